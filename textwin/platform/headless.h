@@ -1,0 +1,64 @@
+// A platform without a terminal, for tests: the cells and the cursor are
+// read back byte for byte, keys are scripted, the clock moves only when the
+// test (or a wait) steps it, and standard output is recorded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "textwin/platform/platform.h"
+
+namespace textwin::platform {
+
+class Headless final : public Platform {
+ public:
+  // Keys: queued in the order given. A read with none left returns Esc
+  // (0x011B), so that a reading loop under test always ends, and marks the
+  // platform as having run dry.
+  void type(std::uint16_t key);
+  void type(std::initializer_list<std::uint16_t> keys);
+  std::size_t keys_left() const { return keys_.size(); }
+  bool ran_dry() const { return ran_dry_; }
+
+  // Clock: wait_for_tick() steps it by one tick and counts the wait.
+  void set_ticks(std::uint32_t ticks) { ticks_ = ticks % kTicksPerDay; }
+  void step(std::uint32_t ticks) { set_ticks(ticks_ + ticks); }
+  std::size_t waits() const { return waits_; }
+
+  // Everything written with stdout_char, and how often the screen was shown.
+  const std::string& stdout_bytes() const { return stdout_; }
+  std::size_t presents() const { return presents_; }
+
+  // Cells by position; row_text gives the 80 character bytes of a row as
+  // they stand (code page 437), row_attrs its 80 attribute bytes.
+  std::uint8_t char_at(int row, int col) const;
+  std::uint8_t attr_at(int row, int col) const;
+  std::string row_text(int row) const;
+  std::vector<std::uint8_t> row_attrs(int row) const;
+
+  // Back to the state of a new platform: blank cells, home cursor in the
+  // start shape, no keys, clock at 0, nothing recorded.
+  void reset();
+
+  void present() override { ++presents_; }
+  std::uint32_t ticks() override { return ticks_; }
+  void wait_for_tick() override;
+  void stdout_char(char ch) override { stdout_.push_back(ch); }
+
+ protected:
+  std::uint16_t next_key() override;
+
+ private:
+  std::deque<std::uint16_t> keys_;
+  bool ran_dry_ = false;
+  std::uint32_t ticks_ = 0;
+  std::size_t waits_ = 0;
+  std::string stdout_;
+  std::size_t presents_ = 0;
+};
+
+}  // namespace textwin::platform
