@@ -1,0 +1,56 @@
+// Video memory: the installed platform's cells, reached by cell number or by
+// byte offset. This is the one place that bounds every access: a cell number
+// outside 0..1999 (a byte offset outside 0..3999) is never touched; loading
+// one gives the blank cell, storing one does nothing. Numbers are 64-bit so
+// that no sum of positions can overflow on the way here.
+#pragma once
+
+#include <cstdint>
+
+#include "textwin/platform/platform.h"
+
+namespace textwin::video_memory {
+
+using platform::CellWord;
+
+// What a load outside the cells gives: a space in the start attribute.
+inline constexpr CellWord kBlankCell =
+    static_cast<CellWord>(platform::kStartAttribute << 8 | ' ');
+
+// Linear cell number of (row, col): a column past the last lands in a
+// following row.
+constexpr std::int64_t cell_number(std::int64_t row, std::int64_t col) {
+  return row * platform::kScreenCols + col;
+}
+
+constexpr bool on_screen(std::int64_t cell) {
+  return cell >= 0 && cell < platform::kCellCount;
+}
+
+// Row and column of a cell on the screen.
+constexpr int row_of(std::int64_t cell) {
+  return static_cast<int>(cell / platform::kScreenCols);
+}
+constexpr int col_of(std::int64_t cell) {
+  return static_cast<int>(cell % platform::kScreenCols);
+}
+
+// Whether a cell's byte offset fits a video address (an int). Only a
+// position millions of rows off the screen does not.
+constexpr bool has_video_address(std::int64_t cell) {
+  return cell >= -(std::int64_t{1} << 29) && cell < (std::int64_t{1} << 29);
+}
+constexpr int video_offset(std::int64_t cell) {
+  return static_cast<int>(2 * cell);
+}
+
+CellWord load(std::int64_t cell);
+void store(std::int64_t cell, CellWord word);
+
+std::uint8_t load_byte(std::int64_t offset);
+void store_byte(std::int64_t offset, std::uint8_t value);
+// Little-endian: the byte at offset is the low byte of the word.
+CellWord load_word(std::int64_t offset);
+void store_word(std::int64_t offset, CellWord word);
+
+}  // namespace textwin::video_memory

@@ -1,0 +1,79 @@
+// Runs of cells, as saving and restoring a screen area needs them: one cell,
+// or n consecutive cells of one row copied to or from a buffer of cell words.
+// The words are copied exactly on every path, with no attribute mapping, so
+// an area written back is the area that was read. The BIOS path visits cell
+// after cell with the cursor and leaves it on the last one it visited.
+#include <cstddef>
+#include <cstdint>
+
+#include "textwin/screen.h"
+#include "textwin/video_memory.h"
+
+namespace textwin {
+
+namespace {
+
+// The cell must be on the screen.
+void move_cursor_to(std::int64_t cell) {
+  gotoxy_(video_memory::row_of(cell), video_memory::col_of(cell));
+}
+
+CellWord bios_read(std::int64_t cell) {
+  if (!video_memory::on_screen(cell)) {
+    return video_memory::kBlankCell;
+  }
+  move_cursor_to(cell);
+  return readchat();
+}
+
+void bios_write(std::int64_t cell, CellWord word) {
+  if (video_memory::on_screen(cell)) {
+    move_cursor_to(cell);
+    bios::write_char_attr(word & 0xFF, word >> 8, 1);
+  }
+}
+
+}  // namespace
+
+CellWord read_cell(int row, int col) {
+  const std::int64_t cell = video_memory::cell_number(row, col);
+  if (_vinfo.via_bios != 0) {
+    return bios_read(cell);
+  }
+  if (_vinfo.snow_wait != 0 && video_memory::has_video_address(cell)) {
+    return cgardword(video_memory::video_offset(cell));
+  }
+  return video_memory::load(cell);
+}
+
+void read_run(int row, int col, std::span<CellWord> run) {
+  const std::int64_t first = video_memory::cell_number(row, col);
+  if (_vinfo.via_bios != 0) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      run[i] = bios_read(first + static_cast<std::int64_t>(i));
+    }
+  } else if (_vinfo.snow_wait != 0 && video_memory::has_video_address(first)) {
+    cgareadn(video_memory::video_offset(first), run.data(), static_cast<int>(run.size()));
+  } else {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      run[i] = video_memory::load(first + static_cast<std::int64_t>(i));
+    }
+  }
+}
+
+void write_run(int row, int col, std::span<const CellWord> run) {
+  const std::int64_t first = video_memory::cell_number(row, col);
+  if (_vinfo.via_bios != 0) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      bios_write(first + static_cast<std::int64_t>(i), run[i]);
+    }
+  } else if (_vinfo.snow_wait != 0 && video_memory::has_video_address(first)) {
+    cgawriten(run.data(), video_memory::video_offset(first), static_cast<int>(run.size()));
+  } else {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      video_memory::store(first + static_cast<std::int64_t>(i), run[i]);
+    }
+  }
+}
+
+}  // namespace textwin
