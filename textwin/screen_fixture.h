@@ -3,6 +3,8 @@
 // shape back at their start values before and after it.
 #pragma once
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "textwin/cursor_memory.h"
@@ -10,6 +12,26 @@
 #include "textwin/screen.h"
 
 namespace textwin {
+
+// The three ways to the cells, and the flags of _vinfo that choose them.
+enum class VideoPath { direct, snow_wait, via_bios };
+
+inline void take(VideoPath path) {
+  _vinfo.snow_wait = path == VideoPath::snow_wait ? 1 : 0;
+  _vinfo.via_bios = path == VideoPath::via_bios ? 1 : 0;
+}
+
+inline std::string path_name(VideoPath path) {
+  switch (path) {
+    case VideoPath::direct: return "direct";
+    case VideoPath::snow_wait: return "snow_wait";
+    case VideoPath::via_bios: return "via_bios";
+  }
+  return "";
+}
+
+inline const auto kAllVideoPaths =
+    ::testing::Values(VideoPath::direct, VideoPath::snow_wait, VideoPath::via_bios);
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -22,13 +44,6 @@ class ScreenTest : public ::testing::Test {
     platform::uninstall();
     _vinfo = VideoInfo{};
     remembered_cursor() = RememberedCursor{};
-  }
-
-  // The three ways to the cells.
-  enum class Path { direct, snow_wait, via_bios };
-  static void take(Path path) {
-    _vinfo.snow_wait = path == Path::snow_wait ? 1 : 0;
-    _vinfo.via_bios = path == Path::via_bios ? 1 : 0;
   }
 
   platform::Headless screen;

@@ -59,6 +59,7 @@ void Headless::reset() {
   ran_dry_ = false;
   ticks_ = 0;
   waits_ = 0;
+  tick_reads_ = 0;
   stdout_.clear();
   presents_ = 0;
 }

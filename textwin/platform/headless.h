@@ -24,10 +24,12 @@ class Headless final : public Platform {
   std::size_t keys_left() const { return keys_.size(); }
   bool ran_dry() const { return ran_dry_; }
 
-  // Clock: wait_for_tick() steps it by one tick and counts the wait.
+  // Clock: wait_for_tick() steps it by one tick and counts the wait;
+  // tick_reads() counts the reads of the tick count.
   void set_ticks(std::uint32_t ticks) { ticks_ = ticks % kTicksPerDay; }
   void step(std::uint32_t ticks) { set_ticks(ticks_ + ticks); }
   std::size_t waits() const { return waits_; }
+  std::size_t tick_reads() const { return tick_reads_; }
 
   // Everything written with stdout_char, and how often the screen was shown.
   const std::string& stdout_bytes() const { return stdout_; }
@@ -45,7 +47,10 @@ class Headless final : public Platform {
   void reset();
 
   void present() override { ++presents_; }
-  std::uint32_t ticks() override { return ticks_; }
+  std::uint32_t ticks() override {
+    ++tick_reads_;
+    return ticks_;
+  }
   void wait_for_tick() override;
   void stdout_char(char ch) override { stdout_.push_back(ch); }
 
@@ -57,6 +62,7 @@ class Headless final : public Platform {
   bool ran_dry_ = false;
   std::uint32_t ticks_ = 0;
   std::size_t waits_ = 0;
+  std::size_t tick_reads_ = 0;
   std::string stdout_;
   std::size_t presents_ = 0;
 };
