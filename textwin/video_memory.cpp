@@ -2,6 +2,7 @@
 // odd offsets attribute bytes, as in PC video memory.
 #include "textwin/video_memory.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace textwin::video_memory {
@@ -10,6 +11,19 @@ namespace {
 
 CellWord& cell_at(std::int64_t cell) {
   return platform::current().cells[static_cast<std::size_t>(cell)];
+}
+
+// The part of a run of count cells from first that lies on the screen, as
+// indices into the run: [begin, end), empty when begin >= end.
+struct Overlap {
+  std::size_t begin;
+  std::size_t end;
+};
+
+Overlap on_screen_part(std::int64_t first, std::size_t count) {
+  const std::int64_t begin = std::clamp<std::int64_t>(-first, 0, static_cast<std::int64_t>(count));
+  const std::int64_t end = std::clamp<std::int64_t>(platform::kCellCount - first, begin, static_cast<std::int64_t>(count));
+  return Overlap{static_cast<std::size_t>(begin), static_cast<std::size_t>(end)};
 }
 
 bool is_attribute_byte(std::int64_t offset) {
@@ -25,6 +39,24 @@ CellWord load(std::int64_t cell) {
 void store(std::int64_t cell, CellWord word) {
   if (on_screen(cell)) {
     cell_at(cell) = word;
+  }
+}
+
+void load_run(std::int64_t first, std::span<CellWord> run) {
+  std::fill(run.begin(), run.end(), kBlankCell);
+  const Overlap part = on_screen_part(first, run.size());
+  if (part.begin < part.end) {
+    const auto from = platform::current().cells.begin() + (first + static_cast<std::int64_t>(part.begin));
+    std::copy_n(from, part.end - part.begin, run.begin() + static_cast<std::ptrdiff_t>(part.begin));
+  }
+}
+
+void store_run(std::int64_t first, std::span<const CellWord> run) {
+  const Overlap part = on_screen_part(first, run.size());
+  if (part.begin < part.end) {
+    const auto to = platform::current().cells.begin() + (first + static_cast<std::int64_t>(part.begin));
+    std::copy(run.begin() + static_cast<std::ptrdiff_t>(part.begin),
+              run.begin() + static_cast<std::ptrdiff_t>(part.end), to);
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "textwin/platform/platform.h"
 
@@ -46,6 +47,12 @@ constexpr int video_offset(std::int64_t cell) {
 
 CellWord load(std::int64_t cell);
 void store(std::int64_t cell, CellWord word);
+
+// Block copies of consecutive cells from cell first on: the part of the run
+// that lies on the screen is copied at once, the rest reads as blank cells
+// or is dropped.
+void load_run(std::int64_t first, std::span<CellWord> run);
+void store_run(std::int64_t first, std::span<const CellWord> run);
 
 std::uint8_t load_byte(std::int64_t offset);
 void store_byte(std::int64_t offset, std::uint8_t value);

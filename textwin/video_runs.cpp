@@ -26,6 +26,8 @@ CellWord bios_read(std::int64_t cell) {
   return readchat();
 }
 
+// Function 9 itself rather than putchat, which would map the attribute: the
+// word goes back exactly as it was read.
 void bios_write(std::int64_t cell, CellWord word) {
   if (video_memory::on_screen(cell)) {
     move_cursor_to(cell);
@@ -55,9 +57,7 @@ void read_run(int row, int col, std::span<CellWord> run) {
   } else if (_vinfo.snow_wait != 0 && video_memory::has_video_address(first)) {
     cgareadn(video_memory::video_offset(first), run.data(), static_cast<int>(run.size()));
   } else {
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      run[i] = video_memory::load(first + static_cast<std::int64_t>(i));
-    }
+    video_memory::load_run(first, run);
   }
 }
 
@@ -70,9 +70,7 @@ void write_run(int row, int col, std::span<const CellWord> run) {
   } else if (_vinfo.snow_wait != 0 && video_memory::has_video_address(first)) {
     cgawriten(run.data(), video_memory::video_offset(first), static_cast<int>(run.size()));
   } else {
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      video_memory::store(first + static_cast<std::int64_t>(i), run[i]);
-    }
+    video_memory::store_run(first, run);
   }
 }
 

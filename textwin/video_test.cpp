@@ -142,6 +142,8 @@ TEST_P(VideoTest, RunsClipAtTheCellsAndReadBlanksOutside) {
   write_run(0, -2, run);
   EXPECT_EQ(screen.cells[0], 0x1E43);
   EXPECT_EQ(screen.cells[1], 0x1E44);
+  read_run(0, -2, back);
+  EXPECT_EQ(back, (std::vector<CellWord>{kBlank, kBlank, 0x1E43, 0x1E44}));
   EXPECT_EQ(read_cell(-1, 0), kBlank);
   EXPECT_EQ(read_cell(25, 0), kBlank);
   EXPECT_EQ(read_cell(0, 80), screen.cells[80]);
