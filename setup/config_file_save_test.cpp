@@ -133,7 +133,7 @@ TEST_F(SaveConfig, AFullDiskWithoutAnOldFileLeavesNothing) {
 }
 
 TEST_F(SaveConfig, AReadOnlyFileIsLeftUntouched) {
-  for (const mode_t mode : {0444, 0400, 0000, 0555}) {
+  for (const mode_t mode : {0444u, 0400u, 0000u, 0555u}) {
     put_file("skim.cfg", kOld);
     ASSERT_EQ(::chmod("skim.cfg", mode), 0);
     const SaveResult result = write_config();
