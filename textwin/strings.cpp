@@ -79,7 +79,7 @@ char* strshr(char* str, std::int16_t count) {
   return str;
 }
 
-int touplow(const char* buffer, const char* pos, std::int16_t ch) {
+int touplow(const char* buffer, const char* pos, int ch) {
   const int c = ch & 0xFF;
   const bool upper = pos == buffer || starts_word(pos[-1]);
   if (upper && c >= 'a' && c <= 'z') {

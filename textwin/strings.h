@@ -25,9 +25,10 @@ char* strsetsz(char* str, std::int16_t n);
 char* strshl(char* str, std::int16_t count);
 char* strshr(char* str, std::int16_t count);
 
-// The mixed-case rule of data entry: ch (its low byte) in upper case when pos
-// is the first position of buffer or follows one of " ,-./_", else in lower
-// case. Only ASCII letters change; the result is 0 to 255.
-int touplow(const char* buffer, const char* pos, std::int16_t ch);
+// The mixed-case rule of data entry: the character ch (its low byte, so a
+// key code will do) in upper case when pos is the first position of buffer
+// or follows one of " ,-./_", else in lower case. Only ASCII letters change;
+// the result is 0 to 255.
+int touplow(const char* buffer, const char* pos, int ch);
 
 }  // namespace textwin

@@ -148,12 +148,14 @@ TEST(Touplow, UpperAtTheStartAndAfterASeparatorElseLower) {
 TEST(Touplow, LeavesNonAsciiBytesAlone) {
   const char buffer[] = "ab";
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    const auto ch = static_cast<std::int16_t>(byte);
-    EXPECT_EQ(touplow(buffer, buffer, ch), byte);
-    EXPECT_EQ(touplow(buffer, buffer + 1, ch), byte);
+    EXPECT_EQ(touplow(buffer, buffer, byte), byte);
+    EXPECT_EQ(touplow(buffer, buffer + 1, byte), byte);
   }
   // A character handed over as a signed byte is still that byte.
-  EXPECT_EQ(touplow(buffer, buffer, static_cast<std::int16_t>(static_cast<signed char>('\x84'))), 0x84);
+  EXPECT_EQ(touplow(buffer, buffer, static_cast<signed char>('\x84')), 0x84);
+  // So is a key code: scan code in the high byte, character in the low.
+  EXPECT_EQ(touplow(buffer, buffer, 0x1E61), 'A');
+  EXPECT_EQ(touplow(buffer, buffer + 1, 0x1E41), 'a');
 }
 
 TEST(Touplow, LooksAtTheBufferNotAtWhatIsShown) {
