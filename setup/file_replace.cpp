@@ -22,13 +22,7 @@ SaveResult outcome(const std::string& name, SaveFailure failure, int error) {
   return SaveResult{name, failure, error};
 }
 
-// The permission bits the new file gets: the old file's, or for a file that
-// did not exist those that creating it with open() would give.
-struct Target {
-  bool exists = false;
-  mode_t mode = 0;
-};
-
+// The bits that creating a file with open() would give it.
 mode_t new_file_mode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -37,8 +31,9 @@ mode_t new_file_mode() {
 
 // Refusals come before anything is created. Write bits are looked at rather
 // than asking the kernel, because root may write anywhere and a read-only
-// SKIM.CFG must stay read-only for root too.
-SaveResult check_target(const std::string& name, Target& target) {
+// SKIM.CFG must stay read-only for root too. `mode` becomes the permission
+// bits for the new file: the old file's, or a new file's.
+SaveResult check_target(const std::string& name, mode_t& mode) {
   struct stat info {};
   if (::stat(name.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) {
@@ -47,9 +42,9 @@ SaveResult check_target(const std::string& name, Target& target) {
     if ((info.st_mode & kAnyWrite) == 0) {
       return outcome(name, SaveFailure::read_only_file, 0);
     }
-    target = Target{true, info.st_mode & kPermissionBits};
+    mode = info.st_mode & kPermissionBits;
   } else if (errno == ENOENT) {
-    target = Target{false, new_file_mode()};
+    mode = new_file_mode();
   } else {
     return outcome(name, SaveFailure::inspect, errno);
   }
@@ -112,8 +107,8 @@ SaveFailure fill_new_file(int& fd, mode_t mode, std::string_view bytes) {
 }  // namespace
 
 SaveResult replace_file(const std::string& name, std::string_view bytes, int& fd) {
-  Target target;
-  if (SaveResult refused = check_target(name, target); !refused.saved()) {
+  mode_t mode = 0;
+  if (SaveResult refused = check_target(name, mode); !refused.saved()) {
     return refused;
   }
   // mkstemp creates with O_CREAT | O_EXCL: an existing name, a planted
@@ -127,7 +122,7 @@ SaveResult replace_file(const std::string& name, std::string_view bytes, int& fd
     return outcome(name, SaveFailure::create, errno);
   }
   temp.assign(pattern.data());
-  SaveFailure failure = fill_new_file(fd, target.mode, bytes);
+  SaveFailure failure = fill_new_file(fd, mode, bytes);
   if (failure == SaveFailure::none && ::rename(temp.c_str(), name.c_str()) != 0) {
     failure = SaveFailure::rename;
   }
