@@ -19,23 +19,28 @@ const std::string kOld = cfg_line("BBSDir", "C:\\OLD") + cfg_line("MaximumDoorTi
 
 struct Fault {
   const char* syscalls;  // as strace names them
-  const char* error;
+  const char* fault;  // an errno name, or what strace injects ("signal=KILL")
   int when;  // the how-manieth call fails
   const char* expected_line;  // empty: the save still succeeds
 };
 
 class SaveFaults : public InTempDirectory {
  protected:
-  // Runs the probe under strace with the fault; returns its exit status and
-  // leaves its standard error in err_.
+  // Runs the probe under strace with the fault (an error, or "signal=KILL");
+  // returns its exit status, -1 when a signal ended it, and leaves its
+  // standard error in err_.
   int run_probe(const Fault& f) {
     err_ = std::filesystem::temp_directory_path() / ("skimcfg-fault-" + std::to_string(::getpid()));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + STRACE_PROGRAM +
                                 " -f -qq -o /dev/null -e trace=" + f.syscalls + " -e inject=" + f.syscalls +
-                                ":error=" + f.error + ":when=" + std::to_string(f.when) + " " + PROBE_PROGRAM +
+                                ":" + inject(f.fault) + ":when=" + std::to_string(f.when) + " " + PROBE_PROGRAM +
                                 " 2>" + err_.string();
     const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) < 128 ? WEXITSTATUS(status) : -1;
+  }
+
+  static std::string inject(const std::string& what) {
+    return what.find('=') == std::string::npos ? "error=" + what : what;
   }
 
   std::string probe_stderr() {
@@ -75,6 +80,19 @@ TEST_F(SaveFaults, ADirectoryThatCannotBeFlushedStillSaves) {
   EXPECT_EQ(probe_stderr(), "");
   EXPECT_NE(file_bytes("SKIM.CFG"), kOld);
   EXPECT_EQ(entries(), std::vector<std::string>{"SKIM.CFG"});
+}
+
+// Killed with the new file written but not yet in place: the old file is
+// whole; only the unfinished new file is left beside it.
+TEST_F(SaveFaults, AKillHalfwayLeavesTheOldFile) {
+  put_file("SKIM.CFG", kOld);
+  EXPECT_EQ(run_probe({"fsync", "signal=KILL", 1, ""}), -1);
+  EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
+  const auto names = entries();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "SKIM.CFG");
+  EXPECT_EQ(names[1].rfind("SKIM.CFG.", 0), 0u) << names[1];
+  probe_stderr();
 }
 
 }  // namespace
