@@ -104,6 +104,11 @@ const ReadCase kReadCases[] = {
      {std::string(35, 'd'), "", "D:\\T", "L.L", "", "", "", "", ""}},
     {"a line of 24 + 78 characters", cfg_line("BBSDir", std::string(54, 'a') + std::string(24, 'b') + "VALUE"),
      {std::string(35, 'a'), "VALUE", "", "", "", "", "", "", ""}},
+    // Six reads of 78 and 43 more characters: the CR LF straddles the
+    // reader's 512-byte blocks and still counts as one line feed.
+    {"a CR LF across the reader's blocks", std::string(511, 'x') + "\r\n" + sunday("09:00   17:30"),
+     {std::string(35, 'x'), std::string(35, 'x'), std::string(35, 'x'), "xxx", "xxx", std::string(35, 'x'),
+      std::string(19, 'x'), "09:00", "17:30"}},
     {"line feeds only", head("\n") + sunday("09:00   17:30").substr(0, 37) + "\n", head_with("09:00", "17:30")},
     {"no line end after the last line", head() + "SundayPagingHours       09:00   17:30", head_with("09:00", "17:30")},
     {"no line end after a short last line", "BBSDir                  D:\\B"s, {"D:\\B", "", "", "", "", "", "", "", ""}},
