@@ -1,0 +1,117 @@
+// Reading SKIM.CFG: lines 1 to 8 by position alone, the keys never
+// compared. Each value is the line's text from column 24 without its line
+// end, cut to the buffer's width; line 8's value is split into the two
+// paging times.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "setup/config_file.h"
+#include "setup/file_lookup.h"
+#include "setup/text_line_reader.h"
+#include "textwin/strings.h"
+
+namespace skimcfg {
+
+namespace {
+
+constexpr std::int16_t kValueColumn = 24;
+// One read takes at most this many characters, its line feed included.
+constexpr std::size_t kLineLimit = 78;
+static_assert(kValueColumn + kTextWidth < sizeof dummy, "strmid reads inside dummy");
+static_assert(kLineLimit < sizeof dummy, "a read and its terminator fit dummy");
+
+struct Line {
+  char* buffer;
+  std::int16_t width;
+};
+
+const Line kLines[] = {
+    {bbsdir, kTextWidth},  {textfiledir, kTextWidth}, {logfile, kTextWidth},
+    {maxtime, kNumberWidth}, {timeout, kNumberWidth}, {sysop, kTextWidth},
+    {system_name, kTextWidth}, {paging, kPagingWidth},
+};
+
+// Only a regular file counts as opened: a directory of that name opens on
+// Linux but not on DOS, and a device or pipe is no configuration.
+int open_for_reading(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// dummy is zero-filled before each read, so whatever lies beyond the text
+// read is zero: a short or missing line gives an empty value, never the
+// remains of an earlier, longer line.
+void take_value(std::size_t length, const Line& line) {
+  if (length > 0 && dummy[length - 1] == '\n') {
+    dummy[length - 1] = '\0';
+  }
+  const auto value = textwin::strmid(dummy, kValueColumn, line.width);
+  if (!value) {
+    return;
+  }
+  // The copy stops at the first zero: a NUL in the file ends the value.
+  const std::size_t size = ::strnlen(value.get(), static_cast<std::size_t>(line.width));
+  std::memcpy(line.buffer, value.get(), size);
+  line.buffer[size] = '\0';
+}
+
+bool is_blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Skips blanks, then takes the run of non-blanks as a word; a word longer
+// than the time's width keeps only its first characters. An absent word
+// leaves its buffer as it was.
+const char* take_word(const char* text, char* word) {
+  while (is_blank(*text)) {
+    ++text;
+  }
+  const char* const start = text;
+  while (*text != '\0' && !is_blank(*text)) {
+    ++text;
+  }
+  if (text != start) {
+    const auto size = std::min(static_cast<std::size_t>(text - start), static_cast<std::size_t>(kTimeWidth));
+    std::memcpy(word, start, size);
+    word[size] = '\0';
+  }
+  return text;
+}
+
+void split_paging() {
+  take_word(take_word(paging, startpaging), endpaging);
+}
+
+}  // namespace
+
+void read_config() {
+  clear_settings();
+  handle = open_for_reading(find_file(kConfigFileName).value_or(kConfigFileName));
+  if (handle < 0) {
+    take_defaults();
+    return;
+  }
+  TextLineReader reader(handle);
+  for (const Line& line : kLines) {
+    std::memset(dummy, 0, sizeof dummy);
+    take_value(reader.read_line(dummy, kLineLimit), line);
+  }
+  split_paging();
+  ::close(handle);
+  handle = -1;
+}
+
+}  // namespace skimcfg

@@ -1,0 +1,205 @@
+// Saving SKIM.CFG into the file system: the name it is saved under, the
+// permission bits, and the failures, after each of which the old file is
+// still there byte for byte, nothing else is left behind and the result
+// says why.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "setup/config_file.h"
+#include "setup/test_directory.h"
+
+namespace skimcfg::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::string kOld = cfg_line("BBSDir", "C:\\OLD") + cfg_line("TextfileDir", "C:\\OLD\\TXT");
+
+class SaveConfig : public InTempDirectory {
+ protected:
+  void SetUp() override {
+    InTempDirectory::SetUp();
+    take_defaults();
+  }
+};
+
+TEST_F(SaveConfig, CreatesANewFileAsSKIM_CFG) {
+  const mode_t mask = ::umask(022);
+  const SaveResult result = write_config();
+  ::umask(mask);
+  EXPECT_TRUE(result.saved()) << result.message();
+  EXPECT_EQ(result.file_name, "SKIM.CFG");
+  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  EXPECT_EQ(mode_of("SKIM.CFG"), 0644u);
+  EXPECT_EQ(file_bytes("SKIM.CFG"), config_text());
+}
+
+TEST_F(SaveConfig, AReplacedFileKeepsItsSpellingAndPermissionBits) {
+  const char* names[] = {"SKIM.CFG", "skim.cfg", "Skim.Cfg"};
+  const mode_t modes[] = {0600, 0640, 0604, 0666, 0200};
+  for (const char* name : names) {
+    for (const mode_t mode : modes) {
+      for (const char* other : names) {
+        std::filesystem::remove(other);
+      }
+      put_file(name, kOld);
+      ASSERT_EQ(::chmod(name, mode), 0);
+      const SaveResult result = write_config();
+      EXPECT_TRUE(result.saved()) << result.message();
+      EXPECT_EQ(result.file_name, name);
+      EXPECT_EQ(entries(), Names{name});
+      EXPECT_EQ(mode_of(name), mode) << name;
+      ::chmod(name, 0600);
+      EXPECT_EQ(file_bytes(name), config_text()) << name;
+    }
+  }
+}
+
+TEST_F(SaveConfig, TheExactNameIsTheOneReplaced) {
+  put_file("skim.cfg", kOld);
+  put_file("SKIM.CFG", kOld);
+  ASSERT_TRUE(write_config().saved());
+  EXPECT_EQ(file_bytes("SKIM.CFG"), config_text());
+  EXPECT_EQ(file_bytes("skim.cfg"), kOld);
+}
+
+TEST_F(SaveConfig, ALinkInTheDirectoryIsNeverWrittenThrough) {
+  // Whatever the new file's name, a link planted there is not followed:
+  // the new file is created exclusively.
+  put_file("SKIM.CFG", kOld);
+  put_file("victim", "untouched");
+  for (const char* planted : {"SKIM.CFG.new", "SKIM.CFG.tmp", "SKIM.CFG~"}) {
+    std::filesystem::create_symlink("victim", planted);
+  }
+  ASSERT_TRUE(write_config().saved());
+  EXPECT_EQ(file_bytes("victim"), "untouched");
+  EXPECT_EQ(entries(), (Names{"SKIM.CFG", "SKIM.CFG.new", "SKIM.CFG.tmp", "SKIM.CFG~", "victim"}));
+}
+
+// A file-size limit stands in for a full disk. SIGXFSZ is ignored, so the
+// write fails with EFBIG instead of the signal ending the test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t old_handler_;
+};
+
+TEST_F(SaveConfig, AFullDiskLeavesTheOldFile) {
+  put_file("SKIM.CFG", kOld);
+  SaveResult result;
+  {
+    FileSizeLimit limit(100);
+    result = write_config();
+  }
+  EXPECT_FALSE(result.saved());
+  EXPECT_EQ(result.failure, SaveFailure::write);
+  EXPECT_EQ(result.error, EFBIG);
+  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: cannot write the new file: " + std::string(std::strerror(EFBIG)));
+  EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
+  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+}
+
+TEST_F(SaveConfig, AFullDiskWithoutAnOldFileLeavesNothing) {
+  SaveResult result;
+  {
+    FileSizeLimit limit(0);
+    result = write_config();
+  }
+  EXPECT_EQ(result.failure, SaveFailure::write);
+  EXPECT_EQ(entries(), Names{});
+}
+
+TEST_F(SaveConfig, AReadOnlyFileIsLeftUntouched) {
+  for (const mode_t mode : {0444u, 0400u, 0000u, 0555u}) {
+    put_file("skim.cfg", kOld);
+    ASSERT_EQ(::chmod("skim.cfg", mode), 0);
+    const SaveResult result = write_config();
+    EXPECT_EQ(result.failure, SaveFailure::read_only_file) << std::oct << mode;
+    EXPECT_EQ(result.message(), "SKIMCFG: skim.cfg not saved: it is read-only");
+    EXPECT_EQ(mode_of("skim.cfg"), mode);
+    EXPECT_EQ(entries(), Names{"skim.cfg"});
+    ::chmod("skim.cfg", 0600);
+    EXPECT_EQ(file_bytes("skim.cfg"), kOld);
+    std::filesystem::remove("skim.cfg");
+  }
+}
+
+TEST_F(SaveConfig, ADirectoryNamedSKIM_CFGIsLeftUntouched) {
+  std::filesystem::create_directory("SKIM.CFG");
+  put_file("SKIM.CFG/inside", kOld);
+  const SaveResult result = write_config();
+  EXPECT_EQ(result.failure, SaveFailure::not_a_file);
+  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: it is not a file");
+  EXPECT_TRUE(std::filesystem::is_directory("SKIM.CFG"));
+  EXPECT_EQ(file_bytes("SKIM.CFG/inside"), kOld);
+  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+}
+
+// A directory without write bits is read-only for root as well, as the
+// file's own bits are.
+TEST_F(SaveConfig, AReadOnlyDirectoryIsLeftUntouched) {
+  put_file("SKIM.CFG", kOld);
+  ASSERT_EQ(::chmod(".", 0555), 0);
+  const SaveResult result = write_config();
+  ::chmod(".", 0700);
+  EXPECT_EQ(result.failure, SaveFailure::read_only_directory);
+  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: the directory is read-only");
+  EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
+  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+}
+
+TEST_F(SaveConfig, AReadOnlyDirectoryGetsNoNewFile) {
+  ASSERT_EQ(::chmod(".", 0500), 0);
+  const SaveResult result = write_config();
+  ::chmod(".", 0700);
+  EXPECT_EQ(result.failure, SaveFailure::read_only_directory);
+  EXPECT_EQ(entries(), Names{});
+}
+
+// Without root's privilege a directory that has write bits, but none for
+// this user, refuses the new file when it is created.
+TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root may create files in any directory with write bits";
+  }
+  put_file("SKIM.CFG", kOld);
+  ASSERT_EQ(::chmod(".", 0577), 0);
+  const SaveResult result = write_config();
+  ::chmod(".", 0700);
+  EXPECT_EQ(result.failure, SaveFailure::create);
+  EXPECT_EQ(result.error, EACCES);
+  EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
+  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+}
+
+TEST(SaveResultMessage, SaysWhatHappened) {
+  EXPECT_EQ((SaveResult{"SKIM.CFG", SaveFailure::none, 0}).message(), "SKIMCFG: SKIM.CFG saved");
+  EXPECT_EQ((SaveResult{"SKIM.CFG", SaveFailure::rename, EXDEV}).message(),
+            "SKIMCFG: SKIM.CFG not saved: cannot put the new file in its place: " + std::string(std::strerror(EXDEV)));
+}
+
+}  // namespace
+}  // namespace skimcfg::testing

@@ -1,0 +1,63 @@
+// Writing SKIM.CFG: the fourteen lines in their fixed order, each value
+// padded to its width so that every line has its fixed length (59 for the
+// texts, 27 for the numbers, 37 for the paging lines) before its CR LF. The
+// seven paging lines all carry the one pair of times.
+#include <cstring>
+#include <string>
+
+#include "setup/config_file.h"
+#include "setup/file_lookup.h"
+#include "textwin/strings.h"
+
+namespace skimcfg {
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+
+constexpr const char* kDays[] = {
+    "SundayPagingHours       ", "MondayPagingHours       ", "TuesdayPagingHours      ",
+    "WednesdayPagingHours    ", "ThursdayPagingHours     ", "FridayPagingHours       ",
+    "SaturdayPagingHours     ",
+};
+
+// The value as the form hands it back: exactly `width` characters.
+std::string padded(const char* buffer, std::int16_t width) {
+  char copy[kTextWidth + 1];
+  const std::size_t size = ::strnlen(buffer, static_cast<std::size_t>(width));
+  std::memcpy(copy, buffer, size);
+  copy[size] = '\0';
+  return textwin::strsetsz(copy, width);
+}
+
+void add_line(std::string& text, const char* key, const std::string& value) {
+  text += key;
+  text += value;
+  text += kLineEnd;
+}
+
+}  // namespace
+
+std::string config_text() {
+  std::string text;
+  add_line(text, "BBSDir                  ", padded(bbsdir, kTextWidth));
+  add_line(text, "TextfileDir             ", padded(textfiledir, kTextWidth));
+  add_line(text, "LogFileName             ", padded(logfile, kTextWidth));
+  add_line(text, "MaximumDoorTime         ", padded(maxtime, kNumberWidth));
+  add_line(text, "InactivityTimeout       ", padded(timeout, kNumberWidth));
+  add_line(text, "SysopName               ", padded(sysop, kTextWidth));
+  add_line(text, "SystemName              ", padded(system_name, kTextWidth));
+  const std::string times = padded(startpaging, kTimeWidth) + "   " + padded(endpaging, kTimeWidth);
+  for (const char* day : kDays) {
+    add_line(text, day, times);
+  }
+  return text;
+}
+
+SaveResult write_config() {
+  // A file that exists keeps its own spelling; a new one is "SKIM.CFG".
+  const std::string name = find_file(kConfigFileName).value_or(kConfigFileName);
+  return replace_file(name, config_text(), handle);
+}
+
+}  // namespace skimcfg
