@@ -7,6 +7,7 @@ add_library(pty_harness STATIC
   ${CMAKE_CURRENT_LIST_DIR}/pty/pty_harness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pty/emulator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pty/sequence_tracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pty/linux_osc_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pty/screen_values.cpp)
 target_include_directories(pty_harness PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(pty_harness PUBLIC PkgConfig::VTERM PRIVATE util)

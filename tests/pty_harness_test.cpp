@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/linux_osc_filter.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/pty/sequence_tracker.h"
 
@@ -47,7 +48,8 @@ std::string joined_rows(const Session& s, int first = 0) {
 std::string hex(std::string_view bytes) {
   static const char digits[] = "0123456789abcdef";
   std::string out;
-  for (unsigned char b : bytes) {
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
     out += digits[b >> 4];
     out += digits[b & 15];
   }
@@ -296,6 +298,40 @@ TEST(SequenceTracker, StopsAfterEachAnsweredQuery) {
   EXPECT_EQ(reply, "\x1b[?0u\x1b[?0u");
   SequenceTracker silent(false);
   EXPECT_EQ(silent.feed(bytes, &reply), bytes.size());
+}
+
+TEST(PtyHarnessTerminal, LinuxConsolePaletteSequencesDoNotSwallowOutput) {
+  Options options;
+  options.term = "linux";
+  auto s = shell("printf 'a\\033]Rb\\033]P0ff0000c\\033]Pzd\\033[?25le'", options);
+  ASSERT_TRUE(s->wait_exit());
+  EXPECT_EQ(s->row_text(0).substr(0, 6), "abczde");
+  EXPECT_FALSE(s->cursor().visible);
+  EXPECT_EQ(s->linux_palette_changes(), 2);
+}
+
+TEST(LinuxOscFilter, TakesOutPaletteSequencesSplitAnywhere) {
+  struct Case {
+    std::vector<std::string> chunks;
+    std::string out;
+    int changes;
+  };
+  const std::vector<Case> cases = {
+      {{"x\x1b]Ry"}, "xy", 1},
+      {{"\x1b", "]", "P0ff", "0000", "z"}, "z", 1},
+      {{"\x1b]P12\x1b]R"}, "", 1},                  // a broken set, then a reset
+      {{"\x1b]0;title\x07"}, "\x1b]0;title\x07", 0},  // other OSC strings pass
+      {{"\x1b[1m\x1b\x1b]R"}, "\x1b[1m\x1b", 1},
+      {{"\x1b]PAbCdEf9!"}, "!", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(hex(c.out));
+    LinuxOscFilter filter;
+    std::string out;
+    for (const auto& chunk : c.chunks) out += filter.filter(chunk);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(filter.palette_changes(), c.changes);
+  }
 }
 
 // --- Size, signals, the end

@@ -54,8 +54,11 @@ Colour colour_of(const VTermColor& c, bool background) {
 
 }  // namespace
 
-Emulator::Emulator(int rows, int cols, bool answer_kitty_query)
-    : vt_(vterm_new(rows, cols)), screen_(vterm_obtain_screen(vt_)), tracker_(answer_kitty_query) {
+Emulator::Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console)
+    : vt_(vterm_new(rows, cols)),
+      screen_(vterm_obtain_screen(vt_)),
+      tracker_(answer_kitty_query),
+      linux_console_(linux_console) {
   vterm_set_utf8(vt_, 1);
   vterm_output_set_callback(vt_, output_callback, this);
   vterm_state_set_bold_highbright(vterm_obtain_state(vt_), 0);
@@ -67,7 +70,9 @@ Emulator::Emulator(int rows, int cols, bool answer_kitty_query)
 
 Emulator::~Emulator() { vterm_free(vt_); }
 
-void Emulator::feed(std::string_view bytes) {
+void Emulator::feed(std::string_view output) {
+  const std::string filtered = linux_console_ ? linux_filter_.filter(output) : std::string();
+  std::string_view bytes = linux_console_ ? std::string_view(filtered) : output;
   while (!bytes.empty()) {
     std::string reply;
     const std::size_t n = tracker_.feed(bytes, &reply);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/pty/linux_osc_filter.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/pty/sequence_tracker.h"
 
@@ -18,12 +19,14 @@ namespace pty {
 
 class Emulator {
  public:
-  Emulator(int rows, int cols, bool answer_kitty_query);
+  // linux_console: take the Linux console's palette sequences out first.
+  Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console = false);
   ~Emulator();
   Emulator(const Emulator&) = delete;
   Emulator& operator=(const Emulator&) = delete;
 
   void feed(std::string_view bytes);
+  int linux_palette_changes() const { return linux_filter_.palette_changes(); }
   std::string take_replies();
   void resize(int rows, int cols);
 
@@ -47,6 +50,8 @@ class Emulator {
   VTerm* vt_;
   VTermScreen* screen_;
   SequenceTracker tracker_;
+  bool linux_console_;
+  LinuxOscFilter linux_filter_;
   std::string replies_;
   mutable bool capturing_keys_ = false;  // on_output goes to captured_ instead
   mutable std::string captured_;

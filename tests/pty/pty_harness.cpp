@@ -162,7 +162,8 @@ Session::Session(int master, pid_t pid, int pidfd, const Options& options)
     : master_(master),
       pid_(pid),
       pidfd_(pidfd),
-      emulator_(std::make_unique<Emulator>(options.rows, options.cols, options.kitty_keyboard)),
+      emulator_(std::make_unique<Emulator>(options.rows, options.cols, options.kitty_keyboard,
+                                           options.term.starts_with("linux"))),
       stty_at_start_(stty_settings_of(master)) {}
 
 Session::~Session() {
@@ -336,6 +337,7 @@ Cell Session::cell(int row, int col) const { return emulator_->cell(row, col); }
 Cursor Session::cursor() const { return emulator_->cursor(); }
 bool Session::alt_screen() const { return emulator_->alt_screen(); }
 int Session::bells() const { return emulator_->bells(); }
+int Session::linux_palette_changes() const { return emulator_->linux_palette_changes(); }
 KeyboardModes Session::keyboard_modes() const { return emulator_->keyboard_modes(); }
 
 std::string Session::row_text(int row) const {

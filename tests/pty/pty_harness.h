@@ -152,6 +152,9 @@ class Session {
   bool alt_screen() const;
   int bells() const;
   KeyboardModes keyboard_modes() const;
+  // On a Linux TERM: palette resets (ESC ] R) and sets (ESC ] P nrrggbb),
+  // which the console consumes and libvterm never sees.
+  int linux_palette_changes() const;
 
   // --- Output: every byte the program wrote, in order.
   std::size_t bytes_written() const { return transcript_.size(); }

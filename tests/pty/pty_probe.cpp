@@ -28,8 +28,8 @@ void put(std::string_view text) {
 std::string hex(std::string_view bytes) {
   std::string out;
   char buffer[4];
-  for (unsigned char b : bytes) {
-    std::snprintf(buffer, sizeof buffer, "%02x", b);
+  for (char c : bytes) {
+    std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned char>(c));
     out += buffer;
   }
   return out;
