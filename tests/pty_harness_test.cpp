@@ -145,6 +145,29 @@ TEST(PtyHarnessScreen, ReportsCursorShapeAndVisibility) {
   }
 }
 
+// What terminfo makes of the same requests on each family reads back alike.
+TEST(PtyHarnessScreen, ReadsTerminfoOutputOfEveryFamily) {
+  for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "rxvt-unicode-256color", "linux"}) {
+    SCOPED_TRACE(term);
+    Options options;
+    options.term = term;
+    auto s = shell(
+        "tput clear; tput bold; tput setaf 4; tput setab 6; printf X; tput sgr0; printf Y;"
+        " tput civis; printf '|'; read x; tput cnorm",
+        options);
+    ASSERT_TRUE(s->wait_until([](const Session& t) { return !t.cursor().visible && t.screen_contains("XY|"); }));
+    EXPECT_EQ(s->cell(0, 0).fg, Colour::palette_index(4));
+    EXPECT_EQ(s->cell(0, 0).bg, Colour::palette_index(6));
+    EXPECT_TRUE(s->cell(0, 0).bold);
+    EXPECT_EQ(s->cell(0, 1).fg, Colour{});
+    EXPECT_FALSE(s->cell(0, 1).bold);
+    ASSERT_TRUE(s->send("\n"));
+    ASSERT_TRUE(s->wait_exit());
+    EXPECT_EQ(s->exit_code(), 0);
+    EXPECT_TRUE(s->cursor().visible);
+  }
+}
+
 TEST(PtyHarnessScreen, ReportsCursorPositionAndBells) {
   auto s = shell("printf '\\033[5;10Hx\\a\\ay\\a'");
   ASSERT_TRUE(s->wait_exit());
