@@ -230,6 +230,57 @@ TEST(PtyHarnessKeys, KeyTablesHoldTheKnownBytes) {
   EXPECT_EQ(keys::linux_console::KeypadFullStop, "\x1bOn");
 }
 
+// The tables say what terminfo says the keys send, where terminfo knows.
+TEST(PtyHarnessKeys, KeyTablesAgreeWithTerminfo) {
+  namespace k = keys;
+  struct Capability {
+    const char* name;
+    std::string_view bytes;
+  };
+  struct Family {
+    const char* term;
+    std::vector<Capability> keys;
+  };
+  const std::vector<Family> families = {
+      {"xterm-256color",
+       {{"kcuu1", k::xterm::AppUp}, {"kcud1", k::xterm::AppDown}, {"kcub1", k::xterm::AppLeft},
+        {"kcuf1", k::xterm::AppRight}, {"khome", k::xterm::AppHome}, {"kend", k::xterm::AppEnd},
+        {"kich1", k::xterm::Ins}, {"kdch1", k::xterm::Del}, {"kf10", k::xterm::F10},
+        {"kcbt", k::xterm::ShiftTab}, {"kbs", k::xterm::Backspace}, {"kLFT5", k::xterm::CtrlLeft},
+        {"kRIT5", k::xterm::CtrlRight}, {"kHOM5", k::xterm::CtrlHome}, {"kEND5", k::xterm::CtrlEnd},
+        {"kpDOT", k::xterm::KeypadFullStop}}},
+      {"tmux-256color",
+       {{"kcuu1", k::tmux::AppUp}, {"kcub1", k::tmux::AppLeft}, {"khome", k::tmux::Home},
+        {"kend", k::tmux::End}, {"kich1", k::tmux::Ins}, {"kdch1", k::tmux::Del}, {"kf10", k::tmux::F10},
+        {"kcbt", k::tmux::ShiftTab}, {"kbs", k::tmux::Backspace}, {"kLFT5", k::tmux::CtrlLeft},
+        {"kRIT5", k::tmux::CtrlRight}, {"kHOM5", k::tmux::CtrlHome}, {"kEND5", k::tmux::CtrlEnd}}},
+      {"linux",
+       {{"kcuu1", k::linux_console::Up}, {"kcub1", k::linux_console::Left}, {"khome", k::linux_console::Home},
+        {"kend", k::linux_console::End}, {"kich1", k::linux_console::Ins}, {"kdch1", k::linux_console::Del},
+        {"kf10", k::linux_console::F10}, {"kcbt", k::linux_console::ShiftTab},
+        {"kbs", k::linux_console::Backspace}}},
+      {"rxvt-unicode-256color",
+       {{"kcuu1", k::rxvt::Up}, {"kcub1", k::rxvt::Left}, {"khome", k::rxvt::Home}, {"kend", k::rxvt::End},
+        {"kich1", k::rxvt::Ins}, {"kdch1", k::rxvt::Del}, {"kf10", k::rxvt::F10}, {"kcbt", k::rxvt::ShiftTab},
+        {"kbs", k::rxvt::Backspace}, {"kLFT5", k::rxvt::CtrlLeft}, {"kRIT5", k::rxvt::CtrlRight},
+        {"kHOM5", k::rxvt::CtrlHome}, {"kEND5", k::rxvt::CtrlEnd}}},
+  };
+  for (const auto& family : families) {
+    SCOPED_TRACE(family.term);
+    Options options;
+    options.term = family.term;
+    std::string script = "stty -opost;";  // tput's bytes reach the transcript untouched
+    std::string expected;
+    for (const auto& cap : family.keys) {
+      script += std::string(" tput ") + cap.name + "; printf '|';";
+      expected += std::string(cap.bytes) + "|";
+    }
+    auto s = shell(script, options);
+    ASSERT_TRUE(s->wait_exit());
+    EXPECT_EQ(hex(s->output()), hex(expected));
+  }
+}
+
 struct QueryCase {
   bool kitty;
   std::string answer;
