@@ -1,0 +1,163 @@
+// libvterm is set up to report what the program asked for: bold never
+// brightens a palette index, the alternate screen is a buffer of its own
+// (so the main screen's text is there again after the program leaves), and
+// the terminal properties arrive through the screen's settermprop callback.
+#include "tests/pty/emulator.h"
+
+#include <vterm.h>
+
+#include <utility>
+
+namespace pty {
+namespace {
+
+Emulator& self(void* user) { return *static_cast<Emulator*>(user); }
+
+void output_callback(const char* bytes, size_t len, void* user) {
+  self(user).on_output(std::string_view(bytes, len));
+}
+
+int settermprop_callback(VTermProp prop, VTermValue* value, void* user) {
+  const VTermValueType type = vterm_get_prop_type(prop);
+  if (type == VTERM_VALUETYPE_BOOL) self(user).on_property(prop, value->boolean);
+  if (type == VTERM_VALUETYPE_INT) self(user).on_property(prop, value->number);
+  return 1;
+}
+
+int bell_callback(void* user) {
+  self(user).on_bell();
+  return 1;
+}
+
+// Sequences libvterm does not know are the tracker's or nobody's; either
+// way they must not reach the screen.
+int ignore_csi(const char*, const long[], int, const char*, char, void*) { return 1; }
+
+const VTermScreenCallbacks screen_callbacks = [] {
+  VTermScreenCallbacks c{};
+  c.settermprop = settermprop_callback;
+  c.bell = bell_callback;
+  return c;
+}();
+
+const VTermParserCallbacks fallbacks = [] {
+  VTermParserCallbacks c{};
+  c.csi = ignore_csi;
+  return c;
+}();
+
+Colour colour_of(const VTermColor& c, bool background) {
+  if (background ? VTERM_COLOR_IS_DEFAULT_BG(&c) : VTERM_COLOR_IS_DEFAULT_FG(&c)) return {};
+  if (VTERM_COLOR_IS_INDEXED(&c)) return Colour::palette_index(c.indexed.idx);
+  return Colour::rgb_value(c.rgb.red, c.rgb.green, c.rgb.blue);
+}
+
+}  // namespace
+
+Emulator::Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console)
+    : vt_(vterm_new(rows, cols)),
+      screen_(vterm_obtain_screen(vt_)),
+      tracker_(answer_kitty_query),
+      linux_console_(linux_console) {
+  vterm_set_utf8(vt_, 1);
+  vterm_output_set_callback(vt_, output_callback, this);
+  vterm_state_set_bold_highbright(vterm_obtain_state(vt_), 0);
+  vterm_screen_set_callbacks(screen_, &screen_callbacks, this);
+  vterm_screen_set_unrecognised_fallbacks(screen_, &fallbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);  // after the callbacks, so the initial properties arrive
+}
+
+Emulator::~Emulator() { vterm_free(vt_); }
+
+void Emulator::feed(std::string_view output) {
+  const std::string filtered = linux_console_ ? linux_filter_.filter(output) : std::string();
+  std::string_view bytes = linux_console_ ? std::string_view(filtered) : output;
+  while (!bytes.empty()) {
+    std::string reply;
+    const std::size_t n = tracker_.feed(bytes, &reply);
+    vterm_input_write(vt_, bytes.data(), n);  // its own answers come first: they are older
+    replies_ += reply;
+    bytes.remove_prefix(n);
+  }
+}
+
+std::string Emulator::take_replies() { return std::exchange(replies_, {}); }
+
+void Emulator::resize(int rows, int cols) { vterm_set_size(vt_, rows, cols); }
+
+int Emulator::rows() const {
+  int rows = 0, cols = 0;
+  vterm_get_size(vt_, &rows, &cols);
+  return rows;
+}
+
+int Emulator::cols() const {
+  int rows = 0, cols = 0;
+  vterm_get_size(vt_, &rows, &cols);
+  return cols;
+}
+
+Cell Emulator::cell(int row, int col) const {
+  VTermScreenCell c{};
+  Cell out;
+  if (!vterm_screen_get_cell(screen_, VTermPos{row, col}, &c)) return out;
+  // libvterm marks the cell that a wide glyph covers with chars[0] == -1.
+  if (c.chars[0] == static_cast<uint32_t>(-1)) {
+    out.width = 0;
+  } else {
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) out.chars.push_back(c.chars[i]);
+    out.width = c.width;
+  }
+  out.fg = colour_of(c.fg, false);
+  out.bg = colour_of(c.bg, true);
+  out.bold = c.attrs.bold;
+  out.blink = c.attrs.blink;
+  out.reverse = c.attrs.reverse;
+  out.underline = c.attrs.underline != VTERM_UNDERLINE_OFF;
+  return out;
+}
+
+Cursor Emulator::cursor() const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  Cursor out;
+  out.row = pos.row;
+  out.col = pos.col;
+  out.visible = cursor_visible_;
+  out.blink = cursor_blink_;
+  out.shape = cursor_shape_ == VTERM_PROP_CURSORSHAPE_UNDERLINE ? CursorShape::underline
+              : cursor_shape_ == VTERM_PROP_CURSORSHAPE_BAR_LEFT ? CursorShape::bar
+                                                                 : CursorShape::block;
+  return out;
+}
+
+KeyboardModes Emulator::keyboard_modes() const {
+  KeyboardModes modes = tracker_.modes();
+  modes.application_cursor = key_bytes(VTERM_KEY_UP) == "\x1bOA";
+  modes.application_keypad = key_bytes(VTERM_KEY_KP_PERIOD) == "\x1bOn";
+  return modes;
+}
+
+std::string Emulator::key_bytes(int vterm_key) const {
+  capturing_keys_ = true;
+  vterm_keyboard_key(vt_, static_cast<VTermKey>(vterm_key), VTERM_MOD_NONE);
+  capturing_keys_ = false;
+  return std::exchange(captured_, {});
+}
+
+void Emulator::on_output(std::string_view bytes) {
+  (capturing_keys_ ? captured_ : replies_).append(bytes);
+}
+
+void Emulator::on_property(int property, int value) {
+  switch (property) {
+    case VTERM_PROP_CURSORVISIBLE: cursor_visible_ = value != 0; break;
+    case VTERM_PROP_CURSORBLINK: cursor_blink_ = value != 0; break;
+    case VTERM_PROP_CURSORSHAPE: cursor_shape_ = value; break;
+    case VTERM_PROP_ALTSCREEN: alt_screen_ = value != 0; break;
+    default: break;
+  }
+}
+
+}  // namespace pty

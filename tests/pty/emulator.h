@@ -1,0 +1,65 @@
+// The terminal that a Session's program talks to: libvterm's screen (cells,
+// cursor, modes, the answers to DA1 and cursor reports) plus the sequences
+// that libvterm leaves alone (SequenceTracker). Pure like libvterm itself:
+// program output goes in through feed(), the terminal's answers come out of
+// take_replies() in the order the queries came.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/pty/linux_osc_filter.h"
+#include "tests/pty/pty_harness.h"
+#include "tests/pty/sequence_tracker.h"
+
+struct VTerm;
+struct VTermScreen;
+
+namespace pty {
+
+class Emulator {
+ public:
+  // linux_console: take the Linux console's palette sequences out first.
+  Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console = false);
+  ~Emulator();
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  void feed(std::string_view bytes);
+  int linux_palette_changes() const { return linux_filter_.palette_changes(); }
+  std::string take_replies();
+  void resize(int rows, int cols);
+
+  int rows() const;
+  int cols() const;
+  Cell cell(int row, int col) const;
+  Cursor cursor() const;
+  bool alt_screen() const { return alt_screen_; }
+  int bells() const { return bells_; }
+  KeyboardModes keyboard_modes() const;
+
+  // libvterm callbacks (C linkage needs plain functions; they forward here)
+  void on_output(std::string_view bytes);
+  void on_property(int property, int value);
+  void on_bell() { ++bells_; }
+
+ private:
+  // The bytes libvterm would send for a key: how a mode it keeps shows.
+  std::string key_bytes(int vterm_key) const;
+
+  VTerm* vt_;
+  VTermScreen* screen_;
+  SequenceTracker tracker_;
+  bool linux_console_;
+  LinuxOscFilter linux_filter_;
+  std::string replies_;
+  mutable bool capturing_keys_ = false;  // on_output goes to captured_ instead
+  mutable std::string captured_;
+  bool alt_screen_ = false;
+  bool cursor_visible_ = true;
+  bool cursor_blink_ = true;
+  int cursor_shape_ = 1;  // VTERM_PROP_CURSORSHAPE_BLOCK
+  int bells_ = 0;
+};
+
+}  // namespace pty
