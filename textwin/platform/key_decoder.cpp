@@ -76,7 +76,7 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t 
 void KeyDecoder::advance(std::int64_t now_ms) { settle_overdue(now_ms); }
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
-  if (pending_.empty() && !discarding_) return std::nullopt;
+  if (pending_.empty() && discarding_ == Discard::none) return std::nullopt;
   return pending_since_ + config_.esc_delay_ms;
 }
 
@@ -98,14 +98,8 @@ void KeyDecoder::decode(bool settle) {
   const std::string_view bytes = pending_;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    if (discarding_) {
-      const auto b = static_cast<unsigned char>(bytes[pos]);
-      if (b >= 0x20 && b <= 0x3F) {
-        ++pos;
-        continue;
-      }
-      discarding_ = false;
-      if (b >= 0x40 && b <= 0x7E) ++pos;  // the final byte ends the dropped sequence
+    if (discarding_ != Discard::none) {
+      if (discard(bytes[pos])) ++pos;
       continue;
     }
     const Step step = decode_one(bytes.substr(pos), settle);
@@ -115,11 +109,23 @@ void KeyDecoder::decode(bool settle) {
   }
   pending_.erase(0, pos);
   if (settle) {
-    discarding_ = false;
+    discarding_ = Discard::none;
   } else if (pending_.size() > kMaxHeld) {
+    // Only a CSI or SS3 sequence (perhaps after an Alt Esc) grows this long.
+    const std::size_t start = pending_[1] == kEsc ? 2 : 1;
+    discarding_ = pending_[start] == 'O' ? Discard::ss3 : Discard::csi;
     pending_.clear();
-    discarding_ = true;
   }
+}
+
+// Whether byte belongs to the sequence being dropped; the byte that ends it
+// (its final byte) does, a byte that cannot be in it does not and ends it too.
+bool KeyDecoder::discard(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  const unsigned char lowest = discarding_ == Discard::csi ? 0x20 : 0x30;
+  if (b >= lowest && b <= 0x3F && !(discarding_ == Discard::csi && byte == '$')) return true;
+  discarding_ = Discard::none;
+  return (b >= 0x40 && b <= 0x7E) || (byte == '$' && lowest == 0x20);
 }
 
 KeyDecoder::Step KeyDecoder::decode_one(std::string_view bytes, bool settle) {
@@ -142,6 +148,7 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
     return {bytes.size(), std::nullopt};
   }
   if (length == 1) return {1, keys::key(Named::esc)};
+  if (length > kMaxHeld) return {length, std::nullopt};  // as if it had come in pieces
   const std::string_view seq = bytes.substr(0, length);
   if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) return {length, it->second};
   if (starts_sequence(seq[1])) {

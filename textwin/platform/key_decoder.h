@@ -93,8 +93,11 @@ class KeyDecoder {
   TerminalReplies replies_;
   std::shared_ptr<const keys::SequenceTable> table_;
   std::uint8_t console_shift_ = 0;  // as given with the bytes being decoded
-  // Set while the rest of an over-long CSI or SS3 sequence is being dropped.
-  bool discarding_ = false;
+  // Set while the rest of an over-long CSI or SS3 sequence is being dropped,
+  // by the same rules that end one.
+  enum class Discard : std::uint8_t { none, csi, ss3 };
+  Discard discarding_ = Discard::none;
+  bool discard(char byte);
 };
 
 // A short name for a key code of the keyboard table ("F10", "Ctrl-Enter",
