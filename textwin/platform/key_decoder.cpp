@@ -151,17 +151,14 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
   if (length > kMaxHeld) return {length, std::nullopt};  // as if it had come in pieces
   const std::string_view seq = bytes.substr(0, length);
   if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) return {length, it->second};
-  if (starts_sequence(seq[1])) {
-    auto stroke = interpret(seq);
-    return {length, stroke ? stroke->stroke : std::nullopt};
-  }
+  if (starts_sequence(seq[1])) return {length, interpret(seq)};
   // Alt sent as an Esc prefix: ESC ESC [ A is Alt-Up, ESC r is Alt-R.
   std::optional<Stroke> inner;
   if (seq[1] == kEsc) {
     if (const auto it = table_->strokes.find(seq.substr(1)); it != table_->strokes.end()) {
       inner = it->second;
-    } else if (auto step = interpret(seq.substr(1))) {
-      inner = step->stroke;
+    } else {
+      inner = interpret(seq.substr(1));
     }
   } else if (static_cast<unsigned char>(seq[1]) < 0x80) {
     inner = decode_byte(seq[1]).stroke;
@@ -173,10 +170,10 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
 }
 
 // A CSI or SS3 sequence that no table knows; replies are noted, not keys.
-std::optional<KeyDecoder::Step> KeyDecoder::interpret(std::string_view sequence) {
+std::optional<Stroke> KeyDecoder::interpret(std::string_view sequence) {
   const keys::Parsed parsed = keys::parse_sequence(sequence);
   switch (parsed.kind) {
-    case keys::Parsed::Kind::key: return Step{sequence.size(), parsed.stroke};
+    case keys::Parsed::Kind::key: return parsed.stroke;
     case keys::Parsed::Kind::kitty_flags: replies_.kitty_keyboard = true; break;
     case keys::Parsed::Kind::primary_attributes: replies_.primary_attributes = true; break;
     case keys::Parsed::Kind::nothing: break;

@@ -36,7 +36,8 @@ std::span<const char* const> terminfo_key_names();
 
 namespace keys {
 struct SequenceTable;
-}
+struct Stroke;
+}  // namespace keys
 
 struct KeyDecoderConfig {
   TerminalFamily family = TerminalFamily::xterm;
@@ -45,7 +46,8 @@ struct KeyDecoderConfig {
   // They are added to the built-in strings of the family, and win over them.
   // Names outside terminfo_key_names() are ignored.
   std::vector<std::pair<std::string, std::string>> terminfo_keys;
-  // How long a lone Esc waits for the rest of a sequence (ESCDELAY).
+  // How long a lone Esc (or any unfinished sequence or character) waits for
+  // its next byte, counted from the last byte that came (ESCDELAY).
   int esc_delay_ms = 35;
 };
 
@@ -62,6 +64,8 @@ class KeyDecoder {
   // Bytes as read from the terminal at now_ms (a monotonic clock in ms).
   // console_shift is the Linux console's shift state at that moment
   // (TIOCLINUX subcode 6: bit 0 Shift, bit 2 Ctrl, bit 3 Alt); 0 elsewhere.
+  // Bytes held back whose wait ran out before now_ms are settled first, so
+  // a late byte is never taken as the rest of an earlier Esc.
   void feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t console_shift = 0);
   // Settles bytes held back to see whether a sequence follows (a lone Esc)
   // once their wait has run out.
@@ -80,7 +84,7 @@ class KeyDecoder {
   Step decode_one(std::string_view bytes, bool settle);
   Step decode_escape(std::string_view bytes, bool settle);
   Step decode_byte(char byte) const;
-  std::optional<Step> interpret(std::string_view sequence);
+  std::optional<keys::Stroke> interpret(std::string_view sequence);
   void settle_overdue(std::int64_t now_ms);
   void emit(const Step& step);
 

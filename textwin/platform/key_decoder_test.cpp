@@ -308,6 +308,16 @@ TEST(KeyDecoderEscWait, UnfinishedPrefixesSettle) {
   }
 }
 
+// The unambiguous forms need no wait: the key is there as soon as its last byte.
+TEST(KeyDecoderEscWait, CompleteSequencesDoNotWait) {
+  for (const std::string bytes : {"\x1b[27u", "\x1b[13;5u", "\x1b[27;5;13~", "\x1b[1;5D", "\x1bOn"}) {
+    KeyDecoder decoder = make(TerminalFamily::xterm);
+    decoder.feed(bytes, 0);
+    EXPECT_EQ(decoder.deadline(), std::nullopt) << testing::PrintToString(bytes);
+    EXPECT_TRUE(decoder.next().has_value()) << testing::PrintToString(bytes);
+  }
+}
+
 TEST(KeyDecoderEscWait, KeysTypedAheadComeInOrder) {
   EXPECT_EQ(decode(TerminalFamily::xterm, "x\x1b[Ay\r\x1b[21~\x1b"),
             (Codes{0x2D78, 0x4800, 0x1579, 0x1C0D, 0x4400, 0x011B}));
