@@ -143,6 +143,9 @@ const std::vector<Case> kTmuxScreen = {
     {"\x1bOP", {0x3B00}},      {"\x1b[1;5D", {0x7300}},   {"\x1b[1;5C", {0x7400}},
     {"\x1b[1;5H", {0x7700}},   {"\x1b[1;5F", {0x7500}},   {"\x1b[27;5;13~", {0x1C0A}},
     {"\x1b[13;5u", {0x1C0A}},  {"\x1bOn", {0x532E}},      {"\x1b[21~", {0x4400}},
+    // tmux 3.3 with extended-keys on, once the program asked for modifyOtherKeys.
+    {"\x1b[127;5u", {0x0E7F}}, {"\x1b[9;5u", {0x9400}},     {"\x1b[1;3A", {0x9800}},
+    {"\x1b" "a", {0x1E00}},
 };
 
 // The Linux console: F1-F5 as ESC [ [ A-E, Shift-Tab as ESC Tab, and its
