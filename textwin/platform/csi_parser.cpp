@@ -211,6 +211,12 @@ Parsed private_csi(char marker, char final) {
   return {};  // another reply: consumed, no key
 }
 
+// rxvt's CSI n $, CSI n ^, CSI n @: one number and the suffix's modifiers.
+Parsed rxvt_key(const Params& params, std::uint8_t mods) {
+  if (params.size() != 1 || !params[0][0]) return {};
+  return with_mods(numbered_key(*params[0][0]), mods);
+}
+
 Parsed parse_csi(std::string_view body) {
   if (body.size() == 2 && body[0] == '[') {
     if (body[1] >= 'A' && body[1] <= 'E') return found(key(static_cast<Named>(static_cast<int>(Named::f1) + (body[1] - 'A'))));
@@ -230,11 +236,12 @@ Parsed parse_csi(std::string_view body) {
       if (!(*params)[0][0]) return {};
       return codepoint_key(first, mod_param, event);
     case '~':
+      if (!(*params)[0][0]) return {};
       if (first == 27 && params->size() >= 3) return codepoint_key(get(*params, 2, 0, 0), mod_param, 1);
       return with_mods(numbered_key(first), mods_of(mod_param));
-    case '$': return params->size() == 1 ? with_mods(numbered_key(first), kShift) : Parsed{};
-    case '^': return params->size() == 1 ? with_mods(numbered_key(first), kCtrl) : Parsed{};
-    case '@': return params->size() == 1 ? with_mods(numbered_key(first), kCtrl | kShift) : Parsed{};
+    case '$': return rxvt_key(*params, kShift);
+    case '^': return rxvt_key(*params, kCtrl);
+    case '@': return rxvt_key(*params, kCtrl | kShift);
     default:
       if (first != 1) return {};
       return with_mods(csi_letter(final), mods_of(mod_param));

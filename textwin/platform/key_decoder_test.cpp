@@ -371,6 +371,9 @@ TEST(KeyDecoderUnknown, SequencesAreConsumedWhole) {
       {"\x1b[1\x1b[A", {0x4800}},
       {"\x1b[200~f", {0x2166}},
       {"\x1b[M", {}},
+      {"\x1b[~", {}},
+      {"\x1b[$", {}},
+      {"\x1b[;5~", {}},
       {"\x1b[99999999999u", {}},
   };
   check_table(TerminalFamily::xterm, cases);
