@@ -1,41 +1,83 @@
-// Placeholder decoder: printable ASCII, Enter, Tab, Backspace and a lone Esc
-// only. The full decoder (sequences, modifiers, terminal families) replaces it.
+// The key decoder's state: bytes not yet decided (a possible start of a
+// longer sequence) and keys decoded but not yet taken. Invariant: pending_
+// is empty or is the unfinished start of one sequence or character; every
+// byte before it has been decoded into keys_ or dropped.
 #include "textwin/platform/key_decoder.h"
 
+#include <algorithm>
+#include <array>
+
+#include "textwin/platform/csi_parser.h"
+#include "textwin/platform/key_codes.h"
+#include "textwin/platform/key_table.h"
+#include "textwin/platform/key_text.h"
+
 namespace textwin::platform {
+
+using keys::kAlt;
+using keys::kCtrl;
+using keys::kShift;
+using keys::Named;
+using keys::Stroke;
+
+namespace {
+
+constexpr char kEsc = 0x1B;
+// An unfinished sequence longer than this is no key; the rest of it is
+// dropped as it arrives.
+constexpr std::size_t kMaxHeld = 32;
+
+bool starts_sequence(char c) { return c == '[' || c == 'O'; }
+
+}  // namespace
 
 TerminalFamily family_of(std::string_view term) {
   if (term.starts_with("tmux")) return TerminalFamily::tmux;
   if (term.starts_with("screen")) return TerminalFamily::screen;
-  if (term == "linux") return TerminalFamily::linux_console;
+  if (term == "linux" || term.starts_with("linux-")) return TerminalFamily::linux_console;
   if (term.starts_with("rxvt")) return TerminalFamily::rxvt;
+  if (term.empty()) return TerminalFamily::other;
   return TerminalFamily::xterm;
 }
 
-KeyDecoder::KeyDecoder(KeyDecoderConfig config) : config_(std::move(config)) {}
+TerminalFamily family_of(const char* term) {
+  return term == nullptr ? TerminalFamily::other : family_of(std::string_view(term));
+}
 
-void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t) {
-  for (const char c : bytes) {
-    const auto b = static_cast<std::uint8_t>(c);
-    if (b == 0x1B) {
-      keys_.push_back(0x011B);
-    } else if (b == 0x0D) {
-      keys_.push_back(0x1C0D);
-    } else if (b == 0x09) {
-      keys_.push_back(0x0F09);
-    } else if (b == 0x7F || b == 0x08) {
-      keys_.push_back(0x0E08);
-    } else if (b >= 0x20 && b < 0x7F) {
-      keys_.push_back(b);
-    }
-  }
+std::span<const char* const> terminfo_key_names() {
+  static const std::vector<const char*> names = [] {
+    std::vector<const char*> out;
+    for (const auto& k : keys::terminfo_keys()) out.push_back(k.name);
+    return out;
+  }();
+  return names;
+}
+
+struct KeyDecoder::Step {
+  std::size_t length = 0;  // bytes taken; 0 while the bytes may still grow into a sequence
+  std::optional<Stroke> stroke;
+};
+
+KeyDecoder::KeyDecoder(KeyDecoderConfig config)
+    : config_(std::move(config)),
+      table_(std::make_shared<keys::SequenceTable>(keys::build_table(config_.family, config_.terminfo_keys))) {
+  config_.esc_delay_ms = std::max(config_.esc_delay_ms, 0);
+}
+
+void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t console_shift) {
+  settle_overdue(now_ms);
+  if (bytes.empty()) return;
+  console_shift_ = console_shift;
+  pending_.append(bytes);
+  decode(false);
   pending_since_ = now_ms;
 }
 
-void KeyDecoder::advance(std::int64_t) {}
+void KeyDecoder::advance(std::int64_t now_ms) { settle_overdue(now_ms); }
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
-  return std::nullopt;
+  if (pending_.empty() && discarding_ == Discard::none) return std::nullopt;
+  return pending_since_ + config_.esc_delay_ms;
 }
 
 std::optional<std::uint16_t> KeyDecoder::next() {
@@ -45,8 +87,141 @@ std::optional<std::uint16_t> KeyDecoder::next() {
   return key;
 }
 
-std::string key_name(std::uint16_t) {
-  return {};
+void KeyDecoder::settle_overdue(std::int64_t now_ms) {
+  const auto due = deadline();
+  if (due && now_ms >= *due) decode(true);
 }
+
+// Decodes pending_ from the front. With settle, no more bytes will join
+// them: what is left is taken as it stands (a lone Esc, or dropped).
+void KeyDecoder::decode(bool settle) {
+  const std::string_view bytes = pending_;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (discarding_ != Discard::none) {
+      if (discard(bytes[pos])) ++pos;
+      continue;
+    }
+    const Step step = decode_one(bytes.substr(pos), settle);
+    if (step.length == 0) break;
+    pos += step.length;
+    emit(step);
+  }
+  pending_.erase(0, pos);
+  if (settle) {
+    discarding_ = Discard::none;
+  } else if (pending_.size() > kMaxHeld) {
+    // Only a CSI or SS3 sequence (perhaps after an Alt Esc) grows this long.
+    const std::size_t start = pending_[1] == kEsc ? 2 : 1;
+    discarding_ = pending_[start] == 'O' ? Discard::ss3 : Discard::csi;
+    pending_.clear();
+  }
+}
+
+// Whether byte belongs to the sequence being dropped; the byte that ends it
+// (its final byte) does, a byte that cannot be in it does not and ends it too.
+bool KeyDecoder::discard(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  const unsigned char lowest = discarding_ == Discard::csi ? 0x20 : 0x30;
+  if (b >= lowest && b <= 0x3F && !(discarding_ == Discard::csi && byte == '$')) return true;
+  discarding_ = Discard::none;
+  return (b >= 0x40 && b <= 0x7E) || (byte == '$' && lowest == 0x20);
+}
+
+KeyDecoder::Step KeyDecoder::decode_one(std::string_view bytes, bool settle) {
+  const auto b = static_cast<unsigned char>(bytes[0]);
+  if (b == kEsc) return decode_escape(bytes, settle);
+  if (b < 0x80) return decode_byte(bytes[0]);
+  const keys::Utf8Char ch = keys::decode_utf8(bytes);
+  if (ch.length == 0) return {settle ? bytes.size() : 0, std::nullopt};
+  if (!ch.ch) return {ch.length, std::nullopt};
+  return {ch.length, keys::text(*ch.ch)};
+}
+
+KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) {
+  const std::size_t length = keys::escape_length(bytes);
+  if (length == 0) {
+    if (!settle) return {};
+    // Nothing more came: a lone Esc, Alt with '[' or 'O', or a sequence cut short.
+    if (bytes.size() == 1 || bytes[1] == kEsc) return {1, keys::key(Named::esc)};
+    if (bytes.size() == 2) return {2, keys::text(static_cast<char32_t>(bytes[1]), kAlt)};
+    return {bytes.size(), std::nullopt};
+  }
+  if (length == 1) return {1, keys::key(Named::esc)};
+  if (length > kMaxHeld) return {length, std::nullopt};  // as if it had come in pieces
+  const std::string_view seq = bytes.substr(0, length);
+  if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) return {length, it->second};
+  if (starts_sequence(seq[1])) return {length, interpret(seq)};
+  // Alt sent as an Esc prefix: ESC ESC [ A is Alt-Up, ESC r is Alt-R.
+  std::optional<Stroke> inner;
+  if (seq[1] == kEsc) {
+    if (const auto it = table_->strokes.find(seq.substr(1)); it != table_->strokes.end()) {
+      inner = it->second;
+    } else {
+      inner = interpret(seq.substr(1));
+    }
+  } else if (static_cast<unsigned char>(seq[1]) < 0x80) {
+    inner = decode_byte(seq[1]).stroke;
+  } else {
+    inner = keys::text(*keys::decode_utf8(seq.substr(1)).ch);
+  }
+  if (inner) inner->mods |= kAlt;
+  return {length, inner};
+}
+
+// A CSI or SS3 sequence that no table knows; replies are noted, not keys.
+std::optional<Stroke> KeyDecoder::interpret(std::string_view sequence) {
+  const keys::Parsed parsed = keys::parse_sequence(sequence);
+  switch (parsed.kind) {
+    case keys::Parsed::Kind::key: return parsed.stroke;
+    case keys::Parsed::Kind::kitty_flags: replies_.kitty_keyboard = true; break;
+    case keys::Parsed::Kind::primary_attributes: replies_.primary_attributes = true; break;
+    case keys::Parsed::Kind::nothing: break;
+  }
+  return std::nullopt;
+}
+
+// One byte of the legacy encoding (not ESC): a character, a control
+// character as Ctrl with its key, or one of the keys that send a control.
+KeyDecoder::Step KeyDecoder::decode_byte(char byte) const {
+  const auto b = static_cast<unsigned char>(byte);
+  switch (b) {
+    case 0x0D: return {1, keys::key(Named::enter)};
+    case 0x0A: return {1, keys::key(Named::enter, kCtrl)};  // Ctrl-Enter sends line feed
+    case 0x09: return {1, keys::key(Named::tab)};
+    case 0x08:
+    case 0x7F: return {1, keys::key(Named::backspace, byte == table_->backspace ? 0 : kCtrl)};
+    case 0x00: return {1, keys::text(U'@', kCtrl)};
+    case 0x1B: return {1, keys::key(Named::esc)};
+    case 0x1C: return {1, keys::text(U'\\', kCtrl)};
+    case 0x1D: return {1, keys::text(U']', kCtrl)};
+    case 0x1E: return {1, keys::text(U'^', kCtrl)};
+    case 0x1F: return {1, keys::text(U'_', kCtrl)};
+    default: break;
+  }
+  if (b < 0x20) return {1, keys::text(static_cast<char32_t>('a' + b - 1), kCtrl)};
+  return {1, keys::text(static_cast<char32_t>(b))};
+}
+
+// Queues the stroke's PC code. A named key whose bytes carry no modifier
+// takes the Linux console's shift state, which is the only way to tell
+// Ctrl-Enter or Ctrl-Left there.
+void KeyDecoder::emit(const Step& step) {
+  if (!step.stroke) return;
+  Stroke stroke = *step.stroke;
+  if (console_shift_ != 0 && stroke.named != Named::none && stroke.mods == 0) {
+    if (console_shift_ & 0x01) stroke.mods |= kShift;
+    if (console_shift_ & 0x04) stroke.mods |= kCtrl;
+    if (console_shift_ & 0x08) stroke.mods |= kAlt;
+    // The console's keymap sends F11 and F12 for Shift-F1 and Shift-F2.
+    if (config_.family == TerminalFamily::linux_console && stroke.mods == kShift) {
+      if (stroke.named == Named::f11) stroke.named = Named::f1;
+      if (stroke.named == Named::f12) stroke.named = Named::f2;
+    }
+  }
+  if (const auto code = keys::pc_code(stroke)) keys_.push_back(*code);
+}
+
+std::string key_name(std::uint16_t code) { return keys::code_name(code); }
 
 }  // namespace textwin::platform

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,14 +22,32 @@ enum class TerminalFamily { xterm, tmux, screen, linux_console, rxvt, other };
 // The family that a TERM value names ("xterm-256color" is xterm-like,
 // "tmux-256color" tmux, "screen.xterm-256color" screen, "linux", "rxvt-unicode").
 TerminalFamily family_of(std::string_view term);
+// The same for getenv("TERM"), which may be null (unset: other).
+TerminalFamily family_of(const char* term);
+
+// The terminfo capabilities whose strings the decoder takes, for the back end
+// to ask tigetstr() for (those it finds go into terminfo_keys by name):
+//   kcub1 kcuf1 kcuu1 kcud1 khome kend kpp knp kich1 kdch1 kf1..kf12
+//   kcbt kbs kent kb2 kLFT5 kRIT5 kUP5 kDN5 kHOM5 kEND5 kPRV5 kNXT5 kIC5 kDC5
+//   kpDOT kpZRO kpADD kpSUB kpMUL kpDIV kcbt2 kDC kIC
+// Strings other than escape sequences are ignored, except kbs ("\x08" or
+// "\x7f"), which says which of the two bytes is Backspace.
+std::span<const char* const> terminfo_key_names();
+
+namespace keys {
+struct SequenceTable;
+struct Stroke;
+}  // namespace keys
 
 struct KeyDecoderConfig {
   TerminalFamily family = TerminalFamily::xterm;
   // terminfo key capabilities as the terminal's entry gives them, by name:
   // {"kcub1", "\x1bOD"}, {"kbs", "\x7f"}, {"kLFT5", "\x1b[1;5D"}, ...
-  // They are added to the built-in strings of the family.
+  // They are added to the built-in strings of the family, and win over them.
+  // Names outside terminfo_key_names() are ignored.
   std::vector<std::pair<std::string, std::string>> terminfo_keys;
-  // How long a lone Esc waits for the rest of a sequence (ESCDELAY).
+  // How long a lone Esc (or any unfinished sequence or character) waits for
+  // its next byte, counted from the last byte that came (ESCDELAY).
   int esc_delay_ms = 35;
 };
 
@@ -44,6 +64,8 @@ class KeyDecoder {
   // Bytes as read from the terminal at now_ms (a monotonic clock in ms).
   // console_shift is the Linux console's shift state at that moment
   // (TIOCLINUX subcode 6: bit 0 Shift, bit 2 Ctrl, bit 3 Alt); 0 elsewhere.
+  // Bytes held back whose wait ran out before now_ms are settled first, so
+  // a late byte is never taken as the rest of an earlier Esc.
   void feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t console_shift = 0);
   // Settles bytes held back to see whether a sequence follows (a lone Esc)
   // once their wait has run out.
@@ -57,15 +79,35 @@ class KeyDecoder {
   const TerminalReplies& replies() const { return replies_; }
 
  private:
+  struct Step;
+  void decode(bool settle);
+  Step decode_one(std::string_view bytes, bool settle);
+  Step decode_escape(std::string_view bytes, bool settle);
+  Step decode_byte(char byte) const;
+  std::optional<keys::Stroke> interpret(std::string_view sequence);
+  void settle_overdue(std::int64_t now_ms);
+  void emit(const Step& step);
+
   KeyDecoderConfig config_;
+  // Bytes that may be the start of a longer sequence; they wait until the
+  // rest arrives or esc_delay_ms after the last of them arrived.
   std::string pending_;
   std::int64_t pending_since_ = 0;
   std::deque<std::uint16_t> keys_;
   TerminalReplies replies_;
+  std::shared_ptr<const keys::SequenceTable> table_;
+  std::uint8_t console_shift_ = 0;  // as given with the bytes being decoded
+  // Set while the rest of an over-long CSI or SS3 sequence is being dropped,
+  // by the same rules that end one.
+  enum class Discard : std::uint8_t { none, csi, ss3 };
+  Discard discarding_ = Discard::none;
+  bool discard(char byte);
 };
 
 // A short name for a key code of the keyboard table ("F10", "Ctrl-Enter",
-// "Shift-Tab"), or for a printable character ("'a'"); empty for others.
+// "Shift-Tab"), or for a printable character ("'a'", and a code page 437
+// character with scan code 0 as UTF-8, "'é'"); empty for any code the
+// decoder never gives.
 std::string key_name(std::uint16_t code);
 
 }  // namespace textwin::platform

@@ -1,0 +1,101 @@
+// Feeds the key decoder random terminal input. The first three bytes choose
+// the family, the Esc wait, terminfo's kbs and the console shift state; the
+// rest is the input. It is decoded three ways: in one read; in random pieces
+// that arrive within the wait (which must give exactly the same keys and
+// replies); and in random pieces at random times with advance() called at
+// random. Every key must be one the keyboard table names, and once the wait
+// has run out nothing may be held back.
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textwin/platform/key_decoder.h"
+
+namespace {
+
+using textwin::platform::KeyDecoder;
+using textwin::platform::KeyDecoderConfig;
+using textwin::platform::TerminalFamily;
+
+struct Outcome {
+  std::vector<std::uint16_t> keys;
+  bool kitty = false;
+  bool primary = false;
+  bool operator==(const Outcome&) const = default;
+};
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void take_keys(KeyDecoder& decoder, Outcome& out) {
+  while (const auto code = decoder.next()) {
+    check(!textwin::platform::key_name(*code).empty());
+    out.keys.push_back(*code);
+  }
+}
+
+// Lets the wait run out and checks that nothing is left over.
+void finish(KeyDecoder& decoder, Outcome& out) {
+  if (const auto due = decoder.deadline()) decoder.advance(*due);
+  check(!decoder.deadline().has_value());
+  take_keys(decoder, out);
+  out.kitty = decoder.replies().kitty_keyboard;
+  out.primary = decoder.replies().primary_attributes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  KeyDecoderConfig config;
+  config.family = static_cast<TerminalFamily>(data[0] % 6);
+  if (data[0] & 0x80) config.terminfo_keys.emplace_back("kbs", "\x08");
+  if (data[0] & 0x40) config.terminfo_keys.emplace_back("kf1", "\x1b[[Z");
+  config.esc_delay_ms = 1 + data[1] % 64;
+  const auto shift = static_cast<std::uint8_t>(data[2] & 0x0F);
+  const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
+  std::minstd_rand rng(static_cast<std::uint32_t>(size * 131 + data[0] * 7 + data[1]));
+
+  Outcome whole;
+  {
+    KeyDecoder decoder(config);
+    decoder.feed(input, 0, shift);
+    finish(decoder, whole);
+  }
+
+  Outcome pieces;
+  {
+    KeyDecoder decoder(config);
+    std::int64_t now = 0;
+    for (std::size_t pos = 0; pos < input.size();) {
+      const std::size_t n = std::min<std::size_t>(input.size() - pos, 1 + rng() % 8);
+      now += static_cast<std::int64_t>(rng() % static_cast<unsigned>(config.esc_delay_ms));
+      decoder.feed(input.substr(pos, n), now, shift);
+      take_keys(decoder, pieces);
+      pos += n;
+    }
+    finish(decoder, pieces);
+  }
+  check(pieces == whole);
+
+  Outcome timed;
+  {
+    KeyDecoder decoder(config);
+    std::int64_t now = 0;
+    for (std::size_t pos = 0; pos < input.size();) {
+      const std::size_t n = std::min<std::size_t>(input.size() - pos, 1 + rng() % 8);
+      now += static_cast<std::int64_t>(rng() % static_cast<unsigned>(3 * config.esc_delay_ms));
+      if (rng() % 2 == 0) decoder.advance(now);
+      if (const auto due = decoder.deadline()) check(*due >= now - 3 * config.esc_delay_ms);
+      decoder.feed(input.substr(pos, n), now, static_cast<std::uint8_t>(rng() & 0x0F));
+      take_keys(decoder, timed);
+      pos += n;
+    }
+    finish(decoder, timed);
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+// The strings of whole key sequences that the decoder knows before it tries
+// to parse one: a small table per terminal family, for the strings in which
+// the families differ from the common CSI and SS3 forms, with terminfo's key
+// strings laid over it (the terminal's own entry knows it best).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "textwin/platform/key_codes.h"
+#include "textwin/platform/key_decoder.h"
+
+namespace textwin::platform::keys {
+
+struct SequenceTable {
+  std::map<std::string, Stroke, std::less<>> strokes;  // every string starts with ESC
+  char backspace = 0x7F;  // the byte that Backspace sends; the other one is Ctrl-Backspace
+};
+
+// The terminfo capabilities the decoder reads, and the keystroke of each.
+struct TerminfoKey {
+  const char* name;
+  Stroke stroke;
+};
+std::span<const TerminfoKey> terminfo_keys();
+
+SequenceTable build_table(TerminalFamily family,
+                          const std::vector<std::pair<std::string, std::string>>& terminfo);
+
+}  // namespace textwin::platform::keys
