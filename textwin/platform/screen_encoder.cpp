@@ -86,6 +86,8 @@ void ScreenEncoder::invalidate() {
 }
 
 void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor, std::string& out) {
+  const std::size_t start = out.size();
+  const Saved before{pos_, style_, style_known_, line_drawing_, line_drawing_known_};
   for (int i = 0; i < kCellCount; ++i) {
     if (!cells_known_ || shown_[static_cast<std::size_t>(i)] != cells[static_cast<std::size_t>(i)]) {
       put_cell(cells, i, out);
@@ -98,9 +100,37 @@ void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const 
   if (shape != CursorShape::hidden) {
     const int row = cursor.row < kScreenRows ? cursor.row : kScreenRows - 1;
     const int col = cursor.col < kScreenCols ? cursor.col : kScreenCols - 1;
-    move_to(cells, row, col, out);
+    return_to_cursor(cells, before, start, row, col, out);
   }
   set_shape(shape, out);
+}
+
+// Moves to the cursor's place after the cells are out. When the terminal's
+// cursor stood there before them, saving it first and restoring it now may be
+// shorter than the move.
+void ScreenEncoder::return_to_cursor(const std::array<CellWord, kCellCount>& cells, const Saved& before,
+                                     std::size_t start, int row, int col, std::string& out) {
+  const bool was_there = before.pos.known && !before.pos.at_margin && before.pos.row == row && before.pos.col == col;
+  std::string move;
+  move_to(cells, row, col, move);
+  if (!was_there || move.empty() || caps_.sc.empty() || caps_.rc.empty() ||
+      caps_.sc.size() + caps_.rc.size() >= move.size()) {
+    out += move;
+    return;
+  }
+  out.insert(start, caps_.sc);
+  out += caps_.rc;
+  // DECRC puts the attributes and the character set back as well; of
+  // another restore nothing is assumed.
+  if (caps_.sc == "\x1b" "7" && caps_.rc == "\x1b" "8") {
+    style_ = before.style;
+    style_known_ = before.style_known;
+    line_drawing_ = before.line_drawing;
+    line_drawing_known_ = before.line_drawing_known;
+  } else {
+    style_known_ = false;
+    line_drawing_known_ = caps_.utf8;
+  }
 }
 
 void ScreenEncoder::put_cell(const std::array<CellWord, kCellCount>& cells, int index, std::string& out) {
