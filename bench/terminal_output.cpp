@@ -61,7 +61,7 @@ bool measure(const char* term) {
   // attributes and random glyphs.
   Cells cells;
   for (int i = 0; i < kCellCount;) {
-    const auto attr = static_cast<std::uint16_t>(random() & 0xFF);
+    const auto attr = static_cast<unsigned>(random() & 0xFF);
     for (auto run = 1 + random() % 8; run > 0 && i < kCellCount; --run, ++i) {
       cells[static_cast<std::size_t>(i)] = static_cast<CellWord>(attr << 8 | (random() & 0xFF));
     }

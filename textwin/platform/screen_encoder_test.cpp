@@ -106,7 +106,7 @@ class EncoderOnEmulator : public ::testing::TestWithParam<int> {};
 
 TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
   const int colours = GetParam();
-  std::mt19937 random(colours);
+  std::mt19937 random(static_cast<std::uint32_t>(colours));
   Emulator emulator;
   ScreenEncoder encoder(ecma48_caps(colours, true));
   Cells cells = random_cells(random);

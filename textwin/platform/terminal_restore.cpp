@@ -73,7 +73,7 @@ void arm_restore(const termios& saved, std::string_view bytes) {
   struct sigaction action {};
   action.sa_handler = on_fatal_signal;
   sigfillset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = static_cast<int>(SA_RESETHAND);
   for (std::size_t i = 0; i < kSignalCount; ++i) {
     ::sigaction(kSignals[i], &action, &previous[i]);
   }
