@@ -2,7 +2,8 @@
 // 80 x 25 repaint in many colours against a minimal encoding of the same
 // screen (each cell's UTF-8 glyph plus, per run of equal attributes, the
 // shortest SGR that changes only what differs from the run before). Uses the
-// terminfo entries xterm-256color (16 colours) and xterm (8 colours, bold).
+// terminfo entries xterm-256color and tmux-256color (16 colours), xterm and
+// linux (8 colours, bold for intensity).
 // Exits 1 when a budget is exceeded: 24 bytes for a one-cell edit, 1.2 for
 // the repaint ratio.
 #include <cstdio>
@@ -113,5 +114,7 @@ bool measure(const char* term) {
 int main() {
   const bool ok16 = measure("xterm-256color");
   const bool ok8 = measure("xterm");
-  return ok16 && ok8 ? 0 : 1;
+  const bool ok_tmux = measure("tmux-256color");
+  const bool ok_linux = measure("linux");
+  return ok16 && ok8 && ok_tmux && ok_linux ? 0 : 1;
 }

@@ -12,10 +12,11 @@ namespace textwin::platform {
 namespace {
 
 // The parameter of a lone ECMA-48 SGR ("\x1b[31m" gives "31"); an sgr0 may
-// start with "\x1b(B", which only selects the ASCII set that the encoder
-// tracks on its own.
+// start with "\x1b(B" or end with SI, which only select the ASCII set that
+// the encoder tracks on its own.
 std::optional<std::string> sgr_parameter(std::string_view seq) {
   if (seq.starts_with("\x1b(B")) seq.remove_prefix(3);
+  if (seq.ends_with("\x0f")) seq.remove_suffix(1);
   if (!seq.starts_with("\x1b[") || !seq.ends_with("m") || seq.size() < 3) return std::nullopt;
   const std::string_view param = seq.substr(2, seq.size() - 3);
   for (const char c : param) {
@@ -261,10 +262,11 @@ void ScreenEncoder::set_shape(CursorShape shape, std::string& out) {
     out += caps_.civis;
   } else {
     const std::string& decscusr = shape == CursorShape::block ? caps_.shape_block : caps_.shape_underline;
-    if (!shape_known_ || shape_ == CursorShape::hidden || decscusr.empty()) {
-      const bool very_visible = shape == CursorShape::block && decscusr.empty() && !caps_.cvvis.empty();
-      out += very_visible ? caps_.cvvis : caps_.cnorm;
-    }
+    // cnorm makes the cursor visible and ordinary; without DECSCUSR the
+    // block is cvvis on top of it (on some terminals cvvis alone does not
+    // undo civis).
+    if (!shape_known_ || shape_ == CursorShape::hidden || decscusr.empty()) out += caps_.cnorm;
+    if (shape == CursorShape::block && decscusr.empty()) out += caps_.cvvis;
     out += decscusr;
   }
   shape_ = shape;

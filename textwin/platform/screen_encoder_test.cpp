@@ -9,6 +9,7 @@
 #include <string>
 
 #include "textwin/platform/cp437.h"
+#include "textwin/platform/terminfo.h"
 
 namespace textwin::platform {
 namespace {
@@ -56,7 +57,8 @@ class Emulator {
 };
 
 // Every cell as the emulator shows it against the cells given.
-void expect_shows(const Emulator& emulator, const Cells& cells, const Cursor& cursor, int colours) {
+void expect_shows(const Emulator& emulator, const Cells& cells, const Cursor& cursor, int colours,
+                  bool shapes = true) {
   int mismatches = 0;
   for (int i = 0; i < kCellCount && mismatches < 5; ++i) {
     const int row = i / kScreenCols;
@@ -83,7 +85,7 @@ void expect_shows(const Emulator& emulator, const Cells& cells, const Cursor& cu
     EXPECT_EQ(pos.col, cursor.col);
   }
   EXPECT_EQ(emulator.cursor_visible, shape != CursorShape::hidden);
-  if (shape != CursorShape::hidden) {
+  if (shapes && shape != CursorShape::hidden) {
     EXPECT_EQ(emulator.cursor_shape,
               shape == CursorShape::block ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE);
   }
@@ -135,6 +137,36 @@ TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, EncoderOnEmulator, ::testing::Values(8, 16, 256));
+
+// The same with the strings of real terminfo entries.
+class EncoderWithTerminfo : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EncoderWithTerminfo, FramesShowExactly) {
+  TermInfo info;
+  std::string why;
+  ASSERT_TRUE(load_terminfo(GetParam(), true, info, why)) << why;
+  const int colours = info.output.colours >= 16 ? 16 : info.output.colours;
+  const bool shapes = !info.output.shape_block.empty();
+  std::mt19937 random(3);
+  Emulator emulator;
+  ScreenEncoder encoder(info.output);
+  Cells cells = random_cells(random);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int i = frame == 0 ? 0 : static_cast<int>(random() % 30); i > 0; --i) {
+      cells[random() % kCellCount] = static_cast<CellWord>(random() & 0xFFFF);
+    }
+    const Cursor cursor = random_cursor(random);
+    std::string out;
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    expect_shows(emulator, cells, cursor, colours, shapes);
+    if (HasFailure()) FAIL() << GetParam() << " frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, EncoderWithTerminfo,
+                         ::testing::Values("xterm-256color", "xterm", "tmux-256color", "screen", "linux",
+                                           "rxvt-unicode"));
 
 TEST(ScreenEncoder, NothingChangedSendsNothing) {
   std::mt19937 random(7);

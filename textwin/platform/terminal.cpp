@@ -143,7 +143,8 @@ std::string Terminal::State::enter_bytes() const {
   } else {
     bytes += kModifyOtherKeysOn;
   }
-  return bytes + info.output.sgr0 + info.clear;
+  // The screen is cleared once the size is known (resized()).
+  return info.output.utf8 ? bytes : bytes + info.enacs;
 }
 
 // Undoes enter_bytes and whatever the program switched on since, in the
@@ -174,7 +175,8 @@ void Terminal::State::start() {
   }
   arm_restore(saved, leave_bytes());
   const termios raw = raw_settings(saved);
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+  // TCSANOW: keys typed ahead of the start stay to be read.
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   std::string bytes = enter_bytes();
   // The Linux console knows no kitty protocol, and its answer to the query
   // would be taken for a cursor restore.

@@ -154,6 +154,7 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   info.smam = str("smam");
   info.rmam = str("rmam");
   info.clear = str("clear");
+  info.enacs = str("enacs");
   info.bel = str("bel");
   const bool printing_only = tigetflag("hc") > 0;
   const bool addressable = !info.output.cup.front().empty();

@@ -19,6 +19,7 @@ struct TermInfo {
   std::string smkx, rmkx;    // application keypad (and cursor keys, which kcuu1 etc. assume)
   std::string smam, rmam;    // automatic margins
   std::string clear;
+  std::string enacs;  // makes smacs usable (designates the line-drawing set)
   std::string bel;
   // What puts the terminal's own cursor back: its shape and visibility.
   std::string cursor_reset;
