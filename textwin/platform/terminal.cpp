@@ -20,6 +20,7 @@
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
+#include "textwin/platform/terminal_modes.h"
 #include "textwin/platform/terminal_restore.h"
 #include "textwin/platform/terminfo.h"
 
@@ -27,15 +28,6 @@ namespace textwin::platform {
 
 namespace {
 
-// Sequences that terminfo does not describe.
-constexpr std::string_view kKittyQuery = "\x1b[?u";        // kitty keyboard flags, if any
-constexpr std::string_view kPrimaryAttributes = "\x1b[c";  // DA1: every terminal answers
-constexpr std::string_view kKittyPush = "\x1b[>1u";        // disambiguate escape codes
-constexpr std::string_view kKittyPop = "\x1b[<1u";
-constexpr std::string_view kModifyOtherKeysOn = "\x1b[>4;1m";
-constexpr std::string_view kModifyOtherKeysOff = "\x1b[>4m";
-constexpr std::string_view kKeypadApplication = "\x1b=";  // DECKPAM: the Linux console's keypad
-constexpr std::string_view kKeypadNumeric = "\x1b>";
 // TIOCLINUX subcode that reads the console's shift state.
 constexpr char kConsoleShiftState = 6;
 // How long leaving waits for the answer to the start-up queries.
@@ -124,8 +116,7 @@ struct Terminal::State {
   std::string out;
 
   bool console() const { return family == TerminalFamily::linux_console; }
-  std::string enter_bytes() const;
-  std::string leave_bytes() const;
+  TerminalModes modes() const { return {console(), kitty_pushed}; }
   void start();
   void resized();
   void show_notice(int rows, int cols);
@@ -135,32 +126,6 @@ struct Terminal::State {
   void wait_for_replies();
   void stop();
 };
-
-std::string Terminal::State::enter_bytes() const {
-  std::string bytes = info.smcup + info.rmam + info.smkx;
-  if (console()) {
-    bytes += kKeypadApplication;
-  } else {
-    bytes += kModifyOtherKeysOn;
-  }
-  // The screen is cleared once the size is known (resized()).
-  return info.output.utf8 ? bytes : bytes + info.enacs;
-}
-
-// Undoes enter_bytes and whatever the program switched on since, in the
-// reverse order: the kitty stack belongs to the alternate screen.
-std::string Terminal::State::leave_bytes() const {
-  std::string bytes;
-  if (kitty_pushed) bytes += kKittyPop;
-  if (console()) {
-    bytes += kKeypadNumeric;
-  } else {
-    bytes += kModifyOtherKeysOff;
-  }
-  bytes += info.rmkx + info.smam + info.output.sgr0;
-  if (!info.output.utf8) bytes += info.output.rmacs;
-  return bytes + info.cursor_reset + info.rmcup;
-}
 
 void Terminal::State::start() {
   int fds[2];
@@ -173,19 +138,13 @@ void Terminal::State::start() {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGWINCH, &action, &previous_winch);
   }
-  arm_restore(saved, leave_bytes());
+  arm_restore(saved, leave_bytes(info, modes()));
   const termios raw = raw_settings(saved);
   // TCSANOW: keys typed ahead of the start stay to be read.
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  std::string bytes = enter_bytes();
-  // The Linux console knows no kitty protocol, and its answer to the query
-  // would be taken for a cursor restore.
-  if (!console()) {
-    bytes += kKittyQuery;
-    bytes += kPrimaryAttributes;
-    queried = true;
-  }
-  write_all(bytes);
+  const std::string queries = query_bytes(modes());
+  queried = !queries.empty();
+  write_all(enter_bytes(info, modes()) + queries);
   resized();
 }
 
@@ -249,7 +208,7 @@ void Terminal::State::check_replies() {
   answered = true;
   if (decoder.replies().kitty_keyboard) {
     kitty_pushed = true;
-    set_restore_bytes(leave_bytes());
+    set_restore_bytes(leave_bytes(info, modes()));
     write_all(kKittyPush);
   }
 }
