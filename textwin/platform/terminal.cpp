@@ -84,6 +84,9 @@ termios raw_settings(const termios& saved) {
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP | INPCK);
   // Byte by byte, no echo, Ctrl-V and Ctrl-O are keys. ISIG stays on.
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  // Bytes go out as terminfo gives them: no LF to CR LF, which would break
+  // a cursor address that happens to contain the byte 10.
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   // Ctrl-Z is a key: a suspended program would leave the terminal raw and
   // on the alternate screen.
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
