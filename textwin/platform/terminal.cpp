@@ -30,8 +30,6 @@ namespace {
 
 // TIOCLINUX subcode that reads the console's shift state.
 constexpr char kConsoleShiftState = 6;
-// How long leaving waits for the answer to the start-up queries.
-constexpr int kReplyWaitMs = 150;
 constexpr std::uint16_t kEsc = 0x011B;
 
 int winch_write_fd = -1;
@@ -126,7 +124,6 @@ struct Terminal::State {
   void draw(const Platform& screen);
   bool read_input();
   void check_replies();
-  void wait_for_replies();
   void stop();
 };
 
@@ -147,6 +144,7 @@ void Terminal::State::start() {
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   const std::string queries = query_bytes(modes());
   queried = !queries.empty();
+  set_reply_pending(queried);
   write_all(enter_bytes(info, modes()) + queries);
   resized();
 }
@@ -209,6 +207,7 @@ bool Terminal::State::read_input() {
 void Terminal::State::check_replies() {
   if (!queried || answered || !decoder.replies().primary_attributes) return;
   answered = true;
+  set_reply_pending(false);
   if (decoder.replies().kitty_keyboard) {
     kitty_pushed = true;
     set_restore_bytes(leave_bytes(info, modes()));
@@ -216,21 +215,9 @@ void Terminal::State::check_replies() {
   }
 }
 
-// Leaving before the terminal answered the queries would let the answers
-// reach the shell: wait for them a little.
-void Terminal::State::wait_for_replies() {
-  const std::int64_t until = monotonic_ms() + kReplyWaitMs;
-  while (queried && !answered) {
-    const std::int64_t left = until - monotonic_ms();
-    if (left <= 0) return;
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
-    if (!read_input()) return;
-  }
-}
-
+// An answer to the queries still owed is waited for and dropped by the
+// restore itself, on this way out as on every other.
 void Terminal::State::stop() {
-  wait_for_replies();
   restore_and_disarm();
   if (winch_read_fd >= 0) {
     ::sigaction(SIGWINCH, &previous_winch, nullptr);

@@ -1,7 +1,9 @@
 // The precomputed restore and the handlers that run it.
 #include "textwin/platform/terminal_restore.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,8 @@ char buffers[2][kMaxBytes];
 std::size_t lengths[2];
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
+volatile sig_atomic_t reply_pending = 0;
+constexpr long kReplyWaitNs = 150'000'000;
 termios saved_settings;
 struct sigaction previous[kSignalCount];
 
@@ -37,11 +41,33 @@ void write_all(const char* bytes, std::size_t length) {
   }
 }
 
-// Safe in a signal handler: write(), tcsetattr() and plain reads only.
+long elapsed_ns(const timespec& since) {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - since.tv_sec) * 1'000'000'000L + (now.tv_nsec - since.tv_nsec);
+}
+
+// Reads and drops input until the owed answer's final 'c' or the wait ends.
+void drop_pending_reply() {
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  for (long left = kReplyWaitNs; reply_pending && left > 0; left = kReplyWaitNs - elapsed_ns(start)) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) continue;
+    char bytes[64];
+    const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n <= 0) return;
+    if (std::memchr(bytes, 'c', static_cast<std::size_t>(n)) != nullptr) reply_pending = 0;
+  }
+}
+
+// Safe in a signal handler: write(), poll(), read(), clock_gettime() and
+// tcsetattr() only.
 void run_restore() {
   const int saved_errno = errno;
   const int which = active;
   write_all(buffers[which], lengths[which]);
+  drop_pending_reply();
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
   errno = saved_errno;
 }
@@ -83,6 +109,10 @@ void set_restore_bytes(std::string_view bytes) {
   const int spare = 1 - active;
   store(spare, bytes);
   active = spare;
+}
+
+void set_reply_pending(bool pending) {
+  reply_pending = pending ? 1 : 0;
 }
 
 void restore_and_disarm() {

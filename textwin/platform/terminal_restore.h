@@ -21,6 +21,11 @@ void arm_restore(const termios& saved, std::string_view bytes);
 // The handlers always see either the old or the new bytes, whole.
 void set_restore_bytes(std::string_view bytes);
 
+// Whether the terminal still owes the answer to a query (DA1, which ends
+// with 'c'): a handler then waits for it a little and drops it, so that it
+// does not reach the shell.
+void set_reply_pending(bool pending);
+
 // The normal way out: writes the bytes, puts the settings back (discarding
 // unread input) and hands the signals back to their earlier handlers.
 void restore_and_disarm();
