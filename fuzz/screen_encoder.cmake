@@ -1,0 +1,1 @@
+add_fuzz_target(fuzz_screen_encoder ${CMAKE_CURRENT_SOURCE_DIR}/screen_encoder_fuzz.cpp textwin_terminal)

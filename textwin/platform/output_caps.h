@@ -1,0 +1,49 @@
+// The terminal's output strings that drawing needs, already expanded for
+// every parameter the 80 x 25 screen can use, so that the encoder is a pure
+// function of cells and these strings. Filled from terminfo by the terminal
+// back end; an empty string means the terminal lacks the capability.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace textwin::platform {
+
+struct OutputCaps {
+  bool utf8 = true;  // the locale is UTF-8: glyphs go out as UTF-8
+
+  // Moves. cup by cell number (row * 80 + col); hpa by column; cuf by count
+  // (index 0 unused); the others as terminfo names them.
+  std::vector<std::string> cup;
+  std::vector<std::string> hpa;
+  std::vector<std::string> cuf;
+  std::string home, cr, cud1, cub1;
+  // Save and restore the cursor (DECSC and DECRC where they are "\x1b7" and
+  // "\x1b8", which also save the attributes and the character set).
+  std::string sc, rc;
+
+  // Attributes: colours as terminfo's colors, setaf for 0-15 (8-15 empty
+  // with fewer than 16 colours), setab for 0-7.
+  int colours = 8;
+  std::array<std::string, 16> setaf;
+  std::array<std::string, 8> setab;
+  std::string sgr0, bold, blink, rev;
+
+  // Line drawing on a terminal without UTF-8: acs_map maps a VT100
+  // line-drawing letter to the terminal's byte (terminfo's acsc), 0 where
+  // the terminal has none.
+  std::string smacs, rmacs;
+  std::array<char, 128> acs_map{};
+
+  // Cursor: visibility, and DECSCUSR-like shapes (terminfo's Ss with 3,
+  // blinking underline, and 1, blinking block) where the terminal has them.
+  std::string civis, cnorm, cvvis;
+  std::string shape_underline, shape_block;
+};
+
+// The strings of an ECMA-48 terminal (xterm, the Linux console and their
+// kin) with colours 8 or 16 and DECSCUSR shapes: for tests and benchmarks.
+OutputCaps ecma48_caps(int colours, bool utf8);
+
+}  // namespace textwin::platform

@@ -1,0 +1,276 @@
+// The output encoder: cells to the fewest bytes this encoder knows how to send.
+#include "textwin/platform/screen_encoder.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "textwin/platform/cp437.h"
+
+namespace textwin::platform {
+
+namespace {
+
+// The parameter of a lone ECMA-48 SGR ("\x1b[31m" gives "31"); an sgr0 may
+// start with "\x1b(B" or end with SI, which only select the ASCII set that
+// the encoder tracks on its own.
+std::optional<std::string> sgr_parameter(std::string_view seq) {
+  if (seq.starts_with("\x1b(B")) seq.remove_prefix(3);
+  if (seq.ends_with("\x0f")) seq.remove_suffix(1);
+  if (!seq.starts_with("\x1b[") || !seq.ends_with("m") || seq.size() < 3) return std::nullopt;
+  const std::string_view param = seq.substr(2, seq.size() - 3);
+  for (const char c : param) {
+    if ((c < '0' || c > '9') && c != ';') return std::nullopt;
+  }
+  return std::string(param);
+}
+
+std::string param(std::string_view seq) {
+  return sgr_parameter(seq).value_or("");
+}
+
+const std::string& shortest(const std::vector<std::string>& candidates) {
+  const std::string* best = &candidates.front();
+  for (const auto& c : candidates) {
+    if (c.size() < best->size()) best = &c;
+  }
+  return *best;
+}
+
+std::string at(const std::vector<std::string>& table, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : "";
+}
+
+// Cells that may be written again to step over them instead of moving.
+constexpr int kMaxGapCells = 4;
+
+}  // namespace
+
+ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
+  combinable_sgr_ = caps_.sgr0.empty() ? false : sgr_parameter(caps_.sgr0).has_value();
+  for (const auto* s : {&caps_.bold, &caps_.blink, &caps_.rev}) {
+    if (!s->empty() && !sgr_parameter(*s)) combinable_sgr_ = false;
+  }
+  for (const auto& s : caps_.setaf) {
+    if (!s.empty() && !sgr_parameter(s)) combinable_sgr_ = false;
+  }
+  for (const auto& s : caps_.setab) {
+    if (!s.empty() && !sgr_parameter(s)) combinable_sgr_ = false;
+  }
+  const bool has_line_drawing = !caps_.utf8 && !caps_.smacs.empty() && !caps_.rmacs.empty();
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<std::uint8_t>(b);
+    Glyph& glyph = glyphs_[static_cast<std::size_t>(b)];
+    if (caps_.utf8) {
+      glyph.bytes = cp437_to_utf8(byte);
+      continue;
+    }
+    const NarrowGlyph narrow = cp437_to_narrow(byte);
+    const char mapped = caps_.acs_map[static_cast<std::size_t>(narrow.line_drawing & 0x7F)];
+    if (has_line_drawing && narrow.line_drawing != 0 && mapped != 0) {
+      glyph = {std::string(1, mapped), true};
+    } else {
+      glyph = {std::string(1, narrow.ascii), false};
+    }
+  }
+  // A UTF-8 terminal never leaves its ordinary set.
+  line_drawing_known_ = caps_.utf8;
+}
+
+void ScreenEncoder::invalidate() {
+  cells_known_ = false;
+  pos_ = Position{};
+  style_known_ = false;
+  line_drawing_known_ = caps_.utf8;
+  line_drawing_ = false;
+  shape_known_ = false;
+}
+
+void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor, std::string& out) {
+  const std::size_t start = out.size();
+  const Saved before{pos_, style_, style_known_, line_drawing_, line_drawing_known_};
+  for (int i = 0; i < kCellCount; ++i) {
+    if (!cells_known_ || shown_[static_cast<std::size_t>(i)] != cells[static_cast<std::size_t>(i)]) {
+      put_cell(cells, i, out);
+    }
+  }
+  cells_known_ = true;
+  // A hidden cursor is not moved: nobody can see where it is, and the move
+  // is made once it shows again.
+  const CursorShape shape = cursor_shape(cursor);
+  if (shape != CursorShape::hidden) {
+    const int row = cursor.row < kScreenRows ? cursor.row : kScreenRows - 1;
+    const int col = cursor.col < kScreenCols ? cursor.col : kScreenCols - 1;
+    return_to_cursor(cells, before, start, row, col, out);
+  }
+  set_shape(shape, out);
+}
+
+// Moves to the cursor's place after the cells are out. When the terminal's
+// cursor stood there before them, saving it first and restoring it now may be
+// shorter than the move.
+void ScreenEncoder::return_to_cursor(const std::array<CellWord, kCellCount>& cells, const Saved& before,
+                                     std::size_t start, int row, int col, std::string& out) {
+  const bool was_there = before.pos.known && !before.pos.at_margin && before.pos.row == row && before.pos.col == col;
+  std::string move;
+  move_to(cells, row, col, move);
+  if (!was_there || move.empty() || caps_.sc.empty() || caps_.rc.empty() ||
+      caps_.sc.size() + caps_.rc.size() >= move.size()) {
+    out += move;
+    return;
+  }
+  out.insert(start, caps_.sc);
+  out += caps_.rc;
+  // DECRC puts the attributes and the character set back as well; of
+  // another restore nothing is assumed.
+  if (caps_.sc == "\x1b" "7" && caps_.rc == "\x1b" "8") {
+    style_ = before.style;
+    style_known_ = before.style_known;
+    line_drawing_ = before.line_drawing;
+    line_drawing_known_ = before.line_drawing_known;
+  } else {
+    style_known_ = false;
+    line_drawing_known_ = caps_.utf8;
+  }
+}
+
+void ScreenEncoder::put_cell(const std::array<CellWord, kCellCount>& cells, int index, std::string& out) {
+  const CellWord word = cells[static_cast<std::size_t>(index)];
+  const int row = index / kScreenCols;
+  const int col = index % kScreenCols;
+  move_to(cells, row, col, out);
+  const Glyph& glyph = glyphs_[word & 0xFF];
+  set_style(cell_style(static_cast<std::uint8_t>(word >> 8), caps_.colours), out);
+  set_line_drawing(glyph.line_drawing, out);
+  out += glyph.bytes;
+  shown_[static_cast<std::size_t>(index)] = word;
+  if (col + 1 < kScreenCols) {
+    pos_.col = col + 1;
+  } else {
+    pos_.at_margin = true;
+  }
+}
+
+// The bytes that rewrite the cells [from, to) of a row as the terminal shows
+// them, when they need neither a style nor a set change; else nothing usable.
+std::string ScreenEncoder::gap_bytes(const std::array<CellWord, kCellCount>& cells, int row, int from,
+                                     int to) const {
+  if (!cells_known_ || !style_known_ || !line_drawing_known_ || to - from > kMaxGapCells) return {};
+  std::string bytes;
+  for (int col = from; col < to; ++col) {
+    const CellWord word = cells[static_cast<std::size_t>(row * kScreenCols + col)];
+    if (word != shown_[static_cast<std::size_t>(row * kScreenCols + col)]) return {};
+    const Glyph& glyph = glyphs_[word & 0xFF];
+    if (glyph.line_drawing != line_drawing_ ||
+        !(cell_style(static_cast<std::uint8_t>(word >> 8), caps_.colours) == style_)) {
+      return {};
+    }
+    bytes += glyph.bytes;
+  }
+  return bytes;
+}
+
+void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int row, int col, std::string& out) {
+  if (pos_.known && !pos_.at_margin && pos_.row == row && pos_.col == col) return;
+  std::vector<std::string> candidates = {at(caps_.cup, row * kScreenCols + col)};
+  if (row == 0 && col == 0 && !caps_.home.empty()) candidates.push_back(caps_.home);
+  if (pos_.known) {
+    // From the margin only a carriage return is sure to land in column 0.
+    const std::string prefix = pos_.at_margin ? caps_.cr : "";
+    const int from = pos_.at_margin ? 0 : pos_.col;
+    if (!pos_.at_margin || !caps_.cr.empty()) {
+      if (row == pos_.row) {
+        if (col == from) candidates.push_back(prefix);  // empty unless from the margin
+        if (col > from) {
+          candidates.push_back(prefix + at(caps_.cuf, col - from));
+          const std::string gap = gap_bytes(cells, row, from, col);
+          if (!gap.empty()) candidates.push_back(prefix + gap);
+        }
+        if (col < from && !caps_.cub1.empty() && from - col <= 4) {
+          std::string back = prefix;
+          for (int i = col; i < from; ++i) back += caps_.cub1;
+          candidates.push_back(back);
+        }
+        if (!caps_.hpa.empty()) candidates.push_back(at(caps_.hpa, col));
+      }
+      if (row == pos_.row + 1 && !caps_.cr.empty() && !caps_.cud1.empty()) {
+        const std::string down = caps_.cr + caps_.cud1;
+        candidates.push_back(col == 0 ? down : down + at(caps_.cuf, col));
+        if (!caps_.hpa.empty() && col > 0) candidates.push_back(down + at(caps_.hpa, col));
+      }
+      if (col == 0 && row == pos_.row && !caps_.cr.empty()) candidates.push_back(caps_.cr);
+    }
+  }
+  // A missing capability gives an empty string: never a way to move.
+  std::vector<std::string> usable;
+  for (auto& c : candidates) {
+    if (!c.empty()) usable.push_back(std::move(c));
+  }
+  if (!usable.empty()) out += shortest(usable);
+  pos_ = Position{row, col, true, false};
+}
+
+void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
+  if (style_known_ && want == style_) return;
+  const bool colours = caps_.colours >= 8;
+  const bool reset = !style_known_ || (style_.bold && !want.bold) || (style_.blink && !want.blink) ||
+                     (style_.reverse && !want.reverse);
+  const bool fg = colours && (reset || want.foreground != style_.foreground);
+  const bool bg = colours && (reset || want.background != style_.background);
+  const bool bold = want.bold && (reset || !style_.bold);
+  const bool blink = want.blink && (reset || !style_.blink);
+  const bool rev = want.reverse && (reset || !style_.reverse);
+  if (combinable_sgr_) {
+    std::string params;
+    const auto add = [&params](const std::string& p) {
+      if (!params.empty()) params += ';';
+      params += p.empty() ? "0" : p;
+    };
+    if (reset) add("0");
+    if (bold) add(param(caps_.bold));
+    if (blink) add(param(caps_.blink));
+    if (rev) add(param(caps_.rev));
+    if (fg) add(param(caps_.setaf[want.foreground]));
+    if (bg) add(param(caps_.setab[want.background]));
+    out += "\x1b[" + params + "m";
+  } else {
+    if (reset) {
+      out += caps_.sgr0;
+      // Some sgr0 strings also leave the line-drawing set.
+      line_drawing_known_ = caps_.utf8;
+    }
+    if (bold) out += caps_.bold;
+    if (blink) out += caps_.blink;
+    if (rev) out += caps_.rev;
+    if (fg) out += caps_.setaf[want.foreground];
+    if (bg) out += caps_.setab[want.background];
+  }
+  style_ = want;
+  style_known_ = true;
+}
+
+void ScreenEncoder::set_line_drawing(bool on, std::string& out) {
+  if (line_drawing_known_ && line_drawing_ == on) return;
+  out += on ? caps_.smacs : caps_.rmacs;
+  line_drawing_ = on;
+  line_drawing_known_ = true;
+}
+
+void ScreenEncoder::set_shape(CursorShape shape, std::string& out) {
+  if (shape_known_ && shape == shape_) return;
+  if (shape == CursorShape::hidden) {
+    out += caps_.civis;
+  } else {
+    const std::string& decscusr = shape == CursorShape::block ? caps_.shape_block : caps_.shape_underline;
+    // cnorm makes the cursor visible and ordinary; without DECSCUSR the
+    // block is cvvis on top of it (on some terminals cvvis alone does not
+    // undo civis).
+    if (!shape_known_ || shape_ == CursorShape::hidden || decscusr.empty()) out += caps_.cnorm;
+    if (shape == CursorShape::block && decscusr.empty()) out += caps_.cvvis;
+    out += decscusr;
+  }
+  shape_ = shape;
+  shape_known_ = true;
+}
+
+}  // namespace textwin::platform

@@ -1,0 +1,249 @@
+// The encoder's bytes are fed to a real terminal emulator (libvterm), whose
+// screen must then show exactly the cells and the cursor.
+#include "textwin/platform/screen_encoder.h"
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <random>
+#include <string>
+
+#include "textwin/platform/cp437.h"
+#include "textwin/platform/terminfo.h"
+
+namespace textwin::platform {
+namespace {
+
+using Cells = std::array<CellWord, kCellCount>;
+
+class Emulator {
+ public:
+  Emulator() : vt_(vterm_new(kScreenRows, kScreenCols)) {
+    vterm_set_utf8(vt_, 1);
+    screen_ = vterm_obtain_screen(vt_);
+    callbacks_.settermprop = &Emulator::on_prop;
+    vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_reset(screen_, 1);
+  }
+  ~Emulator() { vterm_free(vt_); }
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+
+  VTermScreenCell cell(int row, int col) const {
+    VTermScreenCell c{};
+    vterm_screen_get_cell(screen_, VTermPos{row, col}, &c);
+    return c;
+  }
+  VTermPos cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos;
+  }
+  bool cursor_visible = true;
+  int cursor_shape = 0;
+
+ private:
+  static int on_prop(VTermProp prop, VTermValue* value, void* user) {
+    auto* self = static_cast<Emulator*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible = value->boolean != 0;
+    if (prop == VTERM_PROP_CURSORSHAPE) self->cursor_shape = value->number;
+    return 1;
+  }
+  VTerm* vt_;
+  VTermScreen* screen_;
+  VTermScreenCallbacks callbacks_{};
+};
+
+// Every cell as the emulator shows it against the cells given.
+void expect_shows(const Emulator& emulator, const Cells& cells, const Cursor& cursor, int colours,
+                  bool shapes = true) {
+  int mismatches = 0;
+  for (int i = 0; i < kCellCount && mismatches < 5; ++i) {
+    const int row = i / kScreenCols;
+    const int col = i % kScreenCols;
+    const VTermScreenCell got = emulator.cell(row, col);
+    const auto ch = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF);
+    const auto attr = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] >> 8);
+    const CellStyle want = cell_style(attr, colours);
+    const bool same = got.chars[0] == cp437_to_unicode(ch) && VTERM_COLOR_IS_INDEXED(&got.fg) &&
+                      VTERM_COLOR_IS_INDEXED(&got.bg) && got.fg.indexed.idx == want.foreground &&
+                      got.bg.indexed.idx == want.background && (got.attrs.bold != 0) == want.bold &&
+                      (got.attrs.blink != 0) == want.blink;
+    if (!same) {
+      ++mismatches;
+      ADD_FAILURE() << "cell " << row << "," << col << ": want char " << std::hex << int{ch} << " attr "
+                    << int{attr} << ", got U+" << got.chars[0] << " fg " << int{got.fg.indexed.idx} << " bg "
+                    << int{got.bg.indexed.idx} << " bold " << got.attrs.bold << " blink " << got.attrs.blink;
+    }
+  }
+  const CursorShape shape = cursor_shape(cursor);
+  if (shape != CursorShape::hidden) {
+    const VTermPos pos = emulator.cursor();
+    EXPECT_EQ(pos.row, cursor.row);
+    EXPECT_EQ(pos.col, cursor.col);
+  }
+  EXPECT_EQ(emulator.cursor_visible, shape != CursorShape::hidden);
+  if (shapes && shape != CursorShape::hidden) {
+    EXPECT_EQ(emulator.cursor_shape,
+              shape == CursorShape::block ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE);
+  }
+}
+
+Cells random_cells(std::mt19937& random) {
+  Cells cells;
+  for (auto& c : cells) c = static_cast<CellWord>(random() & 0xFFFF);
+  return cells;
+}
+
+Cursor random_cursor(std::mt19937& random) {
+  static constexpr std::uint8_t kShapes[][2] = {{6, 7}, {1, 7}, {0x30, 0}};
+  const auto& shape = kShapes[random() % 3];
+  return Cursor{static_cast<std::uint8_t>(random() % kScreenRows), static_cast<std::uint8_t>(random() % kScreenCols),
+                shape[0], shape[1]};
+}
+
+class EncoderOnEmulator : public ::testing::TestWithParam<int> {};
+
+TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
+  const int colours = GetParam();
+  std::mt19937 random(static_cast<std::uint32_t>(colours));
+  Emulator emulator;
+  ScreenEncoder encoder(ecma48_caps(colours, true));
+  Cells cells = random_cells(random);
+  for (int frame = 0; frame < 150; ++frame) {
+    if (frame > 0) {
+      // A few scattered changes, sometimes a run, sometimes none at all.
+      const int changes = static_cast<int>(random() % 40);
+      for (int i = 0; i < changes; ++i) {
+        const auto at = random() % kCellCount;
+        const auto run = random() % 6 == 0 ? random() % 120 : 1;
+        const auto word = static_cast<CellWord>(random() & 0xFFFF);
+        for (std::size_t j = at; j < at + run && j < kCellCount; ++j) cells[j] = word;
+      }
+    }
+    if (frame == 60) {
+      encoder.invalidate();
+      emulator.feed("\x1b[m\x1b[H\x1b[2J");
+    }
+    const Cursor cursor = random_cursor(random);
+    std::string out;
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    expect_shows(emulator, cells, cursor, colours);
+    if (HasFailure()) FAIL() << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, EncoderOnEmulator, ::testing::Values(8, 16, 256));
+
+// The same with the strings of real terminfo entries.
+class EncoderWithTerminfo : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EncoderWithTerminfo, FramesShowExactly) {
+  TermInfo info;
+  std::string why;
+  ASSERT_TRUE(load_terminfo(GetParam(), true, info, why)) << why;
+  const int colours = info.output.colours >= 16 ? 16 : info.output.colours;
+  const bool shapes = !info.output.shape_block.empty();
+  std::mt19937 random(3);
+  Emulator emulator;
+  ScreenEncoder encoder(info.output);
+  Cells cells = random_cells(random);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int i = frame == 0 ? 0 : static_cast<int>(random() % 30); i > 0; --i) {
+      cells[random() % kCellCount] = static_cast<CellWord>(random() & 0xFFFF);
+    }
+    const Cursor cursor = random_cursor(random);
+    std::string out;
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    expect_shows(emulator, cells, cursor, colours, shapes);
+    if (HasFailure()) FAIL() << GetParam() << " frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, EncoderWithTerminfo,
+                         ::testing::Values("xterm-256color", "xterm", "tmux-256color", "screen", "linux",
+                                           "rxvt-unicode"));
+
+TEST(ScreenEncoder, NothingChangedSendsNothing) {
+  std::mt19937 random(7);
+  ScreenEncoder encoder(ecma48_caps(16, true));
+  const Cells cells = random_cells(random);
+  const Cursor cursor{3, 4, 6, 7};
+  std::string out;
+  encoder.encode(cells, cursor, out);
+  out.clear();
+  encoder.encode(cells, cursor, out);
+  EXPECT_EQ(out, "");
+}
+
+TEST(ScreenEncoder, OneChangedCellIsShortAndRight) {
+  Cells cells;
+  cells.fill(0x0720);
+  Emulator emulator;
+  ScreenEncoder encoder(ecma48_caps(16, true));
+  std::string out;
+  const Cursor cursor{10, 10, 6, 7};
+  encoder.encode(cells, cursor, out);
+  emulator.feed(out);
+  struct Case {
+    int row, col;
+    CellWord word;
+  };
+  // Glyph changes anywhere, and style changes from the style last drawn
+  // (a worst case, a far cell in a style that needs a reset, takes more).
+  const Case cases[] = {
+      {10, 10, 0x0741}, {10, 12, 0x0742}, {11, 0, 0x0743}, {24, 79, 0x07DB}, {10, 9, 0x0744},
+      {0, 0, 0x1EC9},   {0, 1, 0x1ECD},   {24, 0, 0x1F01}, {12, 40, 0x1FDB},
+  };
+  for (const auto& c : cases) {
+    cells[static_cast<std::size_t>(c.row * kScreenCols + c.col)] = c.word;
+    out.clear();
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    EXPECT_LE(out.size(), 24u) << c.row << "," << c.col;
+    expect_shows(emulator, cells, cursor, 16);
+  }
+}
+
+TEST(ScreenEncoder, WithoutUtf8OnlyAsciiAndLineDrawingGoOut) {
+  OutputCaps caps = ecma48_caps(8, false);
+  Cells cells;
+  for (int i = 0; i < kCellCount; ++i) cells[static_cast<std::size_t>(i)] = static_cast<CellWord>(0x0700 | (i & 0xFF));
+  for (const bool line_drawing : {true, false}) {
+    if (!line_drawing) caps.smacs.clear();
+    ScreenEncoder encoder(caps);
+    std::string out;
+    encoder.encode(cells, Cursor{}, out);
+    for (const char c : out) {
+      const auto b = static_cast<unsigned char>(c);
+      EXPECT_TRUE(b < 0x80) << int{b};
+      EXPECT_TRUE(b >= 0x20 || b == 0x1B || b == '\r' || b == '\n' || b == '\b') << int{b};
+    }
+    // Read back by a terminal that is not in UTF-8 either.
+    VTerm* vt = vterm_new(kScreenRows, kScreenCols);
+    vterm_set_utf8(vt, 0);
+    VTermScreen* screen = vterm_obtain_screen(vt);
+    vterm_screen_reset(screen, 1);
+    vterm_input_write(vt, out.data(), out.size());
+    const auto glyph = [screen](int byte) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen, VTermPos{byte / kScreenCols, byte % kScreenCols}, &cell);
+      return cell.chars[0];
+    };
+    EXPECT_EQ(glyph(0xC4), line_drawing ? U'─' : U'-');
+    EXPECT_EQ(glyph(0xC9), line_drawing ? U'┌' : U'+');
+    EXPECT_EQ(glyph(0xB3), line_drawing ? U'│' : U'|');
+    EXPECT_EQ(glyph(0x82), U'e');
+    EXPECT_EQ(glyph(0x41), U'A');
+    EXPECT_EQ(glyph(0x71), U'q');
+    EXPECT_EQ(glyph(0x1A), U'>');  // no arrows in the VT100 set
+    vterm_free(vt);
+  }
+}
+
+}  // namespace
+}  // namespace textwin::platform

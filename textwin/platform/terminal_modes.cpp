@@ -1,0 +1,28 @@
+#include "textwin/platform/terminal_modes.h"
+
+namespace textwin::platform {
+
+std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
+  std::string bytes = info.smcup + info.rmam + info.smkx;
+  bytes += modes.console ? kKeypadApplication : kModifyOtherKeysOn;
+  if (!info.output.utf8) bytes += info.enacs;
+  return bytes;
+}
+
+std::string query_bytes(const TerminalModes& modes) {
+  // The console has no kitty protocol, and it would take the query for a
+  // cursor restore.
+  if (modes.console) return {};
+  return std::string(kKittyQuery) + std::string(kPrimaryAttributes);
+}
+
+std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
+  std::string bytes;
+  if (modes.kitty_pushed) bytes += kKittyPop;
+  bytes += modes.console ? kKeypadNumeric : kModifyOtherKeysOff;
+  bytes += info.rmkx + info.smam + info.output.sgr0;
+  if (!info.output.utf8) bytes += info.output.rmacs;
+  return bytes + info.cursor_reset + info.rmcup;
+}
+
+}  // namespace textwin::platform

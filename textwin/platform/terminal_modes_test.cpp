@@ -1,0 +1,66 @@
+#include "textwin/platform/terminal_modes.h"
+
+#include <gtest/gtest.h>
+
+namespace textwin::platform {
+namespace {
+
+TermInfo entry(const char* term, bool utf8) {
+  TermInfo info;
+  std::string why;
+  EXPECT_TRUE(load_terminfo(term, utf8, info, why)) << why;
+  return info;
+}
+
+bool before(const std::string& bytes, std::string_view first, std::string_view second) {
+  const auto a = bytes.find(first);
+  const auto b = bytes.find(second);
+  return a != std::string::npos && b != std::string::npos && a < b;
+}
+
+TEST(TerminalModes, XtermEntersTheAlternateScreenWithKeyModesAndLeavesInReverse) {
+  const TermInfo info = entry("xterm-256color", true);
+  const std::string enter = enter_bytes(info, {});
+  EXPECT_TRUE(enter.starts_with(info.smcup));
+  EXPECT_NE(enter.find(kModifyOtherKeysOn), std::string::npos);
+  EXPECT_NE(enter.find(info.smkx), std::string::npos);
+  EXPECT_NE(enter.find(info.rmam), std::string::npos);
+  EXPECT_EQ(query_bytes({}), "\x1b[?u\x1b[c");
+
+  const std::string leave = leave_bytes(info, {});
+  EXPECT_TRUE(leave.ends_with(info.rmcup));
+  EXPECT_EQ(leave.find(kKittyPop), std::string::npos) << "nothing pushed, nothing popped";
+  EXPECT_TRUE(before(leave, kModifyOtherKeysOff, info.rmcup));
+  for (const auto& part : {info.rmkx, info.smam, info.output.sgr0, std::string("\x1b[0 q"), info.output.cnorm}) {
+    EXPECT_NE(leave.find(part), std::string::npos) << part.substr(1);
+  }
+
+  const std::string pushed = leave_bytes(info, {false, true});
+  EXPECT_TRUE(pushed.starts_with(kKittyPop));
+  EXPECT_EQ(pushed.find(kKittyPop, 1), std::string::npos) << "popped exactly once";
+  EXPECT_TRUE(before(pushed, kKittyPop, info.rmcup));
+}
+
+TEST(TerminalModes, TheLinuxConsoleGetsItsKeypadAndNoQueries) {
+  const TermInfo info = entry("linux", true);
+  const TerminalModes console{true, false};
+  const std::string enter = enter_bytes(info, console);
+  EXPECT_NE(enter.find(kKeypadApplication), std::string::npos);
+  EXPECT_EQ(enter.find(kModifyOtherKeysOn), std::string::npos);
+  EXPECT_EQ(query_bytes(console), "");
+  const std::string leave = leave_bytes(info, console);
+  EXPECT_NE(leave.find(kKeypadNumeric), std::string::npos);
+  EXPECT_EQ(leave.find(kModifyOtherKeysOff), std::string::npos);
+  EXPECT_NE(leave.find(info.output.cnorm), std::string::npos);
+}
+
+TEST(TerminalModes, LineDrawingIsEnabledAndLeftWithoutUtf8) {
+  const TermInfo info = entry("tmux-256color", false);
+  ASSERT_FALSE(info.enacs.empty());
+  EXPECT_TRUE(enter_bytes(info, {}).ends_with(info.enacs));
+  EXPECT_NE(leave_bytes(info, {}).find(info.output.rmacs), std::string::npos);
+  EXPECT_EQ(enter_bytes(entry("tmux-256color", true), {}).find(info.enacs), std::string::npos);
+}
+
+}  // namespace
+}  // namespace textwin::platform

@@ -1,0 +1,181 @@
+// The one place that includes the terminfo header: reads a terminal's entry
+// into a TermInfo and releases the library's copy again.
+#include "textwin/platform/terminfo.h"
+
+#include <term.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include "textwin/platform/platform.h"
+
+namespace textwin::platform {
+
+namespace {
+
+std::string str(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+std::string expand(const std::string& cap, long a) {
+  if (cap.empty()) return {};
+  const char* out = tiparm(cap.c_str(), a);
+  return out != nullptr ? out : "";
+}
+
+std::string expand(const std::string& cap, long a, long b) {
+  if (cap.empty()) return {};
+  const char* out = tiparm(cap.c_str(), a, b);
+  return out != nullptr ? out : "";
+}
+
+void load_moves(OutputCaps& caps) {
+  const std::string cup = str("cup");
+  caps.cup.resize(kCellCount);
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      caps.cup[static_cast<std::size_t>(row * kScreenCols + col)] = expand(cup, row, col);
+    }
+  }
+  const std::string hpa = str("hpa");
+  const std::string cuf = str("cuf");
+  const std::string cuf1 = str("cuf1");
+  if (!hpa.empty()) caps.hpa.resize(kScreenCols);
+  caps.cuf.resize(kScreenCols);
+  for (int col = 0; col < kScreenCols; ++col) {
+    if (!hpa.empty()) caps.hpa[static_cast<std::size_t>(col)] = expand(hpa, col);
+    if (col > 0) {
+      std::string step = expand(cuf, col);
+      if (step.empty() && col == 1) step = cuf1;
+      caps.cuf[static_cast<std::size_t>(col)] = step;
+    }
+  }
+  caps.home = str("home");
+  caps.cr = str("cr");
+  caps.cud1 = str("cud1");
+  caps.cub1 = str("cub1");
+  caps.sc = str("sc");
+  caps.rc = str("rc");
+}
+
+void load_attributes(OutputCaps& caps) {
+  caps.colours = tigetnum("colors");
+  const std::string setaf = str("setaf");
+  const std::string setab = str("setab");
+  if (setaf.empty() || setab.empty()) caps.colours = 0;
+  for (int c = 0; c < 16; ++c) {
+    if (c < caps.colours) caps.setaf[static_cast<std::size_t>(c)] = expand(setaf, c);
+    if (c < 8 && c < caps.colours) caps.setab[static_cast<std::size_t>(c)] = expand(setab, c);
+  }
+  caps.sgr0 = str("sgr0");
+  caps.bold = str("bold");
+  caps.blink = str("blink");
+  caps.rev = str("rev");
+}
+
+void load_line_drawing(OutputCaps& caps) {
+  caps.smacs = str("smacs");
+  caps.rmacs = str("rmacs");
+  const std::string acsc = str("acsc");
+  for (std::size_t i = 0; i + 1 < acsc.size(); i += 2) {
+    caps.acs_map[static_cast<std::size_t>(acsc[i] & 0x7F)] = acsc[i + 1];
+  }
+}
+
+// Ss in its DECSCUSR form sets shapes by number; shape 0 asks the terminal
+// for its own configured shape, which Se often does not (many entries give
+// Se as a fixed steady block).
+void load_cursor(OutputCaps& caps, TermInfo& info) {
+  caps.civis = str("civis");
+  caps.cnorm = str("cnorm");
+  caps.cvvis = str("cvvis");
+  const std::string ss = str("Ss");
+  caps.shape_underline = expand(ss, 3);
+  caps.shape_block = expand(ss, 1);
+  const bool decscusr = ss.find(" q") != std::string::npos && ss.starts_with("\x1b[");
+  info.cursor_reset = decscusr ? std::string("\x1b[0 q") : str("Se");
+  info.cursor_reset += caps.cnorm;
+}
+
+void load_keys(TermInfo& info) {
+  for (const auto& name : key_capability_names()) {
+    std::string value = str(name.c_str());
+    if (!value.empty()) info.keys.emplace_back(name, std::move(value));
+  }
+}
+
+bool contains_ci(std::string_view text, std::string_view word) {
+  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    std::size_t j = 0;
+    while (j < word.size() && std::tolower(static_cast<unsigned char>(text[i + j])) == word[j]) ++j;
+    if (j == word.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& key_capability_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n = {
+        "kcub1", "kcuf1", "kcuu1", "kcud1", "khome", "kend",  "kich1", "kdch1", "kpp",   "knp",
+        "kcbt",  "kbs",   "kent",  "kb2",   "ka1",   "ka3",   "kc1",   "kc3",   "kLFT",  "kRIT",
+        "kLFT5", "kRIT5", "kUP5",  "kDN5",  "kHOM5", "kEND5", "kIC5",  "kDC5",  "kPRV5", "kNXT5",
+        "kHOM",  "kEND",  "kIC",   "kDC",   "kpDOT", "kpADD", "kpSUB", "kpMUL", "kpDIV", "kpZRO",
+        "kpCMA"};
+    for (int f = 1; f <= 48; ++f) n.push_back("kf" + std::to_string(f));
+    return n;
+  }();
+  return names;
+}
+
+bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why) {
+  int error = 0;
+  // setupterm only reads the entry (and asks fd 1 for its size); it writes nothing.
+  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
+    why = error == 0 ? "TERM=" + term + " is not known to terminfo" : "the terminfo database cannot be read";
+    return false;
+  }
+  info = TermInfo{};
+  info.output.utf8 = utf8;
+  load_moves(info.output);
+  load_attributes(info.output);
+  load_line_drawing(info.output);
+  load_cursor(info.output, info);
+  load_keys(info);
+  info.smcup = str("smcup");
+  info.rmcup = str("rmcup");
+  info.smkx = str("smkx");
+  info.rmkx = str("rmkx");
+  info.smam = str("smam");
+  info.rmam = str("rmam");
+  info.clear = str("clear");
+  info.enacs = str("enacs");
+  info.bel = str("bel");
+  const bool printing_only = tigetflag("hc") > 0;
+  const bool addressable = !info.output.cup.front().empty();
+  del_curterm(cur_term);
+  if (printing_only || !addressable) {
+    why = "TERM=" + term + " cannot place the cursor";
+    return false;
+  }
+  return true;
+}
+
+bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang) {
+  const char* chosen = nullptr;
+  for (const char* v : {lc_all, lc_ctype, lang}) {
+    if (v != nullptr && *v != '\0') {
+      chosen = v;
+      break;
+    }
+  }
+  if (chosen == nullptr) return false;
+  return contains_ci(chosen, "utf-8") || contains_ci(chosen, "utf8");
+}
+
+}  // namespace textwin::platform

@@ -1,0 +1,39 @@
+// What terminfo says about a terminal, copied into plain strings so that
+// nothing of the terminfo library (whose header's macros clash with ordinary
+// names) is seen outside terminfo.cpp, and no terminfo state stays behind.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "textwin/platform/output_caps.h"
+
+namespace textwin::platform {
+
+struct TermInfo {
+  OutputCaps output;
+  // Key strings by capability name, for the key decoder.
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::string smcup, rmcup;  // the alternate screen
+  std::string smkx, rmkx;    // application keypad (and cursor keys, which kcuu1 etc. assume)
+  std::string smam, rmam;    // automatic margins
+  std::string clear;
+  std::string enacs;  // makes smacs usable (designates the line-drawing set)
+  std::string bel;
+  // What puts the terminal's own cursor back: its shape and visibility.
+  std::string cursor_reset;
+};
+
+// The key capabilities handed to the decoder.
+const std::vector<std::string>& key_capability_names();
+
+// Reads TERM's entry; false with a one-line reason when there is none or the
+// terminal cannot address its cursor. utf8 says whether glyphs go out as UTF-8.
+bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why);
+
+// Whether the locale that the environment selects for characters is UTF-8
+// (LC_ALL, else LC_CTYPE, else LANG; each null when unset).
+bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang);
+
+}  // namespace textwin::platform
