@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "textwin/platform/key_decoder.h"
 #include "textwin/platform/platform.h"
 
 namespace textwin::platform {
@@ -102,8 +103,9 @@ void load_cursor(OutputCaps& caps, TermInfo& info) {
 }
 
 void load_keys(TermInfo& info) {
-  for (const auto& name : key_capability_names()) {
-    std::string value = str(name.c_str());
+  // Exactly the capabilities the decoder knows what to do with.
+  for (const char* name : terminfo_key_names()) {
+    std::string value = str(name);
     if (!value.empty()) info.keys.emplace_back(name, std::move(value));
   }
 }
@@ -118,20 +120,6 @@ bool contains_ci(std::string_view text, std::string_view word) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& key_capability_names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {
-        "kcub1", "kcuf1", "kcuu1", "kcud1", "khome", "kend",  "kich1", "kdch1", "kpp",   "knp",
-        "kcbt",  "kbs",   "kent",  "kb2",   "ka1",   "ka3",   "kc1",   "kc3",   "kLFT",  "kRIT",
-        "kLFT5", "kRIT5", "kUP5",  "kDN5",  "kHOM5", "kEND5", "kIC5",  "kDC5",  "kPRV5", "kNXT5",
-        "kHOM",  "kEND",  "kIC",   "kDC",   "kpDOT", "kpADD", "kpSUB", "kpMUL", "kpDIV", "kpZRO",
-        "kpCMA"};
-    for (int f = 1; f <= 48; ++f) n.push_back("kf" + std::to_string(f));
-    return n;
-  }();
-  return names;
-}
 
 bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why) {
   int error = 0;

@@ -25,8 +25,6 @@ struct TermInfo {
   std::string cursor_reset;
 };
 
-// The key capabilities handed to the decoder.
-const std::vector<std::string>& key_capability_names();
 
 // Reads TERM's entry; false with a one-line reason when there is none or the
 // terminal cannot address its cursor. utf8 says whether glyphs go out as UTF-8.
