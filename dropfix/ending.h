@@ -14,6 +14,8 @@ namespace dropfix {
 struct Halt {
   std::uint8_t code = 0;
   Step step = Step::HelpLine;
+
+  friend bool operator==(const Halt&, const Halt&) = default;
 };
 
 enum class EndKind : std::uint8_t {
