@@ -12,8 +12,17 @@
 namespace dropfix {
 namespace {
 
-// Steps 3 and 4: Exit.BBS becomes the whole 2.0/g file, or the run stops.
-Stop SaveOriginal(Console& console) {
+Stop NothingConverted(Console& console) {
+  console.SetTextColor(kRed);
+  if (Stop stop = console.WriteLine(Step::ConvertNotSavedLine, kNotSavedText)) {
+    return stop;
+  }
+  return Ending::NotSaved();
+}
+
+// Steps 3 and 4: Exit.BBS becomes the whole 2.0/g file, or the run stops;
+// `saved` tells which.
+Stop SaveOriginal(Console& console, bool& saved) {
   if (FileExists(kSavedName)) {
     if (Stop stop = EraseStep(kSavedName, Step::ConvertEraseSaved)) {
       return stop;
@@ -23,14 +32,11 @@ Stop SaveOriginal(Console& console) {
   if (copy.halt) {
     return Ending::Halted(*copy.halt);
   }
-  // A source that cannot be opened goes on: the open of step 6 reports it.
   if (copy.result == CopyResult::CopyNoTarget || copy.result == CopyResult::CopyShortWrite) {
-    console.SetTextColor(kRed);
-    if (Stop stop = console.WriteLine(Step::ConvertNotSavedLine, kNotSavedText)) {
-      return stop;
-    }
-    return Ending::NotSaved();
+    return NothingConverted(console);
   }
+  // A source that cannot be opened goes on: the open of step 6 reports it.
+  saved = copy.result == CopyResult::CopyDone;
   return console.PollBreak();
 }
 
@@ -52,7 +58,8 @@ Ending ConvertTo111(Console& console) {
   if (!FileExists(kExitInfoName)) {
     return ReportNotFound(console, "", kExitInfoName);
   }
-  if (Stop stop = SaveOriginal(console)) {
+  bool saved = false;
+  if (Stop stop = SaveOriginal(console, saved)) {
     return *stop;
   }
   console.SetTextColor(kYellow);
@@ -62,6 +69,11 @@ Ending ConvertTo111(Console& console) {
   ExitRecord20g original;
   if (Stop stop = ReadOriginal(original)) {
     return *stop;
+  }
+  // The copy failed to open the source, and yet the open of step 6 worked
+  // (a passing failure): the 2.0/g record exists only in ExitInfo.BBS.
+  if (!saved) {
+    return *NothingConverted(console);
   }
   ExitRecord111 converted{};  // zeroed: the bytes the mapping leaves stay 0
   MapTo111(original, converted);
