@@ -310,7 +310,7 @@ ExitRecord20g FittingRecord(std::mt19937& rng) {
   for (const Row& row : Layout()) {
     std::uint8_t* p = record.bytes.data() + row.at20g;
     if (row.kind == kStr) {
-      p[0] = static_cast<std::uint8_t>(rng() % (row.w111 + 1u));
+      p[0] = static_cast<std::uint8_t>(rng() % static_cast<unsigned>(row.w111 + 1));
     } else if (row.kind == kLow && row.back == kZext) {
       Put(p, row.w20g, static_cast<std::uint32_t>(rng()) >> (32 - 8 * row.w111));
     } else if (row.kind == kLow && row.back == kSext) {

@@ -289,10 +289,10 @@ struct Injection {
   std::string what;  // "signal=SIGKILL", "error=ENOSPC", "signal=SIGINT"
 };
 
-const char* const kFileCalls[] = {"openat", "read", "write", "fsync", "close", "rename",
+const std::string kFileCalls[] = {"openat", "read", "write", "fsync", "close", "rename",
                                   "unlink", "fchmod", "newfstatat", "lstat", "getdents64"};
 
-class Injected : public DropfixCase {
+class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
   // The starting files of each half of the cycle.
   void Start(bool converted) {
@@ -347,31 +347,27 @@ class Injected : public DropfixCase {
   }
 };
 
-TEST_F(Injected, KillAtEachFileStepLeavesTheRecordWhole) {
-  for (const char* call : kFileCalls) {
-    ForEveryCall({call, "signal=SIGKILL"}, [](const RunResult& result, const std::string& context) {
-      EXPECT_EQ(result.signal, SIGKILL) << context;  // strace dies the tracee's death
+TEST_P(Injected, KillAtEachFileStepLeavesTheRecordWhole) {
+  ForEveryCall({GetParam(), "signal=SIGKILL"}, [](const RunResult& result, const std::string& context) {
+    EXPECT_EQ(result.signal, SIGKILL) << context;  // strace dies the tracee's death
+  });
+}
+
+TEST_P(Injected, FailureAtEachFileStepLeavesTheRecordWhole) {
+  for (const char* error : {"error=ENOSPC", "error=EIO"}) {
+    ForEveryCall({GetParam(), error}, [this](const RunResult& result, const std::string& context) {
+      EXPECT_EQ(result.signal, 0) << context;
+      for (const std::string& name : Entries()) {
+        EXPECT_EQ(name.find(".new"), std::string::npos) << context << " left " << name;
+      }
     });
   }
 }
 
-TEST_F(Injected, FailureAtEachFileStepLeavesTheRecordWhole) {
-  for (const char* call : kFileCalls) {
-    for (const char* error : {"error=ENOSPC", "error=EIO"}) {
-      ForEveryCall({call, error}, [this](const RunResult& result, const std::string& context) {
-        EXPECT_EQ(result.signal, 0) << context;
-        for (const std::string& name : Entries()) {
-          EXPECT_EQ(name.find(".new"), std::string::npos) << context << " left " << name;
-        }
-      });
-    }
-  }
-}
-
-TEST_F(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
+TEST_P(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
   const std::set<std::string> lines = {kSaving, kConverting, kProcessed, kRegenerating, kRestored};
-  for (const char* call : kFileCalls) {
-    ForEveryCall({call, "signal=SIGINT"}, [&](const RunResult& result, const std::string& context) {
+  {
+    ForEveryCall({GetParam(), "signal=SIGINT"}, [&](const RunResult& result, const std::string& context) {
       if (result.signal == SIGINT) {
         return;  // before the program took the key over: nothing done yet
       }
@@ -388,6 +384,10 @@ TEST_F(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
     });
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls));
+
+void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace
 }  // namespace dropfix_test

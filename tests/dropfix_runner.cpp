@@ -23,6 +23,10 @@ namespace {
     _exit(126);
   }
   std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=C"};
+  if (!options.prefix.empty()) {
+    // The leak checker of a sanitized build cannot work under a tracer.
+    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+  }
   for (const std::string& entry : options.env) {
     const std::string key = entry.substr(0, entry.find('=') + 1);
     std::erase_if(env, [&](const std::string& e) { return e.rfind(key, 0) == 0; });

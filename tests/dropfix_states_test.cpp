@@ -226,5 +226,12 @@ TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
   }
 }
 
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+  for (const std::string& arg : c.args) {
+    *os << '[' << arg << ']';
+  }
+}
+
 }  // namespace
 }  // namespace dropfix_test
