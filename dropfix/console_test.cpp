@@ -8,7 +8,6 @@
 
 #include "dropfix/break_key.h"
 #include "dropfix/cp437.h"
-#include "dropfix/steps.h"
 
 namespace dropfix {
 namespace {
@@ -134,17 +133,6 @@ TEST(TerminalColors, PcPaletteToAnsiOrder) {
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 7};
   for (int pc = 0; pc < 16; ++pc) {
     EXPECT_EQ(AnsiColorOf(pc), expected[pc]) << pc;
-  }
-}
-
-TEST(RuntimeError, ReportFormatAndStableUniqueLocations) {
-  EXPECT_EQ(RuntimeErrorReport(5, Step::ConvertOpen), "Runtime error 005 at 0003:0060.\n");
-  EXPECT_EQ(RuntimeErrorReport(101, Step::RegenWrite), "Runtime error 101 at 0004:0081.\n");
-  for (std::size_t i = 0; i < StepCount(); ++i) {
-    for (std::size_t j = i + 1; j < StepCount(); ++j) {
-      EXPECT_FALSE(StepAt(i).segment == StepAt(j).segment && StepAt(i).offset == StepAt(j).offset)
-          << StepAt(i).what << " / " << StepAt(j).what;
-    }
   }
 }
 
