@@ -89,16 +89,14 @@ long CountSyscalls(const std::vector<std::string>& command) {
   std::string line;
   long calls = -1;
   while (std::getline(in, line)) {
-    if (line.find("total") != std::string::npos) {
-      long dummy_seconds = 0;
-      char pct[32];
-      double seconds = 0;
-      long usecs = 0;
-      long count = 0;
-      if (std::sscanf(line.c_str(), "%31s %lf %ld %ld", pct, &seconds, &usecs, &count) == 4) {
-        calls = count;
-      }
-      (void)dummy_seconds;
+    // "100.00    0.000530           3       170        19 total"
+    char percent[32];
+    double seconds = 0;
+    long usecs_per_call = 0;
+    long count = 0;
+    if (line.find("total") != std::string::npos &&
+        std::sscanf(line.c_str(), "%31s %lf %ld %ld", percent, &seconds, &usecs_per_call, &count) == 4) {
+      calls = count;
     }
   }
   fs::remove("strace.out");
