@@ -57,13 +57,24 @@ std::optional<std::string> Read(const char* name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+fs::path& TemporaryDirectory() {
+  static fs::path dir;
+  return dir;
+}
+
+void RemoveTemporaryDirectory() {
+  std::error_code ignored;
+  fs::current_path("/", ignored);
+  fs::remove_all(TemporaryDirectory(), ignored);
+}
+
 void EnterTemporaryDirectory() {
-  static bool entered = false;
-  if (!entered) {
+  if (TemporaryDirectory().empty()) {
     char pattern[] = "/tmp/dropfix-fuzz-XXXXXX";
     Require(mkdtemp(pattern) != nullptr);
+    TemporaryDirectory() = pattern;
     fs::current_path(pattern);
-    entered = true;
+    std::atexit(RemoveTemporaryDirectory);
   }
   for (const auto& entry : fs::directory_iterator(".")) {
     fs::remove_all(entry.path());
