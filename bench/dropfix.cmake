@@ -1,0 +1,9 @@
+# Dropfix's cycle against `cp` run twice. Not a test: run it with
+#   cmake --build build/plain --target bench_dropfix
+# A quick smoke run (a few rounds, no judgement of time) is part of ctest.
+add_executable(dropfix_cycle_bench ${CMAKE_CURRENT_LIST_DIR}/dropfix_cycle_bench.cpp)
+add_custom_target(bench_dropfix
+                  COMMAND dropfix_cycle_bench $<TARGET_FILE:Dropfix> 300
+                  DEPENDS dropfix_cycle_bench Dropfix
+                  USES_TERMINAL)
+add_test(NAME dropfix_cycle_bench_smoke COMMAND dropfix_cycle_bench $<TARGET_FILE:Dropfix> 3)

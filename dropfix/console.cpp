@@ -1,0 +1,117 @@
+#include "dropfix/console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "dropfix/break_key.h"
+#include "dropfix/cp437.h"
+#include "dropfix/dos_error.h"
+
+namespace dropfix {
+namespace {
+
+bool HasUtf8Codeset(std::string_view locale) {
+  const std::size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) {
+    return false;
+  }
+  std::string_view codeset = locale.substr(dot + 1);
+  codeset = codeset.substr(0, codeset.find('@'));
+  std::string folded;
+  for (const char c : codeset) {
+    if (c != '-') {
+      folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  return folded == "utf8";
+}
+
+}  // namespace
+
+Console::Console(int fd, std::optional<TerminalCodes> codes, bool utf8)
+    : fd_(fd), codes_(std::move(codes)), utf8_(utf8) {}
+
+void Console::SetTextColor(int color) {
+  if (codes_) {
+    pending_ += codes_->color[static_cast<std::size_t>(color & 15)];
+  }
+}
+
+void Console::ClearScreen() {
+  if (codes_) {
+    pending_ += codes_->clear;
+  }
+}
+
+bool Console::WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) {
+      continue;
+    }
+    if (put <= 0) {
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+Stop Console::WriteLine(Step step, std::string_view text) {
+  std::string line = std::move(pending_);
+  pending_.clear();
+  line += utf8_ ? Cp437TextToUtf8(text) : std::string(text);
+  line += '\n';
+  if (!WriteAll(line)) {
+    return Ending::Halted(kShortWrite, step);
+  }
+  return PollBreak();
+}
+
+Stop Console::PollBreak() {
+  if (!BreakPending()) {
+    return std::nullopt;
+  }
+  WriteAll("^C\n");
+  return Ending::Break();
+}
+
+void Console::Finish() {
+  if (codes_) {
+    pending_ += codes_->reset;
+  }
+  if (!pending_.empty()) {
+    WriteAll(pending_);
+    pending_.clear();
+  }
+}
+
+bool WantsColor(bool is_terminal, const char* term, const char* no_color) {
+  return is_terminal && no_color == nullptr && term != nullptr && *term != '\0' &&
+         std::strcmp(term, "dumb") != 0;
+}
+
+bool NamesUtf8Locale(const char* lc_all, const char* lc_ctype, const char* lang) {
+  for (const char* name : {lc_all, lc_ctype, lang}) {
+    if (name != nullptr && *name != '\0') {
+      return HasUtf8Codeset(name);
+    }
+  }
+  return false;
+}
+
+Console OpenStandardConsole() {
+  const bool utf8 =
+      NamesUtf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  std::optional<TerminalCodes> codes;
+  if (WantsColor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"))) {
+    codes = LoadTerminalCodes(STDOUT_FILENO);
+  }
+  return Console(STDOUT_FILENO, std::move(codes), utf8);
+}
+
+}  // namespace dropfix

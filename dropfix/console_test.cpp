@@ -1,0 +1,140 @@
+#include "dropfix/console.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "dropfix/break_key.h"
+#include "dropfix/cp437.h"
+
+namespace dropfix {
+namespace {
+
+// Reads back whatever the console wrote into a pipe.
+class ConsoleOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(pipe(fds_), 0); }
+  void TearDown() override {
+    close(fds_[0]);
+    if (fds_[1] >= 0) {
+      close(fds_[1]);
+    }
+    ClearBreak();
+  }
+  std::string Drain() {
+    close(fds_[1]);
+    fds_[1] = -1;
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds_[0], buffer, sizeof buffer)) > 0;) {
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  int fds_[2] = {-1, -1};
+};
+
+TerminalCodes FakeCodes() {
+  TerminalCodes codes;
+  for (int i = 0; i < 16; ++i) {
+    codes.color[static_cast<std::size_t>(i)] = "<c" + std::to_string(i) + ">";
+  }
+  codes.clear = "<clear>";
+  codes.reset = "<reset>";
+  return codes;
+}
+
+TEST_F(ConsoleOutput, ColourAndClearGoOutWithTheNextLine) {
+  Console console(fds_[1], FakeCodes(), false);
+  console.SetTextColor(kGreen);
+  console.ClearScreen();
+  EXPECT_FALSE(console.WriteLine(Step::HelpLine, "one"));
+  console.SetTextColor(kLightRed);
+  EXPECT_FALSE(console.WriteLine(Step::HelpLine, "two"));
+  console.Finish();
+  EXPECT_EQ(Drain(), "<c2><clear>one\n<c12>two\n<reset>");
+}
+
+TEST_F(ConsoleOutput, PlainTextHasNoColourAndNoClear) {
+  Console console(fds_[1], std::nullopt, false);
+  console.SetTextColor(kGreen);
+  console.ClearScreen();
+  EXPECT_FALSE(console.WriteLine(Step::HelpLine, "one"));
+  console.Finish();
+  EXPECT_EQ(Drain(), "one\n");
+}
+
+TEST_F(ConsoleOutput, CodePage437AsUtf8OrAsItIs) {
+  {
+    Console console(fds_[1], std::nullopt, true);
+    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4-\xB0"));
+  }
+  {
+    Console console(fds_[1], std::nullopt, false);
+    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4"));
+  }
+  EXPECT_EQ(Drain(), "\u2500-\u2591\n\xC4\n");
+}
+
+TEST_F(ConsoleOutput, BreakCompletesTheLineThenWritesCaret) {
+  InstallBreakHandler();
+  std::raise(SIGINT);
+  Console console(fds_[1], std::nullopt, false);
+  const Stop stop = console.WriteLine(Step::HelpLine, "line");
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->kind, EndKind::Break);
+  EXPECT_EQ(ExitCode(*stop), 255);
+  EXPECT_EQ(Drain(), "line\n^C\n");
+}
+
+TEST(ConsoleOutputFailure, AFailedWriteHaltsWith101AtItsStep) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Console console(fds[0], std::nullopt, false);  // the read end cannot be written
+  const Stop stop = console.WriteLine(Step::ConvertDoneLine, "x");
+  close(fds[0]);
+  close(fds[1]);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(*stop, Ending::Halted(101, Step::ConvertDoneLine));
+}
+
+TEST(ConsoleChoice, ColourOnlyOnAUsableTerminal) {
+  EXPECT_TRUE(WantsColor(true, "xterm", nullptr));
+  EXPECT_FALSE(WantsColor(false, "xterm", nullptr));
+  EXPECT_FALSE(WantsColor(true, "xterm", "1"));
+  EXPECT_FALSE(WantsColor(true, "xterm", ""));
+  EXPECT_FALSE(WantsColor(true, "dumb", nullptr));
+  EXPECT_FALSE(WantsColor(true, nullptr, nullptr));
+  EXPECT_FALSE(WantsColor(true, "", nullptr));
+}
+
+TEST(ConsoleChoice, Utf8FromTheFirstLocaleVariableSet) {
+  EXPECT_TRUE(NamesUtf8Locale(nullptr, nullptr, "C.UTF-8"));
+  EXPECT_TRUE(NamesUtf8Locale(nullptr, "en_US.utf8", "C"));
+  EXPECT_TRUE(NamesUtf8Locale(nullptr, nullptr, "de_DE.UTF-8@euro"));
+  EXPECT_FALSE(NamesUtf8Locale("C", "en_US.UTF-8", "en_US.UTF-8"));
+  EXPECT_FALSE(NamesUtf8Locale(nullptr, nullptr, "en_US.ISO-8859-1"));
+  EXPECT_FALSE(NamesUtf8Locale(nullptr, nullptr, nullptr));
+  EXPECT_TRUE(NamesUtf8Locale("", "", "C.UTF-8"));
+}
+
+TEST(Cp437, KnownGlyphs) {
+  EXPECT_EQ(Cp437ToUtf8(0xC4), "\u2500");
+  EXPECT_EQ(Cp437ToUtf8(0xB0), "\u2591");
+  EXPECT_EQ(Cp437ToUtf8(0x80), "\u00C7");
+  EXPECT_EQ(Cp437ToUtf8(0xE1), "\u00DF");
+  EXPECT_EQ(Cp437ToUtf8(0xFF), "\u00A0");
+  EXPECT_EQ(Cp437ToUtf8('A'), "A");
+}
+
+TEST(TerminalColors, PcPaletteToAnsiOrder) {
+  const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 7};
+  for (int pc = 0; pc < 16; ++pc) {
+    EXPECT_EQ(AnsiColorOf(pc), expected[pc]) << pc;
+  }
+}
+
+}  // namespace
+}  // namespace dropfix

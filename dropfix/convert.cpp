@@ -1,0 +1,94 @@
+#include "dropfix/convert.h"
+
+#include "dropfix/copy_file.h"
+#include "dropfix/exit_files.h"
+#include "dropfix/exit_records.h"
+#include "dropfix/field_map.h"
+#include "dropfix/file_exists.h"
+#include "dropfix/file_names.h"
+#include "dropfix/record_steps.h"
+#include "dropfix/report_not_found.h"
+
+namespace dropfix {
+namespace {
+
+Stop NothingConverted(Console& console) {
+  console.SetTextColor(kRed);
+  if (Stop stop = console.WriteLine(Step::ConvertNotSavedLine, kNotSavedText)) {
+    return stop;
+  }
+  return Ending::NotSaved();
+}
+
+// Steps 3 and 4: Exit.BBS becomes the whole 2.0/g file, or the run stops;
+// `saved` tells which.
+Stop SaveOriginal(Console& console, bool& saved) {
+  if (FileExists(kSavedName)) {
+    if (Stop stop = EraseStep(kSavedName, Step::ConvertEraseSaved)) {
+      return stop;
+    }
+  }
+  const CopyOutcome copy = CopyFile(kExitInfoName, kSavedName);
+  if (copy.halt) {
+    return Ending::Halted(*copy.halt);
+  }
+  if (copy.result == CopyResult::CopyNoTarget || copy.result == CopyResult::CopyShortWrite) {
+    return NothingConverted(console);
+  }
+  // A source that cannot be opened goes on: the open of step 6 reports it.
+  saved = copy.result == CopyResult::CopyDone;
+  return console.PollBreak();
+}
+
+Stop ReadOriginal(ExitRecord20g& record) {
+  FileHandle file;
+  if (const std::uint8_t code = OpenExisting(LocateName(kExitInfoName).name, file); code != 0) {
+    return Ending::Halted(code, Step::ConvertOpen);
+  }
+  return ReadRecordAndClose(file, record.bytes, Step::ConvertRead, Step::ConvertClose);
+}
+
+}  // namespace
+
+Ending ConvertTo111(Console& console) {
+  console.SetTextColor(kLightGreen);
+  if (Stop stop = console.WriteLine(Step::ConvertSavingLine, kSavingText)) {
+    return *stop;
+  }
+  if (!FileExists(kExitInfoName)) {
+    return ReportNotFound(console, "", kExitInfoName);
+  }
+  bool saved = false;
+  if (Stop stop = SaveOriginal(console, saved)) {
+    return *stop;
+  }
+  console.SetTextColor(kYellow);
+  if (Stop stop = console.WriteLine(Step::ConvertWorkingLine, kConvertingText)) {
+    return *stop;
+  }
+  ExitRecord20g original;
+  if (Stop stop = ReadOriginal(original)) {
+    return *stop;
+  }
+  // The copy failed to open the source, and yet the open of step 6 worked
+  // (a passing failure): the 2.0/g record exists only in ExitInfo.BBS.
+  if (!saved) {
+    return *NothingConverted(console);
+  }
+  ExitRecord111 converted{};  // zeroed: the bytes the mapping leaves stay 0
+  MapTo111(original, converted);
+  if (Stop stop = console.PollBreak()) {
+    return *stop;
+  }
+  if (Stop stop = ReplaceWithRecord(kExitInfoName, converted.bytes,
+                                    {Step::ConvertCreate, Step::ConvertWrite, Step::ConvertCloseNew})) {
+    return *stop;
+  }
+  console.SetTextColor(kLightCyan);
+  if (Stop stop = console.WriteLine(Step::ConvertDoneLine, kProcessedText)) {
+    return *stop;
+  }
+  return Ending::Chosen();
+}
+
+}  // namespace dropfix

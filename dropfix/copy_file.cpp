@@ -1,0 +1,70 @@
+#include "dropfix/copy_file.h"
+
+#include <array>
+
+#include "dropfix/dos_error.h"
+#include "dropfix/file_access.h"
+#include "dropfix/file_names.h"
+#include "dropfix/replacement.h"
+
+namespace dropfix {
+namespace {
+
+struct PassCounts {
+  std::size_t read = 0;
+  std::size_t written = 0;
+};
+
+// Repeats read-then-write until a read gives nothing or a write comes short.
+std::optional<Halt> CopyBlocks(FileHandle& source, Replacement& target, PassCounts& last) {
+  std::array<std::uint8_t, kCopyBufferSize> buffer;
+  do {
+    if (const std::uint8_t code = ReadBlock(source, buffer, last.read); code != 0) {
+      return Halt{code, Step::CopyRead};
+    }
+    last.written = 0;
+    if (last.read > 0) {
+      const int error = target.Write(std::span(buffer.data(), last.read), last.written);
+      if (error != 0 && !IsDiskFull(error)) {
+        return Halt{kShortWrite, Step::CopyWrite};
+      }
+    }
+  } while (last.read != 0 && last.written == last.read);
+  return std::nullopt;
+}
+
+}  // namespace
+
+CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name) {
+  if (source_name == target_name) {
+    return {CopyResult::CopySameName, std::nullopt};
+  }
+  FileHandle source;
+  if (OpenExisting(LocateName(source_name).name, source) != 0) {
+    return {CopyResult::CopyNoSource, std::nullopt};
+  }
+  Replacement target;
+  if (target.Begin(LocateName(target_name).name) != 0) {
+    return {CopyResult::CopyNoTarget, std::nullopt};
+  }
+  PassCounts last;
+  if (auto halt = CopyBlocks(source, target, last)) {
+    return {CopyResult::CopyDone, halt};
+  }
+  if (const std::uint8_t code = CloseFile(source); code != 0) {
+    return {CopyResult::CopyDone, Halt{code, Step::CopyCloseSource}};
+  }
+  if (last.read != last.written) {
+    target.Abandon();
+    return {CopyResult::CopyShortWrite, std::nullopt};
+  }
+  if (const int error = target.Commit(); error != 0) {
+    if (IsDiskFull(error)) {
+      return {CopyResult::CopyShortWrite, std::nullopt};
+    }
+    return {CopyResult::CopyDone, Halt{CodeForFlush(error), Step::CopyCloseTarget}};
+  }
+  return {CopyResult::CopyDone, std::nullopt};
+}
+
+}  // namespace dropfix

@@ -1,0 +1,61 @@
+#include "dropfix/dispatch.h"
+
+#include "dropfix/convert.h"
+#include "dropfix/help_screen.h"
+#include "dropfix/regenerate.h"
+#include "dropfix/upper_case.h"
+
+namespace dropfix {
+namespace {
+
+bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+}  // namespace
+
+std::string CommandTail(int argc, const char* const* argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) {
+      tail += ' ';
+    }
+    tail += argv[i];
+  }
+  return tail;
+}
+
+std::string FirstWord(std::string_view tail) {
+  std::size_t begin = 0;
+  while (begin < tail.size() && IsSeparator(tail[begin])) {
+    ++begin;
+  }
+  std::size_t end = begin;
+  while (end < tail.size() && !IsSeparator(tail[end])) {
+    ++end;
+  }
+  return std::string(tail.substr(begin, end - begin));
+}
+
+Action ChooseAction(std::string_view word) {
+  if (word == "/?") {
+    return Action::Help;
+  }
+  const std::string upper = UpperCase(word);
+  if (upper == "HELP") {
+    return Action::Help;
+  }
+  return upper == "/NEW" ? Action::Regenerate : Action::Convert;
+}
+
+Ending RunAction(Action action, Console& console) {
+  switch (action) {
+    case Action::Help:
+      return ShowHelp(console);
+    case Action::Regenerate:
+      return Regenerate20g(console);
+    case Action::Convert:
+      break;
+  }
+  return ConvertTo111(console);
+}
+
+}  // namespace dropfix

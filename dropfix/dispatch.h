@@ -1,0 +1,25 @@
+// The dispatch on the first word of the command line: "/?" exactly, or HELP
+// in any case, shows the help screen; /NEW in any case regenerates; anything
+// else, no word included, converts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dropfix/console.h"
+
+namespace dropfix {
+
+enum class Action { Help, Regenerate, Convert };
+
+// The arguments as the one command tail DOS hands over: joined by blanks.
+std::string CommandTail(int argc, const char* const* argv);
+
+// Words are runs of bytes above 0x20; there is no quoting.
+std::string FirstWord(std::string_view command_tail);
+
+Action ChooseAction(std::string_view word);
+
+Ending RunAction(Action action, Console& console);
+
+}  // namespace dropfix

@@ -1,0 +1,102 @@
+#include "dropfix/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "dropfix/dos_error.h"
+
+namespace dropfix {
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+    fd_ = other.Release();
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+int FileHandle::Release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+bool IsReadOnlyMode(unsigned mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
+  const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    return CodeForAccess(errno);
+  }
+  FileHandle opened(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    return CodeForAccess(errno);
+  }
+  // Root may write anything; the DOS read-only attribute holds for everyone.
+  if (IsReadOnlyMode(st.st_mode)) {
+    return kAccessDenied;
+  }
+  file = std::move(opened);
+  return 0;
+}
+
+std::uint8_t ReadBlock(FileHandle& file, std::span<std::uint8_t> buffer, std::size_t& count) {
+  count = 0;
+  while (count < buffer.size()) {
+    const ssize_t got = ::read(file.fd(), buffer.data() + count, buffer.size() - count);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return kShortRead;
+    }
+    if (got == 0) {
+      break;
+    }
+    count += static_cast<std::size_t>(got);
+  }
+  return 0;
+}
+
+std::uint8_t ReadRecord(FileHandle& file, std::span<std::uint8_t> record) {
+  std::size_t count = 0;
+  if (const std::uint8_t code = ReadBlock(file, record, count); code != 0) {
+    return code;
+  }
+  return count == record.size() ? 0 : kShortRead;
+}
+
+std::uint8_t CloseFile(FileHandle& file) {
+  if (::close(file.Release()) != 0) {
+    return CodeForFlush(errno);
+  }
+  return 0;
+}
+
+std::uint8_t EraseFile(const std::string& name) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0) {
+    return CodeForAccess(errno);
+  }
+  if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+    return kAccessDenied;
+  }
+  if (::unlink(name.c_str()) != 0) {
+    return CodeForAccess(errno);
+  }
+  return 0;
+}
+
+}  // namespace dropfix

@@ -1,0 +1,49 @@
+// The converter's file services over the current directory, in DOS terms:
+// an existing file is opened for reading and writing, and one with none of
+// its write permission bits set counts as read-only and cannot be opened or
+// erased, even for root. Every call returns 0 or a DOS-style error code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace dropfix {
+
+// An open file; closed on destruction unless Close was called.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle();
+
+  int fd() const { return fd_; }
+  bool is_open() const { return fd_ >= 0; }
+  int Release();
+
+ private:
+  int fd_ = -1;
+};
+
+// True when none of the mode's write bits is set.
+bool IsReadOnlyMode(unsigned mode);
+
+std::uint8_t OpenExisting(const std::string& name, FileHandle& file);
+
+// Exactly record.size() bytes from the current position; fewer is 100.
+std::uint8_t ReadRecord(FileHandle& file, std::span<std::uint8_t> record);
+
+// Up to buffer.size() bytes; count gets the number read (0 at the end).
+std::uint8_t ReadBlock(FileHandle& file, std::span<std::uint8_t> buffer, std::size_t& count);
+
+std::uint8_t CloseFile(FileHandle& file);
+
+// Removes the entry by name: a link is removed, not what it points to.
+std::uint8_t EraseFile(const std::string& name);
+
+}  // namespace dropfix

@@ -1,0 +1,24 @@
+// Names in the current directory are found whatever their letter case, as
+// DOS tools and emulators leave them (EXITINFO.BBS, exitinfo.bbs): an entry
+// of exactly the name wins, otherwise an entry that differs only in the case
+// of ASCII letters. A name is cut to its first 79 characters first.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dropfix {
+
+inline constexpr std::size_t kMaxNameLength = 79;
+
+struct FoundName {
+  std::string name;     // the entry's own spelling, or the wanted one when none
+  bool exists = false;  // an entry of any kind, a directory or a link included
+};
+
+FoundName LocateName(std::string_view wanted);
+
+// ASCII letters compared without case; every other byte exactly.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace dropfix

@@ -1,0 +1,29 @@
+// Dropfix: one action chosen by the first command word, then the run ends.
+// Only here does the process end: the run-time error report of a failed
+// halting step is written on standard output, its code the exit code.
+#include <unistd.h>
+
+#include <string>
+
+#include "dropfix/break_key.h"
+#include "dropfix/console.h"
+#include "dropfix/dispatch.h"
+
+int main(int argc, char** argv) {
+  using namespace dropfix;
+  InstallBreakHandler();
+  Console console = OpenStandardConsole();
+  const Action action = ChooseAction(FirstWord(CommandTail(argc, argv)));
+  Ending ending = RunAction(action, console);
+  if (ending.kind == EndKind::Chosen || ending.kind == EndKind::NotSaved) {
+    if (Stop stop = console.PollBreak()) {
+      ending = *stop;
+    }
+  }
+  console.Finish();
+  if (ending.kind == EndKind::Halted) {
+    const std::string report = RuntimeErrorReport(ending.halt.code, ending.halt.step);
+    [[maybe_unused]] const ssize_t put = ::write(STDOUT_FILENO, report.data(), report.size());
+  }
+  return ExitCode(ending);
+}

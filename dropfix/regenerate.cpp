@@ -1,0 +1,87 @@
+#include "dropfix/regenerate.h"
+
+#include "dropfix/exit_files.h"
+#include "dropfix/exit_records.h"
+#include "dropfix/field_map.h"
+#include "dropfix/file_names.h"
+#include "dropfix/record_steps.h"
+#include "dropfix/report_not_found.h"
+
+namespace dropfix {
+namespace {
+
+bool Open(std::string_view name, FileHandle& file) {
+  return OpenExisting(LocateName(name).name, file) == 0;
+}
+
+// Step 6 on a mismatch: both files go, the saved one first.
+Ending DropBoth(Console& console) {
+  if (Stop stop = EraseStep(kSavedName, Step::RegenEraseSaved)) {
+    return *stop;
+  }
+  console.SetTextColor(kRed);
+  if (Stop stop = console.WriteLine(Step::RegenMismatchLine, kMismatchText)) {
+    return *stop;
+  }
+  if (Stop stop = console.WriteLine(Step::RegenDeletingLine, kDeletingText)) {
+    return *stop;
+  }
+  if (Stop stop = EraseStep(kExitInfoName, Step::RegenEraseInfo)) {
+    return *stop;
+  }
+  return Ending::Chosen();
+}
+
+// Steps 7 and 8, then the erase of the saved copy moved behind them.
+Stop WriteMerged(const ExitRecord111& changed, ExitRecord20g& saved) {
+  MapTo20g(changed, saved);
+  if (Stop stop = ReplaceWithRecord(kExitInfoName, saved.bytes,
+                                    {Step::RegenCreate, Step::RegenWrite, Step::RegenCloseNew})) {
+    return stop;
+  }
+  return EraseStep(kSavedName, Step::RegenEraseSaved);
+}
+
+}  // namespace
+
+Ending Regenerate20g(Console& console) {
+  console.SetTextColor(kYellow);
+  if (Stop stop = console.WriteLine(Step::RegenWorkingLine, kRegeneratingText)) {
+    return *stop;
+  }
+  FileHandle info;
+  if (!Open(kExitInfoName, info)) {
+    return ReportNotFound(console, "", kExitInfoName);
+  }
+  ExitRecord111 changed{};
+  if (Stop stop = ReadRecordAndClose(info, changed.bytes, Step::RegenRead111, Step::RegenClose111)) {
+    return *stop;
+  }
+  FileHandle saved_file;
+  if (!Open(kSavedName, saved_file)) {
+    if (Stop stop = EraseStep(kExitInfoName, Step::RegenEraseUnsaved)) {
+      return *stop;
+    }
+    return ReportNotFound(console, "", kSavedName);
+  }
+  ExitRecord20g saved;
+  if (Stop stop = ReadRecordAndClose(saved_file, saved.bytes, Step::RegenReadSaved, Step::RegenCloseSaved)) {
+    return *stop;
+  }
+  if (Stop stop = console.PollBreak()) {
+    return *stop;
+  }
+  if (!MatchStringsEqual(changed, saved)) {
+    return DropBoth(console);
+  }
+  if (Stop stop = WriteMerged(changed, saved)) {
+    return *stop;
+  }
+  console.SetTextColor(kLightCyan);
+  if (Stop stop = console.WriteLine(Step::RegenDoneLine, kRestoredText)) {
+    return *stop;
+  }
+  return Ending::Chosen();
+}
+
+}  // namespace dropfix

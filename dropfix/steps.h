@@ -1,0 +1,67 @@
+// The halting steps: every step whose failure ends the run with the
+// run-time error report "Runtime error NNN at SSSS:OOOO.". Each step has a
+// fixed location, SSSS naming the procedure and OOOO the step within it
+// (step number times 0x10, plus the part of the step), so that a report
+// means the same thing in every build.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dropfix {
+
+enum class Step : std::uint8_t {
+  // the help screen and the not-found line
+  HelpLine,
+  NotFoundLine,
+  // CopyFile
+  CopyRead,
+  CopyWrite,
+  CopyCloseSource,
+  CopyCloseTarget,
+  // ConvertTo111
+  ConvertSavingLine,
+  ConvertEraseSaved,
+  ConvertNotSavedLine,
+  ConvertWorkingLine,
+  ConvertOpen,
+  ConvertRead,
+  ConvertClose,
+  ConvertCreate,
+  ConvertWrite,
+  ConvertCloseNew,
+  ConvertDoneLine,
+  // Regenerate20g
+  RegenWorkingLine,
+  RegenRead111,
+  RegenClose111,
+  RegenEraseUnsaved,
+  RegenReadSaved,
+  RegenCloseSaved,
+  RegenEraseSaved,
+  RegenMismatchLine,
+  RegenDeletingLine,
+  RegenEraseInfo,
+  RegenCreate,
+  RegenWrite,
+  RegenCloseNew,
+  RegenDoneLine,
+};
+
+struct StepLocation {
+  Step step;
+  std::uint16_t segment;
+  std::uint16_t offset;
+  std::string_view what;  // one line for the README's table
+};
+
+// Every halting step, in the order of the enumeration.
+const StepLocation& LocationOf(Step step);
+std::size_t StepCount();
+const StepLocation& StepAt(std::size_t index);
+
+// "Runtime error 005 at 0003:0060." followed by a line end.
+std::string RuntimeErrorReport(std::uint8_t code, Step step);
+
+}  // namespace dropfix

@@ -1,0 +1,45 @@
+#include "dropfix/steps.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "dropfix/ending.h"
+
+namespace dropfix {
+namespace {
+
+TEST(RuntimeError, ReportFormatAndStableUniqueLocations) {
+  EXPECT_EQ(RuntimeErrorReport(5, Step::ConvertOpen), "Runtime error 005 at 0003:0060.\n");
+  EXPECT_EQ(RuntimeErrorReport(101, Step::RegenWrite), "Runtime error 101 at 0004:0081.\n");
+  for (std::size_t i = 0; i < StepCount(); ++i) {
+    for (std::size_t j = i + 1; j < StepCount(); ++j) {
+      EXPECT_FALSE(StepAt(i).segment == StepAt(j).segment && StepAt(i).offset == StepAt(j).offset)
+          << StepAt(i).what << " / " << StepAt(j).what;
+    }
+  }
+}
+
+TEST(RuntimeError, ExitCodesOfTheEndings) {
+  EXPECT_EQ(ExitCode(Ending::Chosen()), 0);
+  EXPECT_EQ(ExitCode(Ending::NotSaved()), 1);
+  EXPECT_EQ(ExitCode(Ending::Halted(100, Step::ConvertRead)), 100);
+  EXPECT_EQ(ExitCode(Ending::Break()), 255);
+}
+
+// The README's table is what a sysop reads a report against.
+TEST(RuntimeError, ReadmeListsEveryLocation) {
+  std::ifstream in(DROPFIX_README);
+  const std::string readme(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(readme.empty());
+  for (std::size_t i = 0; i < StepCount(); ++i) {
+    char location[16];
+    std::snprintf(location, sizeof location, "`%04X:%04X`", unsigned{StepAt(i).segment},
+                  unsigned{StepAt(i).offset});
+    EXPECT_NE(readme.find(location), std::string::npos) << location << " " << StepAt(i).what;
+  }
+}
+
+}  // namespace
+}  // namespace dropfix

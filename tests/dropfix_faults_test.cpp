@@ -1,0 +1,393 @@
+// Dropfix end to end under faults: read-only files, directories and links
+// where the drop files belong, names in other letter cases, a full disk at
+// each write, and a kill, an error or Ctrl-C injected (by strace) at each
+// file system call of a cycle. After every one of them the 2.0/g record
+// still exists whole in ExitInfo.BBS or Exit.BBS.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "dropfix_fixture.h"
+
+namespace dropfix_test {
+namespace {
+
+const std::string kRecord = Record20g();
+const std::string kDown = Down(kRecord);
+
+using Faults = DropfixCase;
+
+struct OddCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::function<void(const DropfixCase&)> setup;
+  std::string out;
+  int exit_code;
+  std::function<void(const DropfixCase&)> check;
+};
+
+class OddFiles : public DropfixCase, public ::testing::WithParamInterface<OddCase> {
+ public:
+  // Exposed to the table's setup and check functions.
+  using DropfixCase::At;
+  using DropfixCase::Entries;
+  using DropfixCase::Read;
+  using DropfixCase::Write;
+};
+
+void MakeReadOnly(const DropfixCase& c, const std::string& name, const std::string& bytes) {
+  std::ofstream(static_cast<const OddFiles&>(c).At(name), std::ios::binary) << bytes;
+  chmod(static_cast<const OddFiles&>(c).At(name).c_str(), 0444);
+}
+
+const OddFiles& As(const DropfixCase& c) { return static_cast<const OddFiles&>(c); }
+
+std::vector<OddCase> OddCases() {
+  return {
+      {"ReadOnlyInfoConvertHaltsWith5",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         MakeReadOnly(c, "ExitInfo.BBS", kRecord);
+         As(c).Write("Exit.BBS", "old saved");
+       },
+       kSaving + kConverting + "Runtime error 005 at 0003:0060.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), std::nullopt);
+       }},
+      {"ReadOnlyInfoRegenerateIsNotFound",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         MakeReadOnly(c, "ExitInfo.BBS", kDown);
+         As(c).Write("Exit.BBS", kRecord);
+       },
+       kRegenerating + kInfoNotFound,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"ReadOnlySavedRegenerateIsNotFound",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kDown);
+         MakeReadOnly(c, "Exit.BBS", kRecord);
+       },
+       kRegenerating + kSavedNotFound,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), std::nullopt);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"ReadOnlySavedConvertCannotErase",
+       {},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         MakeReadOnly(c, "Exit.BBS", "old saved");
+       },
+       kSaving + "Runtime error 005 at 0003:0030.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), "old saved");
+       }},
+      {"DirectoryInfoConvert",
+       {},
+       [](const DropfixCase& c) { fs::create_directory(As(c).At("ExitInfo.BBS")); },
+       kSaving + kConverting + "Runtime error 005 at 0003:0060.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_TRUE(fs::is_directory(As(c).At("ExitInfo.BBS")));
+         EXPECT_EQ(As(c).Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+       }},
+      {"DirectoryInfoRegenerate",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         fs::create_directory(As(c).At("ExitInfo.BBS"));
+         As(c).Write("Exit.BBS", kRecord);
+       },
+       kRegenerating + kInfoNotFound,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_TRUE(fs::is_directory(As(c).At("ExitInfo.BBS")));
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"DirectorySavedConvert",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         fs::create_directory(As(c).At("Exit.BBS"));
+       },
+       kSaving + "Runtime error 005 at 0003:0030.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+         EXPECT_TRUE(fs::is_directory(As(c).At("Exit.BBS")));
+       }},
+      {"DirectorySavedRegenerate",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kDown);
+         fs::create_directory(As(c).At("Exit.BBS"));
+       },
+       kRegenerating + kSavedNotFound,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), std::nullopt);
+         EXPECT_TRUE(fs::is_directory(As(c).At("Exit.BBS")));
+       }},
+      {"UpperCaseNamesConvert",
+       {"/Old"},
+       [](const DropfixCase& c) { As(c).Write("EXITINFO.BBS", kRecord); },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Entries(), (std::vector<std::string>{"EXITINFO.BBS", "Exit.BBS"}));
+         EXPECT_EQ(As(c).Read("EXITINFO.BBS"), kDown);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"LowerAndUpperCaseNamesRegenerate",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         As(c).Write("exitinfo.bbs", kDown);
+         As(c).Write("EXIT.BBS", kRecord);
+       },
+       kRegenerating + kRestored,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Entries(), std::vector<std::string>{"exitinfo.bbs"});
+         EXPECT_EQ(As(c).Read("exitinfo.bbs"), kRecord);
+       }},
+      {"ExactNameWinsOverOtherCase",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         As(c).Write("EXITINFO.BBS", "other case");
+       },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+         EXPECT_EQ(As(c).Read("EXITINFO.BBS"), "other case");
+       }},
+      {"SavedLinkConvertLeavesItsTarget",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         fs::create_directory(As(c).At("elsewhere"));
+         As(c).Write("elsewhere/precious", "precious");
+         fs::create_symlink(As(c).At("elsewhere/precious"), As(c).At("Exit.BBS"));
+       },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("elsewhere/precious"), "precious");
+         EXPECT_FALSE(fs::is_symlink(As(c).At("Exit.BBS")));
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+       }},
+      {"SavedLinkRegenerateReadsThroughAndErasesTheLink",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kDown);
+         fs::create_directory(As(c).At("elsewhere"));
+         As(c).Write("elsewhere/saved", kRecord);
+         fs::create_symlink(As(c).At("elsewhere/saved"), As(c).At("Exit.BBS"));
+       },
+       kRegenerating + kRestored,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("elsewhere/saved"), kRecord);
+         EXPECT_FALSE(fs::exists(fs::symlink_status(As(c).At("Exit.BBS"))));
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+       }},
+      {"InfoLinkIsReplacedNotWrittenThrough",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         fs::create_directory(As(c).At("elsewhere"));
+         As(c).Write("elsewhere/info", kDown);
+         fs::create_symlink(As(c).At("elsewhere/info"), As(c).At("ExitInfo.BBS"));
+         As(c).Write("Exit.BBS", kRecord);
+       },
+       kRegenerating + kRestored,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("elsewhere/info"), kDown);
+         EXPECT_FALSE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+       }},
+      {"PermissionBitsAreKept",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         chmod(As(c).At("ExitInfo.BBS").c_str(), 0604);
+       },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
+         struct stat st {};
+         ASSERT_EQ(stat(As(c).At("ExitInfo.BBS").c_str(), &st), 0);
+         EXPECT_EQ(st.st_mode & 07777, 0604u);
+       }},
+  };
+}
+
+TEST_P(OddFiles, EndAsExpected) {
+  const OddCase& c = GetParam();
+  c.setup(*this);
+  const RunResult result = Dropfix(c.args);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.exit_code, c.exit_code);
+  c.check(*this);
+  for (const std::string& name : Entries()) {
+    EXPECT_EQ(name.find(".new"), std::string::npos) << "left behind: " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropfix, OddFiles, ::testing::ValuesIn(OddCases()),
+                         [](const auto& param_info) { return param_info.param.name; });
+
+// A file-size limit is a disk that is full after that many bytes.
+TEST_F(Faults, FullDiskWhileSavingConvertsNothing) {
+  const std::string longer = kRecord + std::string(700, 'L');
+  for (const long limit : {0L, 1L, 1493L, 2362L, 2363L, 3062L}) {
+    SCOPED_TRACE(limit);
+    Write("ExitInfo.BBS", longer);
+    Write("Exit.BBS", "old saved");
+    RunOptions options;
+    options.file_size_limit = limit;
+    const RunResult result = Dropfix({"/Old"}, options);
+    EXPECT_EQ(result.out, kSaving + kNotSaved);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(Read("ExitInfo.BBS"), longer);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});  // no partial Exit.BBS
+  }
+}
+
+TEST_F(Faults, FullDiskWhileRegeneratingKeepsBothFiles) {
+  for (const long limit : {0L, 1000L, 2362L}) {
+    SCOPED_TRACE(limit);
+    Write("ExitInfo.BBS", kDown);
+    Write("Exit.BBS", kRecord);
+    RunOptions options;
+    options.file_size_limit = limit;
+    const RunResult result = Dropfix({"/NEW"}, options);
+    EXPECT_EQ(result.out, kRegenerating + "Runtime error 101 at 0004:0081.\n");
+    EXPECT_EQ(result.exit_code, 101);
+    EXPECT_EQ(Read("ExitInfo.BBS"), kDown);
+    EXPECT_EQ(Read("Exit.BBS"), kRecord);
+    EXPECT_EQ(Entries().size(), 2u);
+  }
+}
+
+// Injections by strace into the n-th call of one system call, for every n
+// until the run no longer meets the injection.
+struct Injection {
+  std::string syscall;
+  std::string what;  // "signal=SIGKILL", "error=ENOSPC", "signal=SIGINT"
+};
+
+const std::string kFileCalls[] = {"openat", "read", "write", "fsync", "close", "rename",
+                                  "unlink", "fchmod", "newfstatat", "lstat", "getdents64"};
+
+class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // The starting files of each half of the cycle.
+  void Start(bool converted) {
+    for (const std::string& name : Entries()) {
+      fs::remove(At(name));
+    }
+    Write("ExitInfo.BBS", converted ? kDown : kRecord);
+    if (converted) {
+      Write("Exit.BBS", kRecord);
+    }
+  }
+  RunResult RunInjected(const std::vector<std::string>& args, const Injection& injection, int n, bool* hit) {
+    RunOptions options;
+    const std::string trace = (dir_.parent_path() / (dir_.filename().string() + ".trace")).string();
+    options.prefix = {"strace", "-f", "-qq", "-o", trace,
+                      "-e", "inject=" + injection.syscall + ":" + injection.what + ":when=" + std::to_string(n)};
+    const RunResult result = Dropfix(args, options);
+    std::ifstream in(trace);
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    *hit = log.find("INJECTED") != std::string::npos || log.find("SI_KERNEL") != std::string::npos ||
+           log.find("killed by SIGKILL") != std::string::npos;
+    fs::remove(trace);
+    return result;
+  }
+  // Each file whole, old or new, and the 2.0/g record in one of them.
+  void ExpectRecordSafe(const std::string& context) {
+    const auto info = Read("ExitInfo.BBS");
+    const auto saved = Read("Exit.BBS");
+    EXPECT_TRUE(info == kRecord || saved == kRecord) << context;
+    EXPECT_TRUE(!info || *info == kRecord || *info == kDown) << context << ": ExitInfo.BBS not whole";
+    EXPECT_TRUE(!saved || *saved == kRecord) << context << ": Exit.BBS not whole";
+  }
+  // Runs both halves of the cycle under every n of the injection.
+  template <typename Check>
+  void ForEveryCall(const Injection& injection, Check check) {
+    for (const bool converted : {false, true}) {
+      const std::vector<std::string> args = {converted ? "/NEW" : "/Old"};
+      for (int n = 1;; ++n) {
+        ASSERT_LT(n, 500) << injection.syscall;
+        Start(converted);
+        bool hit = false;
+        const RunResult result = RunInjected(args, injection, n, &hit);
+        const std::string context = args[0] + " " + injection.syscall + " " + injection.what + " #" + std::to_string(n);
+        if (!hit) {
+          EXPECT_EQ(result.exit_code, 0) << context;
+          break;
+        }
+        ExpectRecordSafe(context);
+        check(result, context);
+      }
+    }
+  }
+};
+
+TEST_P(Injected, KillAtEachFileStepLeavesTheRecordWhole) {
+  ForEveryCall({GetParam(), "signal=SIGKILL"}, [](const RunResult& result, const std::string& context) {
+    EXPECT_EQ(result.signal, SIGKILL) << context;  // strace dies the tracee's death
+  });
+}
+
+TEST_P(Injected, FailureAtEachFileStepLeavesTheRecordWhole) {
+  for (const char* error : {"error=ENOSPC", "error=EIO"}) {
+    ForEveryCall({GetParam(), error}, [this](const RunResult& result, const std::string& context) {
+      EXPECT_EQ(result.signal, 0) << context;
+      for (const std::string& name : Entries()) {
+        EXPECT_EQ(name.find(".new"), std::string::npos) << context << " left " << name;
+      }
+    });
+  }
+}
+
+TEST_P(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
+  const std::set<std::string> lines = {kSaving, kConverting, kProcessed, kRegenerating, kRestored};
+  {
+    ForEveryCall({GetParam(), "signal=SIGINT"}, [&](const RunResult& result, const std::string& context) {
+      if (result.signal == SIGINT) {
+        return;  // before the program took the key over: nothing done yet
+      }
+      EXPECT_EQ(result.exit_code, 255) << context;
+      ASSERT_GE(result.out.size(), 3u) << context;
+      EXPECT_EQ(result.out.substr(result.out.size() - 3), "^C\n") << context;
+      std::size_t begin = 0;
+      for (std::size_t end; (end = result.out.find('\n', begin)) < result.out.size() - 3; begin = end + 1) {
+        EXPECT_EQ(lines.count(result.out.substr(begin, end + 1 - begin)), 1u) << context;
+      }
+      for (const std::string& name : Entries()) {
+        EXPECT_EQ(name.find(".new"), std::string::npos) << context << " left " << name;
+      }
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls));
+
+void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+}  // namespace dropfix_test

@@ -1,0 +1,42 @@
+// Runs the real Dropfix program as a child process in a directory of its own,
+// with standard output a pipe (plain text) or a pseudo-terminal, a chosen
+// environment, optionally a file-size limit (a full disk) and a command in
+// front of it (strace for injected kills and signals).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dropfix_test {
+
+struct RunOptions {
+  std::vector<std::string> args;
+  std::vector<std::string> env;     // added to PATH and LANG=C, replacing them
+  bool terminal = false;            // standard output a pseudo-terminal
+  long file_size_limit = -1;        // bytes; SIGXFSZ ignored
+  std::vector<std::string> prefix;  // runs `prefix... Dropfix args...`
+};
+
+struct RunResult {
+  std::string out;
+  int exit_code = -1;  // -1 when a signal ended it
+  int signal = 0;
+};
+
+std::string DropfixBinary();
+RunResult Run(const std::filesystem::path& dir, const RunOptions& options);
+
+// One line of terminal output with the PC colour it was shown in (-1 for
+// the terminal's own colour).
+struct ColoredLine {
+  int color;
+  std::string text;
+};
+
+// Interprets the SGR colour sequences of xterm-like terminals (8 colours with
+// bold, or 16) and the screen clear; `cleared` tells whether a clear came
+// before the first line.
+std::vector<ColoredLine> ColoredLines(const std::string& terminal_output, bool* cleared = nullptr);
+
+}  // namespace dropfix_test

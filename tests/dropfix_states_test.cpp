@@ -1,0 +1,237 @@
+// Dropfix end to end: every ending of the two procedures with both files'
+// bytes, the exit code and the messages; the dispatch on the first word; the
+// help screen; the colours on a terminal.
+#include <gtest/gtest.h>
+
+#include "dropfix_fixture.h"
+
+namespace dropfix_test {
+namespace {
+
+using File = std::optional<std::string>;
+const File kNone = std::nullopt;
+
+struct StateCase {
+  std::string name;
+  std::vector<std::string> args;
+  File info_before, saved_before;
+  File info_after, saved_after;
+  std::string out;
+  int exit_code;
+};
+
+std::string Changed(std::string record, std::size_t at, int width, std::uint32_t value) {
+  PutLe(record, at, width, value);
+  return record;
+}
+
+std::vector<StateCase> StateCases() {
+  const std::string r = Record20g();
+  const std::string d = Down(r);
+  const std::string longer = r + std::string(637, 'T');
+  const std::string other = Down(Record20g("NODE2-SYSOP"));
+  const std::string other_case = Down(Record20g("node1-sysop"));
+  std::string d_new_strings = d;
+  PutString(d_new_strings, 319, "CHANGED");
+  PutString(d_new_strings, 332, "ALSO");
+  return {
+      {"ConvertMissing", {"/Old"}, kNone, "old saved", kNone, "old saved", kSaving + kInfoNotFound, 0},
+      {"ConvertMissingNoArgument", {}, kNone, kNone, kNone, kNone, kSaving + kInfoNotFound, 0},
+      {"ConvertCompleted", {"/Old"}, r, kNone, d, r, kSaving + kConverting + kProcessed, 0},
+      {"ConvertOverOldSaved", {}, r, "stale", d, r, kSaving + kConverting + kProcessed, 0},
+      {"ConvertLonger", {"/Old"}, longer, kNone, d, longer, kSaving + kConverting + kProcessed, 0},
+      {"ConvertShorter", {"/Old"}, r.substr(0, 2362), kNone, r.substr(0, 2362), r.substr(0, 2362),
+       kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
+      {"ConvertEmpty", {"/Old"}, "", "old", "", "", kSaving + kConverting + "Runtime error 100 at 0003:0061.\n",
+       100},
+      {"RegenerateInfoMissing", {"/NEW"}, kNone, r, kNone, r, kRegenerating + kInfoNotFound, 0},
+      {"RegenerateInfoShorter", {"/NEW"}, d.substr(0, 1492), r, d.substr(0, 1492), r,
+       kRegenerating + "Runtime error 100 at 0004:0030.\n", 100},
+      {"RegenerateSavedMissing", {"/NEW"}, d, kNone, kNone, kNone, kRegenerating + kSavedNotFound, 0},
+      {"RegenerateSavedShorter", {"/NEW"}, d, r.substr(0, 2362), d, r.substr(0, 2362),
+       kRegenerating + "Runtime error 100 at 0004:0050.\n", 100},
+      {"RegenerateMismatch", {"/NEW"}, other, r, kNone, kNone, kRegenerating + kMismatch + kDeleting, 0},
+      {"RegenerateMismatchInCaseOnly", {"/new"}, other_case, r, kNone, kNone,
+       kRegenerating + kMismatch + kDeleting, 0},
+      {"RegenerateCompleted", {"/NEW"}, d, r, r, kNone, kRegenerating + kRestored, 0},
+      {"RegenerateLongerInfo", {"/NEW"}, d + std::string(500, 'x'), r, r, kNone, kRegenerating + kRestored, 0},
+      {"RegenerateLongerSaved", {"/NEW"}, d, longer, r, kNone, kRegenerating + kRestored, 0},
+      {"RegenerateTakesBackAChange", {"/NEW"}, Changed(d, 445, 2, 0xBEEF), r, Changed(r, 1299, 2, 0xBEEF), kNone,
+       kRegenerating + kRestored, 0},
+      {"RegenerateIgnoresFieldsNotTakenBack", {"/NEW"}, Changed(d_new_strings, 365, 2, 0x4242), r, r, kNone,
+       kRegenerating + kRestored, 0},
+  };
+}
+
+class StateTable : public DropfixCase, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(StateTable, FilesOutputAndExitCode) {
+  const StateCase& c = GetParam();
+  if (c.info_before) {
+    Write("ExitInfo.BBS", *c.info_before);
+  }
+  if (c.saved_before) {
+    Write("Exit.BBS", *c.saved_before);
+  }
+  const RunResult result = Dropfix(c.args);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.exit_code, c.exit_code);
+  EXPECT_EQ(Read("ExitInfo.BBS"), c.info_after);
+  EXPECT_EQ(Read("Exit.BBS"), c.saved_after);
+  const std::size_t files = (c.info_after ? 1u : 0u) + (c.saved_after ? 1u : 0u);
+  EXPECT_EQ(Entries().size(), files) << "files left beside the drop files";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropfix, StateTable, ::testing::ValuesIn(StateCases()),
+                         [](const auto& param_info) { return param_info.param.name; });
+
+using Cycle = DropfixCase;
+
+TEST_F(Cycle, OldThenNewGivesTheFileBack) {
+  const std::string r = Record20g();
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
+  EXPECT_EQ(Read("ExitInfo.BBS")->size(), 1493u);
+  EXPECT_EQ(Dropfix({"/New"}).exit_code, 0);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+}
+
+// What each word of the dispatch does, seen in an empty directory.
+struct DispatchCase {
+  std::vector<std::string> args;
+  char action;  // 'h' help, 'c' convert, 'r' regenerate
+};
+
+class Dispatch : public DropfixCase, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(Dispatch, FirstWordChoosesTheAction) {
+  const RunResult result = Dropfix(GetParam().args);
+  EXPECT_EQ(result.exit_code, 0);
+  switch (GetParam().action) {
+    case 'h':
+      EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
+                "     .............Bramble's Dropfix converter............\n");
+      break;
+    case 'c':
+      EXPECT_EQ(result.out, kSaving + kInfoNotFound);
+      break;
+    case 'r':
+      EXPECT_EQ(result.out, kRegenerating + kInfoNotFound);
+      break;
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dropfix, Dispatch,
+    ::testing::Values(DispatchCase{{"/?"}, 'h'}, DispatchCase{{"help"}, 'h'}, DispatchCase{{"Help"}, 'h'},
+                      DispatchCase{{"HELP"}, 'h'}, DispatchCase{{"/?", "/NEW"}, 'h'},
+                      DispatchCase{{"/help"}, 'c'}, DispatchCase{{"-?"}, 'c'}, DispatchCase{{"?"}, 'c'},
+                      DispatchCase{{"/new"}, 'r'}, DispatchCase{{"/New"}, 'r'}, DispatchCase{{"/NEW"}, 'r'},
+                      DispatchCase{{"/OLD"}, 'c'}, DispatchCase{{"NEW"}, 'c'}, DispatchCase{{"/NEWS"}, 'c'},
+                      DispatchCase{{"/N"}, 'c'}, DispatchCase{{"/NEW", "extra"}, 'r'},
+                      DispatchCase{{"/NEW extra"}, 'r'}, DispatchCase{{"", "  /new"}, 'r'},
+                      DispatchCase{{"/n\xC3\x89w"}, 'c'}, DispatchCase{{"h\xC3\xA9lp"}, 'c'},
+                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}));
+
+std::string HelpText(const std::string& rule_char) {
+  std::string rule = "     ";
+  for (int i = 0; i < 63; ++i) {
+    rule += rule_char;
+  }
+  const std::string b21(21, ' '), b28(28, ' ');
+  return "     .............Bramble's Dropfix converter............\n" + rule + "\n\n" +
+         "     Command Line:   Dropfix /?\n" + b21 + "Dropfix Help\n\n" +
+         "     These two will all get you this help screen.\n\n" + b21 + "Dropfix\n\n" +
+         "     This will make Dropfix convert the 2.0/g version of\n" +
+         "     ExitInfo.BBS into a 1.11 version.\n\n" + b21 + "Dropfix /New\n\n" +
+         "     This will make Dropfix recreate the 2.0/g ExitInfo.BBS\n\n" +
+         "     Sample QWK.Bat         @Echo Off\n" + b28 + "Set Hold=\n" + b28 +
+         "Set Ra=C:\\Ra\\Node1\\OldCfg\n" + b28 + "Dropfix /Old\n" + b28 + "MkQwk\n" + b28 + "Dropfix /New\n";
+}
+
+using HelpScreen = DropfixCase;
+
+TEST_F(HelpScreen, TwentyThreeLinesInCodePage437OrUtf8) {
+  EXPECT_EQ(Dropfix({"/?"}).out, HelpText("\xC4"));
+  RunOptions utf8;
+  utf8.env = {"LANG=C.UTF-8"};
+  EXPECT_EQ(Dropfix({"HELP"}, utf8).out, HelpText("\u2500"));
+  utf8.env = {"LANG=C", "LC_ALL=en_US.UTF-8"};
+  EXPECT_EQ(Dropfix({"help"}, utf8).out, HelpText("\u2500"));
+}
+
+// On a terminal: the colours and the clear, read back from the sequences.
+class Colours : public DropfixCase, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::vector<int> ColoursOf(std::vector<std::string> args, long limit = -1, bool* cleared = nullptr) {
+    RunOptions options;
+    options.terminal = true;
+    options.env = {"TERM=" + GetParam(), "LANG=C.UTF-8"};
+    options.file_size_limit = limit;
+    last_ = Dropfix(std::move(args), options);
+    std::vector<int> colours;
+    for (const ColoredLine& line : ColoredLines(last_.out, cleared)) {
+      colours.push_back(line.color);
+    }
+    return colours;
+  }
+  RunResult last_;
+};
+
+TEST_P(Colours, HelpIsGreenAfterAClear) {
+  bool cleared = false;
+  EXPECT_EQ(ColoursOf({"/?"}, -1, &cleared), std::vector<int>(23, 2));
+  EXPECT_TRUE(cleared);
+  EXPECT_EQ(last_.exit_code, 0);
+  EXPECT_NE(last_.out.find("\u2500"), std::string::npos);
+  EXPECT_NE(last_.out.rfind("\x1b[m"), std::string::npos) << "the terminal's colours are put back";
+}
+
+TEST_P(Colours, EachMessageInItsColour) {
+  const std::string r = Record20g();
+  EXPECT_EQ(ColoursOf({}), (std::vector<int>{10, 12}));  // not found
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(ColoursOf({"/Old"}), (std::vector<int>{10, 14, 11}));
+  EXPECT_EQ(ColoursOf({"/NEW"}), (std::vector<int>{14, 11}));
+  Write("ExitInfo.BBS", Down(Record20g("SOMEONE")));
+  Write("Exit.BBS", r);
+  EXPECT_EQ(ColoursOf({"/NEW"}), (std::vector<int>{14, 4, 4}));
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(ColoursOf({"/Old"}, 1000), (std::vector<int>{10, 4}));
+  EXPECT_EQ(last_.exit_code, 1);
+  fs::remove(At("Exit.BBS"));
+  Write("ExitInfo.BBS", r.substr(0, 100));
+  EXPECT_EQ(ColoursOf({"/Old"}), (std::vector<int>{10, 14, -1}));  // the report in the terminal's colour
+  EXPECT_EQ(last_.exit_code, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropfix, Colours, ::testing::Values("xterm", "xterm-256color", "linux"),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
+  for (const std::vector<std::string>& env : std::vector<std::vector<std::string>>{
+           {"TERM=xterm", "NO_COLOR=1"}, {"TERM=dumb"}, {"TERM=no-such-terminal"}}) {
+    RunOptions options;
+    options.terminal = true;
+    options.env = env;
+    const RunResult result = Dropfix({"/?"}, options);
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << env.back();
+    EXPECT_EQ(result.exit_code, 0);
+  }
+}
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+  for (const std::string& arg : c.args) {
+    *os << '[' << arg << ']';
+  }
+}
+
+}  // namespace
+}  // namespace dropfix_test
