@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "textwin/platform/cp437.h"
 #include "textwin/platform/key_text.h"
 
 namespace textwin::platform::keys {
@@ -174,7 +175,7 @@ std::map<std::uint16_t, std::string> build_names() {
   add_named(Named::kp0, Named::kp_begin);
   for (unsigned byte = 1; byte < 256; ++byte) {
     if (byte >= 0x20 && byte < 0x7F) continue;
-    names.emplace(static_cast<std::uint16_t>(byte), "'" + cp437_to_utf8(static_cast<unsigned char>(byte)) + "'");
+    names.emplace(static_cast<std::uint16_t>(byte), "'" + platform::cp437_to_utf8(static_cast<std::uint8_t>(byte)) + "'");
   }
   return names;
 }

@@ -21,7 +21,4 @@ Utf8Char decode_utf8(std::string_view bytes);
 // The code page 437 byte that shows ch, if there is one (1-255).
 std::optional<unsigned char> cp437_from_unicode(char32_t ch);
 
-// The character code page 437 shows for byte, as UTF-8.
-std::string cp437_to_utf8(unsigned char byte);
-
 }  // namespace textwin::platform::keys
