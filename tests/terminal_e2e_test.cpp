@@ -173,16 +173,21 @@ struct ShapeCase {
   const char* label;
   bool visible;
   CursorShape shape;
+  int console_cursor;  // the Linux console's CSI ? n c: 0 its own underline, 8 a block, 1 none
 };
 
-TEST(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
-  auto s = termdemo({"cursor"}, "xterm-256color");
+class TerminalCursor : public testing::TestWithParam<const char*> {};
+
+// On the Linux console the shapes are its own cursor sequences.
+TEST_P(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
+  const bool console = std::string(GetParam()) == "linux";
+  auto s = termdemo({"cursor"}, GetParam());
   ASSERT_TRUE(s);
   const std::vector<ShapeCase> cases = {
-      {"", "small", true, CursorShape::underline},  {"2", "large", true, CursorShape::block},
-      {"3", "hidden", false, CursorShape::block},   {"1", "small", true, CursorShape::underline},
-      {"3", "hidden", false, CursorShape::block},   {"2", "large", true, CursorShape::block},
-      {"1", "small", true, CursorShape::underline},
+      {"", "small", true, CursorShape::underline, 0},  {"2", "large", true, CursorShape::block, 8},
+      {"3", "hidden", false, CursorShape::block, 1},   {"1", "small", true, CursorShape::underline, 0},
+      {"3", "hidden", false, CursorShape::block, 1},   {"2", "large", true, CursorShape::block, 8},
+      {"1", "small", true, CursorShape::underline, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("key '") + c.key + "' " + c.label);
@@ -190,11 +195,12 @@ TEST(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
     const std::string label = std::string("cursor: ") + c.label;
     ASSERT_TRUE(s->wait_until(
         [&](const Session& t) {
-          return trimmed(t.row_text(2)) == label && t.cursor().visible == c.visible &&
-                 (!c.visible || t.cursor().shape == c.shape);
+          const bool shape = console ? t.keyboard_modes().linux_cursor == c.console_cursor
+                                     : !c.visible || t.cursor().shape == c.shape;
+          return trimmed(t.row_text(2)) == label && t.cursor().visible == c.visible && shape;
         },
         kTimeout))
-        << s->screen_text();
+        << s->screen_text() << "console cursor " << s->keyboard_modes().linux_cursor;
     if (c.visible) {
       EXPECT_EQ(s->cursor().row, 12);
       EXPECT_EQ(s->cursor().col, 40);
@@ -204,6 +210,11 @@ TEST(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
   ASSERT_TRUE(s->wait_exit(kTimeout));
   EXPECT_EQ(s->exit_code(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCursor, testing::Values("xterm-256color", "linux"),
+                         [](const auto& param_info) {
+                           return std::string(param_info.param) == "linux" ? "linux" : "xterm_256color";
+                         });
 
 // --- Keys
 
@@ -495,7 +506,9 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
   EXPECT_TRUE(s->cursor().visible);
   EXPECT_EQ(s->cursor().row, 0);
   EXPECT_EQ(s->cursor().col, 0);
-  EXPECT_EQ(s->cursor().shape, CursorShape::block) << testing::PrintToString(std::string(s->output(s->bytes_written() > 200 ? s->bytes_written() - 200 : 0)));
+  const std::size_t written = s->bytes_written();
+  EXPECT_EQ(s->cursor().shape, CursorShape::block)
+      << "the last bytes: " << testing::PrintToString(std::string(s->output(written > 200 ? written - 200 : 0)));
   const pty::KeyboardModes after = s->keyboard_modes();
   EXPECT_TRUE(after.kitty_main.empty());
   EXPECT_TRUE(after.kitty_alternate.empty());
@@ -516,6 +529,41 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"crash_abort", {"crash", "abort"}, [](Session& s) { send_bytes(s, "x"); }, SIGABRT},
         EndCase{"crash_segv", {"crash", "segv"}, [](Session& s) { send_bytes(s, "x"); }, SIGSEGV}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// The Linux console has no alternate screen; its keypad mode, its cursor
+// and the settings come back.
+TEST(TerminalRestoreOnTheConsole, KeypadCursorAndSettingsComeBack) {
+  for (const int end_signal : {0, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(end_signal);
+    auto s = termdemo({"keys"}, "linux");
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->wait_until(
+        [](const Session& t) {
+          return t.keyboard_modes().application_keypad && trimmed(t.row_text(3)) == "count: 0";
+        },
+        kTimeout))
+        << s->screen_text();
+    if (end_signal == 0) {
+      ASSERT_TRUE(s->send(pty::keys::linux_console::Esc));
+      ASSERT_TRUE(key_after(*s, 1));
+      ASSERT_TRUE(s->send(pty::keys::linux_console::Esc));
+    } else {
+      ASSERT_TRUE(s->signal(end_signal));
+    }
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    if (end_signal == 0) {
+      EXPECT_EQ(s->exit_code(), 0);
+    } else {
+      EXPECT_EQ(s->exit_signal(), end_signal);
+    }
+    EXPECT_EQ(s->stty_now(), s->stty_at_start());
+    EXPECT_TRUE(s->cursor().visible);
+    EXPECT_FALSE(s->keyboard_modes().application_keypad);
+    EXPECT_FALSE(s->keyboard_modes().application_cursor);
+    // The console's own cursor (cnorm's CSI ? 0 c), or never touched.
+    EXPECT_LE(s->keyboard_modes().linux_cursor, 0);
+  }
+}
 
 // --- Size
 
