@@ -599,6 +599,30 @@ TEST(TerminalSize, SmallerThan80By25ShowsTheNoticeUntilEnlarged) {
     ASSERT_TRUE(s->send("y"));
     EXPECT_EQ(key_after(*s, ++count), hex4(0x1579));
   }
+  // A larger terminal is cleared and drawn again: the 80 x 25 cells at its
+  // top left, nothing beside them.
+  ASSERT_TRUE(s->resize(30, 100));
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.cols() == 100 && t.screen_contains("termdemo keys") &&
+               trimmed(t.row_text(3)) == "count: " + std::to_string(count);
+      },
+      kTimeout))
+      << s->screen_text();
+  EXPECT_TRUE(s->row_text(0).starts_with("termdemo keys"));
+  EXPECT_TRUE(s->row_text(2).starts_with("last: 0x1579"));
+  EXPECT_EQ(s->row_text(0).substr(80), std::string(20, ' '));
+  EXPECT_EQ(trimmed(s->row_text(26)), "");
+}
+
+TEST(TerminalBell, RingsOnce) {
+  auto s = termdemo({"bell"}, "xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return t.bells() == 1 && t.screen_contains("bell rung"); },
+                            kTimeout));
+  ASSERT_TRUE(s->send("x"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->bells(), 1);
 }
 
 }  // namespace
