@@ -4,8 +4,15 @@
 // shortest SGR that changes only what differs from the run before). Uses the
 // terminfo entries xterm-256color and tmux-256color (16 colours), xterm and
 // linux (8 colours, bold for intensity).
-// Exits 1 when a budget is exceeded: 24 bytes for a one-cell edit, 1.2 for
-// the repaint ratio.
+// Exits 1 when a budget is exceeded: 24 bytes for a one-cell edit typed at
+// the cursor, in the terminal's current style, or with the cursor hidden;
+// 1.2 for the repaint ratio. The worst single cell, any attribute anywhere
+// with the cursor shown elsewhere, is printed beside them: it needs two moves
+// (up to 8 bytes each), an SGR that may reset and set both colours (10 bytes
+// with 16 colours, 12 with 8) and a glyph of up to 3 bytes, more than 24
+// whatever the encoder does; the cursor is not saved and restored instead of
+// the move back, since on some terminals that save is the one the alternate
+// screen keeps for the normal screen's cursor.
 #include <cstdio>
 #include <random>
 #include <string>
@@ -81,11 +88,11 @@ bool measure(const char* term) {
   // terminal has just drawn in, and the worst case: any glyph in any
   // attribute anywhere, the cursor elsewhere.
   Cursor at = cursor;
-  std::size_t typed = 0, same = 0, any = 0, any_total = 0;
-  const auto change = [&](std::size_t index, CellWord word) {
+  std::size_t typed = 0, same = 0, any = 0, any_total = 0, hidden = 0;
+  const auto change = [&](std::size_t index, CellWord word, const Cursor& where) {
     cells[index] = word;
     out.clear();
-    encoder.encode(cells, at, out);
+    encoder.encode(cells, where, out);
     return out.size();
   };
   for (int n = 0; n < 2000; ++n) {
@@ -93,19 +100,28 @@ bool measure(const char* term) {
     at.col = static_cast<std::uint8_t>((at.col + 1) % kScreenCols);
     // A glyph that differs from the one there.
     const auto other = static_cast<CellWord>((cells[i] + 1 + random() % 255) & 0xFF);
-    typed = std::max(typed, change(i, static_cast<CellWord>((cells[i] & 0xFF00) | other)));
+    typed = std::max(typed, change(i, static_cast<CellWord>((cells[i] & 0xFF00) | other), at));
     // The cell before the cursor holds the style the terminal is in now.
     const auto style = static_cast<CellWord>(cells[i] & 0xFF00);
-    const std::size_t same_bytes = change(random() % kCellCount, static_cast<CellWord>(style | (random() & 0xFF)));
+    const std::size_t same_bytes =
+        change(random() % kCellCount, static_cast<CellWord>(style | (random() & 0xFF)), at);
     same = std::max(same, same_bytes);
-    const std::size_t bytes = change(random() % kCellCount, static_cast<CellWord>(random() & 0xFFFF));
+    const std::size_t bytes = change(random() % kCellCount, static_cast<CellWord>(random() & 0xFFFF), at);
     any = std::max(any, bytes);
     any_total += bytes;
+    // The same with the cursor hidden (a menu, a list): there is no way back.
+    change(static_cast<std::size_t>(at.row * kScreenCols + at.col), cells[i], Cursor{at.row, at.col, 0x30, 0});
+    hidden = std::max(hidden, change(random() % kCellCount, static_cast<CellWord>(random() & 0xFFFF),
+                                     Cursor{at.row, at.col, 0x30, 0}));
+    change(i, cells[i], at);
   }
   std::printf("%s: one changed cell (budget 24): typed at the cursor max %zu, in the current style anywhere "
-              "max %zu, any attribute anywhere max %zu (mean %.1f)\n",
-              term, typed, same, any, static_cast<double>(any_total) / 2000.0);
-  ok = ok && typed <= 24 && same <= 24;
+              "max %zu, any attribute anywhere with the cursor hidden max %zu\n",
+              term, typed, same, hidden);
+  std::printf("%s: one changed cell, worst case: any attribute anywhere with the cursor shown elsewhere max %zu "
+              "(mean %.1f): a move there and back, an SGR of reset or blink off plus both colours, a 3-byte glyph\n",
+              term, any, static_cast<double>(any_total) / 2000.0);
+  ok = ok && typed <= 24 && same <= 24 && hidden <= 24;
   return ok;
 }
 

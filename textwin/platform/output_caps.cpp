@@ -24,8 +24,6 @@ OutputCaps ecma48_caps(int colours, bool utf8) {
   caps.cr = "\r";
   caps.cud1 = "\n";
   caps.cub1 = "\b";
-  caps.sc = "\x1b" "7";
-  caps.rc = "\x1b" "8";
   caps.colours = colours;
   for (int c = 0; c < 8; ++c) {
     caps.setaf[static_cast<std::size_t>(c)] = "\x1b[3" + std::to_string(c) + "m";

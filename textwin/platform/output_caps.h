@@ -19,9 +19,6 @@ struct OutputCaps {
   std::vector<std::string> hpa;
   std::vector<std::string> cuf;
   std::string home, cr, cud1, cub1;
-  // Save and restore the cursor (DECSC and DECRC where they are "\x1b7" and
-  // "\x1b8", which also save the attributes and the character set).
-  std::string sc, rc;
 
   // Attributes: colours as terminfo's colors, setaf for 0-15 (8-15 empty
   // with fewer than 16 colours), setab for 0-7.

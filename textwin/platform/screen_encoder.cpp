@@ -87,8 +87,6 @@ void ScreenEncoder::invalidate() {
 }
 
 void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor, std::string& out) {
-  const std::size_t start = out.size();
-  const Saved before{pos_, style_, style_known_, line_drawing_, line_drawing_known_};
   for (int i = 0; i < kCellCount; ++i) {
     if (!cells_known_ || shown_[static_cast<std::size_t>(i)] != cells[static_cast<std::size_t>(i)]) {
       put_cell(cells, i, out);
@@ -96,42 +94,17 @@ void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const 
   }
   cells_known_ = true;
   // A hidden cursor is not moved: nobody can see where it is, and the move
-  // is made once it shows again.
+  // is made once it shows again. The way back is a move, never a cursor
+  // save and restore (DECSC, DECRC): some terminals keep one saved cursor
+  // for both, so a save on the alternate screen would overwrite the place
+  // that leaving it puts the normal screen's cursor back to.
   const CursorShape shape = cursor_shape(cursor);
   if (shape != CursorShape::hidden) {
     const int row = cursor.row < kScreenRows ? cursor.row : kScreenRows - 1;
     const int col = cursor.col < kScreenCols ? cursor.col : kScreenCols - 1;
-    return_to_cursor(cells, before, start, row, col, out);
+    move_to(cells, row, col, out);
   }
   set_shape(shape, out);
-}
-
-// Moves to the cursor's place after the cells are out. When the terminal's
-// cursor stood there before them, saving it first and restoring it now may be
-// shorter than the move.
-void ScreenEncoder::return_to_cursor(const std::array<CellWord, kCellCount>& cells, const Saved& before,
-                                     std::size_t start, int row, int col, std::string& out) {
-  const bool was_there = before.pos.known && !before.pos.at_margin && before.pos.row == row && before.pos.col == col;
-  std::string move;
-  move_to(cells, row, col, move);
-  if (!was_there || move.empty() || caps_.sc.empty() || caps_.rc.empty() ||
-      caps_.sc.size() + caps_.rc.size() >= move.size()) {
-    out += move;
-    return;
-  }
-  out.insert(start, caps_.sc);
-  out += caps_.rc;
-  // DECRC puts the attributes and the character set back as well; of
-  // another restore nothing is assumed.
-  if (caps_.sc == "\x1b" "7" && caps_.rc == "\x1b" "8") {
-    style_ = before.style;
-    style_known_ = before.style_known;
-    line_drawing_ = before.line_drawing;
-    line_drawing_known_ = before.line_drawing_known;
-  } else {
-    style_known_ = false;
-    line_drawing_known_ = caps_.utf8;
-  }
 }
 
 void ScreenEncoder::put_cell(const std::array<CellWord, kCellCount>& cells, int index, std::string& out) {
@@ -210,28 +183,44 @@ void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int r
   pos_ = Position{row, col, true, false};
 }
 
+// The parameters of one SGR from the terminal's style to want. After a
+// reset (0) everything wanted is set again; without one only what changes,
+// what goes off by ECMA-48's own parameters (22 normal intensity, 25 steady,
+// 27 positive image), which colour terminals all know.
+std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
+  std::string params;
+  const auto add = [&params](const std::string& p) {
+    if (!params.empty()) params += ';';
+    params += p.empty() ? "0" : p;
+  };
+  if (reset) {
+    add("0");
+  } else {
+    if (style_.bold && !want.bold) add("22");
+    if (style_.blink && !want.blink) add("25");
+    if (style_.reverse && !want.reverse) add("27");
+  }
+  if (want.bold && (reset || !style_.bold)) add(param(caps_.bold));
+  if (want.blink && (reset || !style_.blink)) add(param(caps_.blink));
+  if (want.reverse && (reset || !style_.reverse)) add(param(caps_.rev));
+  if (caps_.colours >= 8) {
+    if (reset || want.foreground != style_.foreground) add(param(caps_.setaf[want.foreground]));
+    if (reset || want.background != style_.background) add(param(caps_.setab[want.background]));
+  }
+  return params;
+}
+
 void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
   if (style_known_ && want == style_) return;
   const bool colours = caps_.colours >= 8;
   const bool reset = !style_known_ || (style_.bold && !want.bold) || (style_.blink && !want.blink) ||
                      (style_.reverse && !want.reverse);
-  const bool fg = colours && (reset || want.foreground != style_.foreground);
-  const bool bg = colours && (reset || want.background != style_.background);
-  const bool bold = want.bold && (reset || !style_.bold);
-  const bool blink = want.blink && (reset || !style_.blink);
-  const bool rev = want.reverse && (reset || !style_.reverse);
   if (combinable_sgr_) {
-    std::string params;
-    const auto add = [&params](const std::string& p) {
-      if (!params.empty()) params += ';';
-      params += p.empty() ? "0" : p;
-    };
-    if (reset) add("0");
-    if (bold) add(param(caps_.bold));
-    if (blink) add(param(caps_.blink));
-    if (rev) add(param(caps_.rev));
-    if (fg) add(param(caps_.setaf[want.foreground]));
-    if (bg) add(param(caps_.setab[want.background]));
+    std::string params = sgr_params(want, reset);
+    if (reset && style_known_ && colours) {
+      std::string without_reset = sgr_params(want, false);
+      if (without_reset.size() < params.size()) params = std::move(without_reset);
+    }
     out += "\x1b[" + params + "m";
   } else {
     if (reset) {
@@ -239,11 +228,11 @@ void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
       // Some sgr0 strings also leave the line-drawing set.
       line_drawing_known_ = caps_.utf8;
     }
-    if (bold) out += caps_.bold;
-    if (blink) out += caps_.blink;
-    if (rev) out += caps_.rev;
-    if (fg) out += caps_.setaf[want.foreground];
-    if (bg) out += caps_.setab[want.background];
+    if (want.bold && (reset || !style_.bold)) out += caps_.bold;
+    if (want.blink && (reset || !style_.blink)) out += caps_.blink;
+    if (want.reverse && (reset || !style_.reverse)) out += caps_.rev;
+    if (colours && (reset || want.foreground != style_.foreground)) out += caps_.setaf[want.foreground];
+    if (colours && (reset || want.background != style_.background)) out += caps_.setab[want.background];
   }
   style_ = want;
   style_known_ = true;

@@ -38,18 +38,10 @@ class ScreenEncoder {
     bool at_margin = false;  // written into the last column: only cr or cup are reliable
   };
 
-  struct Saved {
-    Position pos;
-    CellStyle style;
-    bool style_known;
-    bool line_drawing;
-    bool line_drawing_known;
-  };
-  void return_to_cursor(const std::array<CellWord, kCellCount>& cells, const Saved& before, std::size_t start,
-                        int row, int col, std::string& out);
   void put_cell(const std::array<CellWord, kCellCount>& cells, int index, std::string& out);
   void move_to(const std::array<CellWord, kCellCount>& cells, int row, int col, std::string& out);
   std::string gap_bytes(const std::array<CellWord, kCellCount>& cells, int row, int from, int to) const;
+  std::string sgr_params(const CellStyle& want, bool reset) const;
   void set_style(const CellStyle& want, std::string& out);
   void set_line_drawing(bool on, std::string& out);
   void set_shape(CursorShape shape, std::string& out);

@@ -245,5 +245,61 @@ TEST(ScreenEncoder, WithoutUtf8OnlyAsciiAndLineDrawingGoOut) {
   }
 }
 
+// Bold or blink going off with the colours kept: the off parameter alone,
+// not a reset that must set both colours again.
+TEST(ScreenEncoder, AttributeGoingOffSendsOnlyItsOffParameter) {
+  struct Case {
+    int colours;
+    CellWord from, to;
+    const char* sgr;
+  };
+  const Case cases[] = {
+      {16, 0x9F41, 0x1F41, "\x1b[25m"},     // blink off
+      {8, 0x0F41, 0x0741, "\x1b[22m"},      // intensity as bold, off
+      {8, 0x8F41, 0x0741, "\x1b[22;25m"},   // both
+      {16, 0x9F41, 0x2E41, "\x1b[0;93;42m"},  // colours change too: the reset is shorter
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.from) + " to " + std::to_string(c.to));
+    Cells cells;
+    cells.fill(c.from);  // the terminal is left in the style of the last cell drawn
+    Emulator emulator;
+    ScreenEncoder encoder(ecma48_caps(c.colours, true));
+    const Cursor cursor{0, 5, 0x30, 0};  // hidden: no move back after the cell
+    std::string out;
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    cells[5] = c.to;
+    out.clear();
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    expect_shows(emulator, cells, cursor, c.colours);
+    EXPECT_EQ(out, std::string("\x1b[1;6H") + c.sgr + "A");
+  }
+}
+
+// The cursor is never saved and restored on the way back (DECSC, DECRC, or
+// their CSI s and u forms): some terminals keep one saved cursor for that and
+// for the alternate screen, so leaving it would put the shell's cursor where
+// the last save was.
+TEST(ScreenEncoder, NeverSavesTheCursor) {
+  for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "screen", "linux", "rxvt-unicode"}) {
+    SCOPED_TRACE(term);
+    TermInfo info;
+    std::string why;
+    ASSERT_TRUE(load_terminfo(term, true, info, why)) << why;
+    std::mt19937 random(5);
+    ScreenEncoder encoder(info.output);
+    Cells cells = random_cells(random);
+    std::string out;
+    for (int frame = 0; frame < 200; ++frame) {
+      cells[random() % kCellCount] = static_cast<CellWord>(random() & 0xFFFF);
+      encoder.encode(cells, Cursor{12, 40, 6, 7}, out);
+    }
+    EXPECT_EQ(out.find("\x1b" "7"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[s"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace textwin::platform

@@ -149,10 +149,39 @@ void Terminal::State::start() {
   resized();
 }
 
+namespace {
+
+// Text in lines of at most cols characters, broken between words (a word
+// longer than a line is cut): automatic margins are off, so the end of a
+// longer line would be written over its last column.
+std::string wrapped(const std::string& text, int cols) {
+  std::string out;
+  int used = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const int length = static_cast<int>(end - at);
+    if (used > 0 && used + 1 + length > cols) {
+      out += "\r\n";
+      used = 0;
+    } else if (used > 0) {
+      out += ' ';
+      ++used;
+    }
+    const int fits = std::min(length, cols - used);
+    out += text.substr(at, static_cast<std::size_t>(fits));
+    used += fits;
+    at = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 void Terminal::State::show_notice(int rows, int cols) {
   const std::string notice = "Please enlarge the terminal to 80 x 25 (now " + std::to_string(cols) + " x " +
                              std::to_string(rows) + ").";
-  write_all(info.output.sgr0 + info.clear + info.output.civis + notice);
+  write_all(info.output.sgr0 + info.clear + info.output.civis + wrapped(notice, cols));
 }
 
 // Takes the new size from the terminal driver. Too small: the notice, and

@@ -59,8 +59,6 @@ void load_moves(OutputCaps& caps) {
   caps.cr = str("cr");
   caps.cud1 = str("cud1");
   caps.cub1 = str("cub1");
-  caps.sc = str("sc");
-  caps.rc = str("rc");
 }
 
 void load_attributes(OutputCaps& caps) {

@@ -1,0 +1,628 @@
+// The terminal back end end to end: termdemo runs in an 80 x 25
+// pseudo-terminal and a real terminal emulator (libvterm, through the pty
+// harness) shows what a person at that terminal would see: glyphs, colours,
+// the cursor, the key codes that typed bytes become, and the terminal handed
+// back on every way out. Every wait is on a condition with a generous
+// timeout, never a fixed sleep, so a loaded machine only makes it slower.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/pty/keys.h"
+#include "tests/pty/pty_harness.h"
+
+namespace {
+
+using pty::Colour;
+using pty::CursorShape;
+using pty::Session;
+
+constexpr std::chrono::milliseconds kTimeout{20000};
+
+std::unique_ptr<Session> termdemo(std::vector<std::string> args, const std::string& term,
+                                  pty::Options options = {}) {
+  options.argv = {TERMDEMO};
+  options.argv.insert(options.argv.end(), args.begin(), args.end());
+  options.term = term;
+  std::string error;
+  auto session = Session::start(options, &error);
+  EXPECT_NE(session, nullptr) << error;
+  return session;
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The screen's text as one line: rows right-trimmed and joined by a space,
+// so that text the program broke into lines reads as it was meant.
+std::string screen_words(const Session& s) {
+  std::string words;
+  for (int row = 0; row < s.rows(); ++row) {
+    const std::string line = trimmed(s.row_text(row));
+    if (line.empty()) continue;
+    words += (words.empty() ? "" : " ") + line;
+  }
+  return words;
+}
+
+std::string hex4(unsigned code) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", code);
+  return text;
+}
+
+// --- Glyphs and attributes
+
+// Code page 437 as the PC's character generator draws it, written out here
+// on its own: 0x00 is a blank, 0x01-0x1F and 0x7F are pictures, 0xFF is a
+// no-break space.
+const char32_t* const kCodePage437 =
+    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+    U" !\"#$%&'()*+,-./0123456789:;<=>?"
+    U"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+    U"`abcdefghijklmnopqrstuvwxyz{|}~⌂"
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+
+TEST(TerminalGlyphTable, HasAllBytes) {
+  EXPECT_EQ(std::u32string_view(kCodePage437).size(), 256u);
+}
+
+// The colour the terminal is asked for, by PC colour number: the PC counts
+// blue, green, cyan, red; the terminal red, green, yellow, blue.
+constexpr std::uint8_t kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+struct Look {
+  Colour fg, bg;
+  bool bold, blink;
+};
+
+// How attribute `attr` must look: 16 colours give the intensity bit as
+// colours 8-15, 8 colours as bold; bit 7 is blink, never a bright background.
+Look expected_look(unsigned attr, int colours) {
+  const auto fg = static_cast<std::uint8_t>(kAnsiOf[attr & 7] + (colours == 16 && (attr & 8) ? 8 : 0));
+  return {Colour::palette_index(fg), Colour::palette_index(kAnsiOf[(attr >> 4) & 7]),
+          colours == 8 && (attr & 8) != 0, (attr & 0x80) != 0};
+}
+
+// Glyph g of the block of attribute attr on its page.
+int glyph_row(int g) { return 2 + g / 16; }
+int glyph_col(unsigned attr, int g) { return 20 * static_cast<int>(attr % 4) + 2 + g % 16; }
+
+// The differences between the page of `page` and what it must show; empty
+// when it shows exactly that.
+std::string page_faults(const Session& s, int page, int colours) {
+  std::string faults;
+  for (unsigned attr = static_cast<unsigned>(page) * 4; attr < static_cast<unsigned>(page) * 4 + 4; ++attr) {
+    const Look want = expected_look(attr, colours);
+    for (int g = 0; g < 256; ++g) {
+      const pty::Cell c = s.cell(glyph_row(g), glyph_col(attr, g));
+      const char32_t glyph = kCodePage437[g];
+      // A blank may arrive as a space or as an erased cell.
+      const bool glyph_ok = c.chars == std::u32string(1, glyph) || (glyph == U' ' && c.chars.empty());
+      if (glyph_ok && c.fg == want.fg && c.bg == want.bg && c.bold == want.bold && c.blink == want.blink) continue;
+      if (faults.size() > 2000) return faults + "...";
+      faults += "attr " + hex4(attr) + " glyph " + hex4(static_cast<unsigned>(g)) + ": shows U+" +
+                (c.chars.empty() ? std::string("none") : hex4(static_cast<unsigned>(c.chars[0]))) +
+                " fg " + std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) +
+                (c.bold ? " bold" : "") + (c.blink ? " blink" : "") + "\n";
+    }
+  }
+  return faults;
+}
+
+// The last cell a page changes: glyph 255 of its fourth block.
+bool page_drawn(const Session& s, int page, int colours) {
+  const auto attr = static_cast<unsigned>(page * 4 + 3);
+  const Look want = expected_look(attr, colours);
+  const pty::Cell c = s.cell(glyph_row(255), glyph_col(attr, 255));
+  return s.row_text(0).starts_with("glyphs page " + std::to_string(page) + "/64") && c.fg == want.fg &&
+         c.bg == want.bg && c.bold == want.bold && c.blink == want.blink;
+}
+
+struct ColourCase {
+  const char* term;
+  int colours;
+};
+
+class TerminalAttributes : public testing::TestWithParam<ColourCase> {};
+
+// Every glyph in every attribute, page by page; the cursor stays hidden.
+TEST_P(TerminalAttributes, AllGlyphsInAllAttributes) {
+  auto s = termdemo({"glyphs"}, GetParam().term);
+  ASSERT_TRUE(s);
+  const int colours = GetParam().colours;
+  for (int page = 0; page < 64; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    ASSERT_TRUE(s->wait_until([&](const Session& t) { return page_drawn(t, page, colours); }, kTimeout))
+        << s->screen_text();
+    EXPECT_EQ(page_faults(*s, page, colours), "");
+    EXPECT_FALSE(s->cursor().visible);
+    ASSERT_TRUE(s->send(page < 63 ? " " : "\x1b"));
+  }
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColoursOfTheTerminal, TerminalAttributes,
+                         testing::Values(ColourCase{"xterm-256color", 16}, ColourCase{"xterm", 8},
+                                         ColourCase{"linux", 8}),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param.term;
+                           for (auto& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+// --- The cursor
+
+struct ShapeCase {
+  const char* key;
+  const char* label;
+  bool visible;
+  CursorShape shape;
+  int console_cursor;  // the Linux console's CSI ? n c: 0 its own underline, 8 a block, 1 none
+};
+
+class TerminalCursor : public testing::TestWithParam<const char*> {};
+
+// On the Linux console the shapes are its own cursor sequences.
+TEST_P(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
+  const bool console = std::string(GetParam()) == "linux";
+  auto s = termdemo({"cursor"}, GetParam());
+  ASSERT_TRUE(s);
+  const std::vector<ShapeCase> cases = {
+      {"", "small", true, CursorShape::underline, 0},  {"2", "large", true, CursorShape::block, 8},
+      {"3", "hidden", false, CursorShape::block, 1},   {"1", "small", true, CursorShape::underline, 0},
+      {"3", "hidden", false, CursorShape::block, 1},   {"2", "large", true, CursorShape::block, 8},
+      {"1", "small", true, CursorShape::underline, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("key '") + c.key + "' " + c.label);
+    ASSERT_TRUE(s->send(c.key));
+    const std::string label = std::string("cursor: ") + c.label;
+    ASSERT_TRUE(s->wait_until(
+        [&](const Session& t) {
+          const bool shape = console ? t.keyboard_modes().linux_cursor == c.console_cursor
+                                     : !c.visible || t.cursor().shape == c.shape;
+          return trimmed(t.row_text(2)) == label && t.cursor().visible == c.visible && shape;
+        },
+        kTimeout))
+        << s->screen_text() << "console cursor " << s->keyboard_modes().linux_cursor;
+    if (c.visible) {
+      EXPECT_EQ(s->cursor().row, 12);
+      EXPECT_EQ(s->cursor().col, 40);
+    }
+  }
+  ASSERT_TRUE(s->send("q"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCursor, testing::Values("xterm-256color", "linux"),
+                         [](const auto& param_info) {
+                           return std::string(param_info.param) == "linux" ? "linux" : "xterm_256color";
+                         });
+
+// --- Keys
+
+// Waits until keys mode has counted `count` keys; the code of the last one.
+std::optional<std::string> key_after(Session& s, int count) {
+  const std::string counted = "count: " + std::to_string(count);
+  if (!s.wait_until([&](const Session& t) { return trimmed(t.row_text(3)) == counted; }, kTimeout)) {
+    return std::nullopt;
+  }
+  const std::string last = s.row_text(2);
+  return last.starts_with("last: ") ? last.substr(6, 6) : last;
+}
+
+TEST(TerminalCapsLock, LettersArriveInverted) {
+  auto s = termdemo({"caps"}, "xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
+  const std::vector<std::pair<std::string, unsigned>> cases = {
+      {"a", 0x1E41}, {"A", 0x1E61}, {"z", 0x2C5A}, {"Q", 0x1071}, {"1", 0x0231}, {".", 0x342E}};
+  int count = 0;
+  for (const auto& [typed, code] : cases) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(s->send(typed));
+    EXPECT_EQ(key_after(*s, ++count), hex4(code));
+  }
+}
+
+// The keys of the PC key table; each family says what bytes it sends for
+// them, given the keyboard modes the program has set, or nothing where the
+// family cannot send the key at all.
+enum class Key {
+  esc, backspace, ctrl_backspace, shift_tab, tab, ctrl_r, ctrl_t, ctrl_y, ctrl_u, ctrl_enter, ctrl_j, enter,
+  full_stop, f10, home, up, left, right, end, down, ins, del, keypad_full_stop, ctrl_left, ctrl_right,
+  ctrl_end, ctrl_home,
+};
+
+struct PcKey {
+  Key key;
+  const char* name;
+  unsigned code;
+};
+
+const std::vector<PcKey> kPcKeys = {
+    {Key::esc, "Esc", 0x011B},
+    {Key::backspace, "Backspace", 0x0E08},
+    {Key::ctrl_backspace, "Ctrl-Backspace", 0x0E7F},
+    {Key::shift_tab, "Shift-Tab", 0x0F00},
+    {Key::tab, "Tab", 0x0F09},
+    {Key::ctrl_r, "Ctrl-R", 0x1312},
+    {Key::ctrl_t, "Ctrl-T", 0x1414},
+    {Key::ctrl_y, "Ctrl-Y", 0x1519},
+    {Key::ctrl_u, "Ctrl-U", 0x1615},
+    {Key::ctrl_enter, "Ctrl-Enter", 0x1C0A},
+    {Key::ctrl_j, "Ctrl-J (line feed, Ctrl-Enter where nothing else tells it)", 0x1C0A},
+    {Key::enter, "Enter", 0x1C0D},
+    {Key::full_stop, "full stop", 0x342E},
+    {Key::f10, "F10", 0x4400},
+    {Key::home, "Home", 0x4700},
+    {Key::up, "Up", 0x4800},
+    {Key::left, "Left", 0x4B00},
+    {Key::right, "Right", 0x4D00},
+    {Key::end, "End", 0x4F00},
+    {Key::down, "Down", 0x5000},
+    {Key::ins, "Ins", 0x5200},
+    {Key::del, "Del", 0x5300},
+    {Key::keypad_full_stop, "keypad full stop", 0x532E},
+    {Key::ctrl_left, "Ctrl-Left", 0x7300},
+    {Key::ctrl_right, "Ctrl-Right", 0x7400},
+    {Key::ctrl_end, "Ctrl-End", 0x7500},
+    {Key::ctrl_home, "Ctrl-Home", 0x7700},
+};
+
+using KeyBytes = std::optional<std::string>;
+using Family = std::function<KeyBytes(Key, const pty::KeyboardModes&)>;
+
+// What every legacy terminal sends alike.
+KeyBytes common_bytes(Key key) {
+  namespace k = pty::keys;
+  switch (key) {
+    case Key::esc: return std::string(k::Esc);
+    case Key::backspace: return std::string(k::Backspace);
+    case Key::tab: return std::string(k::Tab);
+    case Key::ctrl_r: return std::string(1, k::ctrl('r'));
+    case Key::ctrl_t: return std::string(1, k::ctrl('t'));
+    case Key::ctrl_y: return std::string(1, k::ctrl('y'));
+    case Key::ctrl_u: return std::string(1, k::ctrl('u'));
+    case Key::ctrl_j: return std::string(k::CtrlJ);
+    case Key::enter: return std::string(k::Enter);
+    case Key::full_stop: return std::string(k::FullStop);
+    case Key::f10: return std::string(k::F10);
+    case Key::ins: return std::string(k::Ins);
+    case Key::del: return std::string(k::Del);
+    default: return std::nullopt;
+  }
+}
+
+// The arrows as DECCKM makes them, and the keypad full stop, which only
+// application keypad mode tells from the main keyboard's.
+KeyBytes mode_bytes(Key key, const pty::KeyboardModes& m) {
+  namespace x = pty::keys::xterm;
+  const bool app = m.application_cursor;
+  switch (key) {
+    case Key::up: return std::string(app ? x::AppUp : x::Up);
+    case Key::down: return std::string(app ? x::AppDown : x::Down);
+    case Key::left: return std::string(app ? x::AppLeft : x::Left);
+    case Key::right: return std::string(app ? x::AppRight : x::Right);
+    case Key::keypad_full_stop:
+      return m.application_keypad ? KeyBytes(std::string(x::KeypadFullStop)) : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+KeyBytes first_of(std::initializer_list<KeyBytes> choices) {
+  for (const auto& c : choices) {
+    if (c) return c;
+  }
+  return std::nullopt;
+}
+
+KeyBytes xterm_bytes(Key key, const pty::KeyboardModes& m) {
+  namespace x = pty::keys::xterm;
+  const bool app = m.application_cursor;
+  switch (key) {
+    case Key::ctrl_backspace: return std::string(x::CtrlBackspace);
+    case Key::shift_tab: return std::string(x::ShiftTab);
+    case Key::ctrl_enter:
+      return m.modify_other_keys >= 1 ? KeyBytes(std::string(x::CtrlEnter)) : std::nullopt;
+    case Key::home: return std::string(app ? x::AppHome : x::Home);
+    case Key::end: return std::string(app ? x::AppEnd : x::End);
+    case Key::ctrl_left: return std::string(x::CtrlLeft);
+    case Key::ctrl_right: return std::string(x::CtrlRight);
+    case Key::ctrl_home: return std::string(x::CtrlHome);
+    case Key::ctrl_end: return std::string(x::CtrlEnd);
+    default: return first_of({common_bytes(key), mode_bytes(key, m)});
+  }
+}
+
+// tmux and screen: Home and End in the VT220 form whatever the cursor mode;
+// the modified keys as the terminal outside sends them (xterm's forms).
+KeyBytes tmux_bytes(Key key, const pty::KeyboardModes& m) {
+  namespace t = pty::keys::tmux;
+  if (key == Key::home) return std::string(t::Home);
+  if (key == Key::end) return std::string(t::End);
+  return xterm_bytes(key, m);
+}
+
+KeyBytes linux_bytes(Key key, const pty::KeyboardModes& m) {
+  namespace l = pty::keys::linux_console;
+  switch (key) {
+    case Key::shift_tab: return std::string(l::ShiftTab);
+    case Key::home: return std::string(l::Home);
+    case Key::end: return std::string(l::End);
+    // Ctrl-Enter, Ctrl-Backspace and the Ctrl-navigation keys send the
+    // plain keys' bytes; only the console's shift state, which a pty lacks,
+    // tells them apart.
+    default: return first_of({common_bytes(key), mode_bytes(key, m)});
+  }
+}
+
+KeyBytes rxvt_bytes(Key key, const pty::KeyboardModes& m) {
+  namespace r = pty::keys::rxvt;
+  switch (key) {
+    case Key::ctrl_backspace: return std::string(r::CtrlBackspace);
+    case Key::shift_tab: return std::string(r::ShiftTab);
+    case Key::home: return std::string(r::Home);
+    case Key::end: return std::string(r::End);
+    case Key::ctrl_left: return std::string(r::CtrlLeft);
+    case Key::ctrl_right: return std::string(r::CtrlRight);
+    case Key::ctrl_home: return std::string(r::CtrlHome);
+    case Key::ctrl_end: return std::string(r::CtrlEnd);
+    // rxvt has no modifyOtherKeys: its Ctrl-Enter is Enter's CR.
+    default: return first_of({common_bytes(key), mode_bytes(key, m)});
+  }
+}
+
+// The kitty protocol with flag 1: Esc, Ctrl with a key and the keypad as
+// CSI u; everything else as xterm sends it.
+KeyBytes kitty_bytes(Key key, const pty::KeyboardModes& m) {
+  namespace k = pty::keys::kitty;
+  if (m.kitty_flags() != 1) return std::nullopt;
+  switch (key) {
+    case Key::esc: return std::string(k::Esc);
+    case Key::ctrl_backspace: return std::string(k::CtrlBackspace);
+    case Key::shift_tab: return std::string(k::ShiftTab);
+    case Key::ctrl_enter: return std::string(k::CtrlEnter);
+    case Key::ctrl_r: return k::ctrl('r');
+    case Key::ctrl_t: return k::ctrl('t');
+    case Key::ctrl_y: return k::ctrl('y');
+    case Key::ctrl_u: return k::ctrl('u');
+    case Key::ctrl_j: return std::nullopt;  // CSI 106;5u: Ctrl-J, not a PC key
+    case Key::keypad_full_stop: return std::string(k::KeypadFullStop);
+    default: return xterm_bytes(key, m);
+  }
+}
+
+struct FamilyCase {
+  const char* label;
+  const char* term;
+  bool kitty;
+  Family bytes;
+};
+
+class TerminalKeys : public testing::TestWithParam<FamilyCase> {};
+
+// Every key of the table that the family can send arrives with exactly its
+// code; the keys it cannot send are listed in the test's output.
+TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
+  pty::Options options;
+  options.kitty_keyboard = GetParam().kitty;
+  auto s = termdemo({"keys"}, GetParam().term, options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
+  if (GetParam().kitty) {
+    ASSERT_TRUE(s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
+  }
+  const pty::KeyboardModes modes = s->keyboard_modes();
+  int count = 0;
+  std::string not_sent;
+  for (const auto& key : kPcKeys) {
+    const KeyBytes bytes = GetParam().bytes(key.key, modes);
+    if (!bytes) {
+      not_sent += std::string(" ") + key.name + ";";
+      continue;
+    }
+    SCOPED_TRACE(key.name);
+    ASSERT_TRUE(s->send(*bytes));
+    const auto code = key_after(*s, ++count);
+    ASSERT_TRUE(code) << s->screen_text();
+    EXPECT_EQ(*code, hex4(key.code));
+  }
+  if (!not_sent.empty()) std::printf("%s cannot send:%s\n", GetParam().label, not_sent.c_str());
+  // Esc twice ends keys mode.
+  const std::string esc = GetParam().bytes(Key::esc, modes).value();
+  ASSERT_TRUE(s->send(esc));
+  ASSERT_TRUE(key_after(*s, ++count));
+  ASSERT_TRUE(s->send(esc));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TerminalKeys,
+                         testing::Values(FamilyCase{"xterm", "xterm-256color", false, xterm_bytes},
+                                         FamilyCase{"tmux", "tmux-256color", false, tmux_bytes},
+                                         FamilyCase{"screen", "screen", false, tmux_bytes},
+                                         FamilyCase{"linux", "linux", false, linux_bytes},
+                                         FamilyCase{"rxvt", "rxvt-unicode", false, rxvt_bytes},
+                                         FamilyCase{"kitty", "xterm-256color", true, kitty_bytes}),
+                         [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// --- Giving the terminal back
+
+struct EndCase {
+  const char* label;
+  std::vector<std::string> args;
+  // Makes the program end; the signal that must end it, 0 for exit 0.
+  std::function<void(Session&)> end;
+  int signal;
+};
+
+class TerminalRestore : public testing::TestWithParam<EndCase> {};
+
+// Settings, screen, cursor and key modes come back as they were found,
+// whichever way the program ends; the kitty protocol is on so that its
+// stack is pushed and must be popped.
+TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
+  pty::Options options;
+  options.kitty_keyboard = true;
+  auto s = termdemo(GetParam().args, "xterm-256color", options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) {
+        return t.alt_screen() && t.keyboard_modes().kitty_flags() == 1 && !trimmed(t.row_text(0)).empty();
+      },
+      kTimeout))
+      << s->screen_text();
+  const pty::KeyboardModes running = s->keyboard_modes();
+  EXPECT_EQ(running.modify_other_keys, 1);
+  EXPECT_NE(s->stty_now(), s->stty_at_start());
+  GetParam().end(*s);
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  if (GetParam().signal == 0) {
+    EXPECT_EQ(s->exit_code(), 0);
+  } else {
+    EXPECT_EQ(s->exit_signal(), GetParam().signal);
+  }
+  EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  EXPECT_FALSE(s->alt_screen());
+  EXPECT_EQ(s->screen_text(), std::string(25, '\n'));  // the main screen, as blank as it was
+  EXPECT_TRUE(s->cursor().visible);
+  EXPECT_EQ(s->cursor().row, 0);
+  EXPECT_EQ(s->cursor().col, 0);
+  const std::size_t written = s->bytes_written();
+  EXPECT_EQ(s->cursor().shape, CursorShape::block)
+      << "the last bytes: " << testing::PrintToString(std::string(s->output(written > 200 ? written - 200 : 0)));
+  const pty::KeyboardModes after = s->keyboard_modes();
+  EXPECT_TRUE(after.kitty_main.empty());
+  EXPECT_TRUE(after.kitty_alternate.empty());
+  EXPECT_EQ(after.modify_other_keys, 0);
+  EXPECT_FALSE(after.application_cursor);
+  EXPECT_FALSE(after.application_keypad);
+}
+
+void send_bytes(Session& s, std::string_view bytes) { ASSERT_TRUE(s.send(bytes)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, TerminalRestore,
+    testing::Values(
+        EndCase{"normal_end", {"keys"}, [](Session& s) { send_bytes(s, "\x1b[27u\x1b[27u"); }, 0},
+        EndCase{"ctrl_c", {"keys"}, [](Session& s) { send_bytes(s, "\x03"); }, SIGINT},
+        EndCase{"sigterm", {"keys"}, [](Session& s) { ASSERT_TRUE(s.signal(SIGTERM)); }, SIGTERM},
+        EndCase{"sighup", {"keys"}, [](Session& s) { ASSERT_TRUE(s.signal(SIGHUP)); }, SIGHUP},
+        EndCase{"crash_abort", {"crash", "abort"}, [](Session& s) { send_bytes(s, "x"); }, SIGABRT},
+        EndCase{"crash_segv", {"crash", "segv"}, [](Session& s) { send_bytes(s, "x"); }, SIGSEGV}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// The Linux console has no alternate screen; its keypad mode, its cursor
+// and the settings come back.
+TEST(TerminalRestoreOnTheConsole, KeypadCursorAndSettingsComeBack) {
+  for (const int end_signal : {0, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(end_signal);
+    auto s = termdemo({"keys"}, "linux");
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->wait_until(
+        [](const Session& t) {
+          return t.keyboard_modes().application_keypad && trimmed(t.row_text(3)) == "count: 0";
+        },
+        kTimeout))
+        << s->screen_text();
+    if (end_signal == 0) {
+      ASSERT_TRUE(s->send(pty::keys::linux_console::Esc));
+      ASSERT_TRUE(key_after(*s, 1));
+      ASSERT_TRUE(s->send(pty::keys::linux_console::Esc));
+    } else {
+      ASSERT_TRUE(s->signal(end_signal));
+    }
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    if (end_signal == 0) {
+      EXPECT_EQ(s->exit_code(), 0);
+    } else {
+      EXPECT_EQ(s->exit_signal(), end_signal);
+    }
+    EXPECT_EQ(s->stty_now(), s->stty_at_start());
+    EXPECT_TRUE(s->cursor().visible);
+    EXPECT_FALSE(s->keyboard_modes().application_keypad);
+    EXPECT_FALSE(s->keyboard_modes().application_cursor);
+    // The console's own cursor (cnorm's CSI ? 0 c), or never touched.
+    EXPECT_LE(s->keyboard_modes().linux_cursor, 0);
+  }
+}
+
+// --- Size
+
+struct SizeCase {
+  int rows, cols;
+};
+
+// Too small a terminal shows the notice and nothing of the screen; back at
+// 80 x 25 the screen is drawn again and keys are read as before.
+TEST(TerminalSize, SmallerThan80By25ShowsTheNoticeUntilEnlarged) {
+  auto s = termdemo({"keys"}, "xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
+  int count = 0;
+  for (const SizeCase size : {SizeCase{24, 80}, SizeCase{25, 79}, SizeCase{10, 40}, SizeCase{5, 12}}) {
+    const std::string now = std::to_string(size.cols) + " x " + std::to_string(size.rows);
+    SCOPED_TRACE(now);
+    ASSERT_TRUE(s->resize(size.rows, size.cols));
+    const std::string notice = "Please enlarge the terminal to 80 x 25 (now " + now + ").";
+    ASSERT_TRUE(s->wait_until([&](const Session& t) { return screen_words(t) == notice; }, kTimeout))
+        << s->screen_text();
+    EXPECT_FALSE(s->screen_contains("termdemo keys"));
+    EXPECT_FALSE(s->cursor().visible);
+    ASSERT_TRUE(s->resize(25, 80));
+    ASSERT_TRUE(s->wait_until(
+        [&](const Session& t) {
+          return t.screen_contains("termdemo keys") && t.cursor().visible &&
+                 trimmed(t.row_text(3)) == "count: " + std::to_string(count);
+        },
+        kTimeout))
+        << s->screen_text();
+    EXPECT_FALSE(s->screen_contains("Please enlarge"));
+    ASSERT_TRUE(s->send("y"));
+    EXPECT_EQ(key_after(*s, ++count), hex4(0x1579));
+  }
+  // A larger terminal is cleared and drawn again: the 80 x 25 cells at its
+  // top left, nothing beside them.
+  ASSERT_TRUE(s->resize(30, 100));
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.cols() == 100 && t.screen_contains("termdemo keys") &&
+               trimmed(t.row_text(3)) == "count: " + std::to_string(count);
+      },
+      kTimeout))
+      << s->screen_text();
+  EXPECT_TRUE(s->row_text(0).starts_with("termdemo keys"));
+  EXPECT_TRUE(s->row_text(2).starts_with("last: 0x1579"));
+  EXPECT_EQ(s->row_text(0).substr(80), std::string(20, ' '));
+  EXPECT_EQ(trimmed(s->row_text(26)), "");
+}
+
+TEST(TerminalBell, RingsOnce) {
+  auto s = termdemo({"bell"}, "xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return t.bells() == 1 && t.screen_contains("bell rung"); },
+                            kTimeout));
+  ASSERT_TRUE(s->send("x"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->bells(), 1);
+}
+
+}  // namespace
