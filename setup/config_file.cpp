@@ -2,6 +2,8 @@
 // start zero-filled, so a value that is never set reads as empty.
 #include "setup/config_file.h"
 
+#include "setup/config_lines.h"
+
 #include <cstring>
 
 namespace skimcfg {
@@ -19,6 +21,16 @@ char endpaging[kTimeWidth + 1];
 
 char dummy[80];
 int handle = -1;
+
+const ValueLine kValueLines[7] = {
+    {"BBSDir                  ", bbsdir, kTextWidth},
+    {"TextfileDir             ", textfiledir, kTextWidth},
+    {"LogFileName             ", logfile, kTextWidth},
+    {"MaximumDoorTime         ", maxtime, kNumberWidth},
+    {"InactivityTimeout       ", timeout, kNumberWidth},
+    {"SysopName               ", sysop, kTextWidth},
+    {"SystemName              ", system_name, kTextWidth},
+};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "setup/config_file.h"
+#include "setup/config_lines.h"
 #include "setup/file_lookup.h"
 #include "setup/text_line_reader.h"
 #include "textwin/strings.h"
@@ -24,17 +25,6 @@ constexpr std::int16_t kValueColumn = 24;
 constexpr std::size_t kLineLimit = 78;
 static_assert(kValueColumn + kTextWidth < sizeof dummy, "strmid reads inside dummy");
 static_assert(kLineLimit < sizeof dummy, "a read and its terminator fit dummy");
-
-struct Line {
-  char* buffer;
-  std::int16_t width;
-};
-
-const Line kLines[] = {
-    {bbsdir, kTextWidth},  {textfiledir, kTextWidth}, {logfile, kTextWidth},
-    {maxtime, kNumberWidth}, {timeout, kNumberWidth}, {sysop, kTextWidth},
-    {system_name, kTextWidth}, {paging, kPagingWidth},
-};
 
 // Only a regular file counts as opened: a directory of that name opens on
 // Linux but not on DOS, and a device or pipe is no configuration.
@@ -51,21 +41,23 @@ int open_for_reading(const std::string& name) {
   return fd;
 }
 
-// dummy is zero-filled before each read, so whatever lies beyond the text
-// read is zero: a short or missing line gives an empty value, never the
-// remains of an earlier, longer line.
-void take_value(std::size_t length, const Line& line) {
+// Reads the next line into dummy, zero-filled first so that whatever lies
+// beyond the text read is zero: a short or missing line gives an empty
+// value, never the remains of an earlier, longer line.
+void read_value(TextLineReader& reader, char* buffer, std::int16_t width) {
+  std::memset(dummy, 0, sizeof dummy);
+  const std::size_t length = reader.read_line(dummy, kLineLimit);
   if (length > 0 && dummy[length - 1] == '\n') {
     dummy[length - 1] = '\0';
   }
-  const auto value = textwin::strmid(dummy, kValueColumn, line.width);
+  const auto value = textwin::strmid(dummy, kValueColumn, width);
   if (!value) {
     return;
   }
   // The copy stops at the first zero: a NUL in the file ends the value.
-  const std::size_t size = ::strnlen(value.get(), static_cast<std::size_t>(line.width));
-  std::memcpy(line.buffer, value.get(), size);
-  line.buffer[size] = '\0';
+  const std::size_t size = ::strnlen(value.get(), static_cast<std::size_t>(width));
+  std::memcpy(buffer, value.get(), size);
+  buffer[size] = '\0';
 }
 
 bool is_blank(char c) {
@@ -105,10 +97,10 @@ void read_config() {
     return;
   }
   TextLineReader reader(handle);
-  for (const Line& line : kLines) {
-    std::memset(dummy, 0, sizeof dummy);
-    take_value(reader.read_line(dummy, kLineLimit), line);
+  for (const ValueLine& line : kValueLines) {
+    read_value(reader, line.buffer, line.width);
   }
+  read_value(reader, paging, kPagingWidth);
   split_paging();
   ::close(handle);
   handle = -1;

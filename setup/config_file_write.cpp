@@ -6,6 +6,7 @@
 #include <string>
 
 #include "setup/config_file.h"
+#include "setup/config_lines.h"
 #include "setup/file_lookup.h"
 #include "textwin/strings.h"
 
@@ -40,13 +41,9 @@ void add_line(std::string& text, const char* key, const std::string& value) {
 
 std::string config_text() {
   std::string text;
-  add_line(text, "BBSDir                  ", padded(bbsdir, kTextWidth));
-  add_line(text, "TextfileDir             ", padded(textfiledir, kTextWidth));
-  add_line(text, "LogFileName             ", padded(logfile, kTextWidth));
-  add_line(text, "MaximumDoorTime         ", padded(maxtime, kNumberWidth));
-  add_line(text, "InactivityTimeout       ", padded(timeout, kNumberWidth));
-  add_line(text, "SysopName               ", padded(sysop, kTextWidth));
-  add_line(text, "SystemName              ", padded(system_name, kTextWidth));
+  for (const ValueLine& line : kValueLines) {
+    add_line(text, line.key, padded(line.buffer, line.width));
+  }
   const std::string times = padded(startpaging, kTimeWidth) + "   " + padded(endpaging, kTimeWidth);
   for (const char* day : kDays) {
     add_line(text, day, times);

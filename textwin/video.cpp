@@ -10,17 +10,11 @@ namespace textwin {
 
 namespace {
 
-// The BIOS reaches a cell only through a cursor position; the cell must be
-// on the screen.
-void move_cursor_to(std::int64_t cell) {
-  gotoxy_(video_memory::row_of(cell), video_memory::col_of(cell));
-}
-
 // The BIOS way to write one cell: visit it, write at the cursor. The caller
 // puts the cursor back.
 void bios_write(std::int64_t cell, int ch, int attr) {
   if (video_memory::on_screen(cell)) {
-    move_cursor_to(cell);
+    video_memory::put_cursor_on(cell);
     putchat(ch, attr);
   }
 }

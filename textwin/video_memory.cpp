@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "textwin/screen.h"
+
 namespace textwin::video_memory {
 
 namespace {
@@ -31,6 +33,10 @@ bool is_attribute_byte(std::int64_t offset) {
 }
 
 }  // namespace
+
+void put_cursor_on(std::int64_t cell) {
+  gotoxy_(row_of(cell), col_of(cell));
+}
 
 CellWord load(std::int64_t cell) {
   return on_screen(cell) ? cell_at(cell) : kBlankCell;

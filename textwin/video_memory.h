@@ -36,6 +36,10 @@ constexpr int col_of(std::int64_t cell) {
   return static_cast<int>(cell % platform::kScreenCols);
 }
 
+// The BIOS reaches a cell only through the cursor: moves the cursor onto the
+// cell, which must be on the screen.
+void put_cursor_on(std::int64_t cell);
+
 // Whether a cell's byte offset fits a video address (an int). Only a
 // position millions of rows off the screen does not.
 constexpr bool has_video_address(std::int64_t cell) {

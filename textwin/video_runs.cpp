@@ -13,16 +13,11 @@ namespace textwin {
 
 namespace {
 
-// The cell must be on the screen.
-void move_cursor_to(std::int64_t cell) {
-  gotoxy_(video_memory::row_of(cell), video_memory::col_of(cell));
-}
-
 CellWord bios_read(std::int64_t cell) {
   if (!video_memory::on_screen(cell)) {
     return video_memory::kBlankCell;
   }
-  move_cursor_to(cell);
+  video_memory::put_cursor_on(cell);
   return readchat();
 }
 
@@ -30,7 +25,7 @@ CellWord bios_read(std::int64_t cell) {
 // word goes back exactly as it was read.
 void bios_write(std::int64_t cell, CellWord word) {
   if (video_memory::on_screen(cell)) {
-    move_cursor_to(cell);
+    video_memory::put_cursor_on(cell);
     bios::write_char_attr(word & 0xFF, word >> 8, 1);
   }
 }
