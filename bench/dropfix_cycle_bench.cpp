@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
   const long old_calls = CountSyscalls({dropfix, "/Old"});
   const long new_calls = CountSyscalls({dropfix, "/NEW"});
   const long cp_calls = CountSyscalls({"cp", "ExitInfo.BBS", "Exit.BBS"});
-  std::printf("system calls: Dropfix /Old %ld, Dropfix /NEW %ld, cp %ld (x2 = %ld)\n", old_calls,
-              new_calls, cp_calls, 2 * cp_calls);
+  std::printf("system calls: Dropfix /Old %ld, Dropfix /NEW %ld, cp %ld (x2 = %ld)\n", old_calls, new_calls,
+              cp_calls, 2 * cp_calls);
 
   fs::current_path("/");
   fs::remove_all(dir);

@@ -26,9 +26,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kTimeout{20000};
 
 struct Usage {
-  double cpu_ms = 0;           // utime + stime of /proc/PID/stat
-  double run_ms = -1;          // time on a CPU of /proc/PID/schedstat (ns), -1 if absent
-  long switches = 0;           // voluntary + nonvoluntary context switches
+  double cpu_ms = 0;   // utime + stime of /proc/PID/stat
+  double run_ms = -1;  // time on a CPU of /proc/PID/schedstat (ns), -1 if absent
+  long switches = 0;   // voluntary + nonvoluntary context switches
   bool ok = false;
 };
 
@@ -75,7 +75,8 @@ std::unique_ptr<pty::Session> termdemo(const std::vector<std::string>& args) {
 // Blocked in read_key: nothing should run at all.
 bool idle() {
   auto s = termdemo({"keys"});
-  if (!s || !s->wait_for_text("count: 0", kTimeout) || !s->wait_quiet(std::chrono::milliseconds(300), kTimeout)) {
+  if (!s || !s->wait_for_text("count: 0", kTimeout) ||
+      !s->wait_quiet(std::chrono::milliseconds(300), kTimeout)) {
     return false;
   }
   const Usage before = usage_of(s->pid());
@@ -100,9 +101,10 @@ bool delay() {
   const Usage after = usage_of(s->pid());
   if (!before.ok || !after.ok) return false;
   const double cpu = after.run_ms >= 0 ? after.run_ms - before.run_ms : after.cpu_ms - before.cpu_ms;
-  std::printf("delay 44 ticks: wall %.0f ms, CPU %.2f ms = %.3f%% of the wall (target <= 2%%), "
-              "wake-ups %ld (about one per tick)\n",
-              wall, cpu, 100.0 * cpu / wall, after.switches - before.switches);
+  std::printf(
+      "delay 44 ticks: wall %.0f ms, CPU %.2f ms = %.3f%% of the wall (target <= 2%%), "
+      "wake-ups %ld (about one per tick)\n",
+      wall, cpu, 100.0 * cpu / wall, after.switches - before.switches);
   return true;
 }
 
@@ -143,10 +145,11 @@ bool key_press() {
     cells += changed;
     most = std::max(most, bytes);
   }
-  std::printf("keys mode, one key press: %.1f bytes for %.1f changed cells on average (%.2f bytes a cell), "
-              "at most %zu bytes\n",
-              static_cast<double>(total) / 10.0, static_cast<double>(cells) / 10.0,
-              static_cast<double>(total) / static_cast<double>(cells), most);
+  std::printf(
+      "keys mode, one key press: %.1f bytes for %.1f changed cells on average (%.2f bytes a cell), "
+      "at most %zu bytes\n",
+      static_cast<double>(total) / 10.0, static_cast<double>(cells) / 10.0,
+      static_cast<double>(total) / static_cast<double>(cells), most);
   return true;
 }
 

@@ -110,17 +110,20 @@ bool measure(const char* term) {
     any = std::max(any, bytes);
     any_total += bytes;
     // The same with the cursor hidden (a menu, a list): there is no way back.
-    change(static_cast<std::size_t>(at.row * kScreenCols + at.col), cells[i], Cursor{at.row, at.col, 0x30, 0});
+    change(static_cast<std::size_t>(at.row * kScreenCols + at.col), cells[i],
+           Cursor{at.row, at.col, 0x30, 0});
     hidden = std::max(hidden, change(random() % kCellCount, static_cast<CellWord>(random() & 0xFFFF),
                                      Cursor{at.row, at.col, 0x30, 0}));
     change(i, cells[i], at);
   }
-  std::printf("%s: one changed cell (budget 24): typed at the cursor max %zu, in the current style anywhere "
-              "max %zu, any attribute anywhere with the cursor hidden max %zu\n",
-              term, typed, same, hidden);
-  std::printf("%s: one changed cell, worst case: any attribute anywhere with the cursor shown elsewhere max %zu "
-              "(mean %.1f): a move there and back, an SGR of reset or blink off plus both colours, a 3-byte glyph\n",
-              term, any, static_cast<double>(any_total) / 2000.0);
+  std::printf(
+      "%s: one changed cell (budget 24): typed at the cursor max %zu, in the current style anywhere "
+      "max %zu, any attribute anywhere with the cursor hidden max %zu\n",
+      term, typed, same, hidden);
+  std::printf(
+      "%s: one changed cell, worst case: any attribute anywhere with the cursor shown elsewhere max %zu "
+      "(mean %.1f): a move there and back, an SGR of reset or blink off plus both colours, a 3-byte glyph\n",
+      term, any, static_cast<double>(any_total) / 2000.0);
   ok = ok && typed <= 24 && same <= 24 && hidden <= 24;
   return ok;
 }

@@ -105,8 +105,7 @@ bool NamesUtf8Locale(const char* lc_all, const char* lc_ctype, const char* lang)
 }
 
 Console OpenStandardConsole() {
-  const bool utf8 =
-      NamesUtf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  const bool utf8 = NamesUtf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   std::optional<TerminalCodes> codes;
   if (WantsColor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"))) {
     codes = LoadTerminalCodes(STDOUT_FILENO);

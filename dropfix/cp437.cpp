@@ -6,6 +6,7 @@ namespace dropfix {
 namespace {
 
 // The upper half of code page 437 in UTF-8, 0x80 to 0xFF.
+// clang-format off
 constexpr std::array<std::string_view, 128> kUpperHalf = {
     // 80
     "\xc3\x87", "\xc3\xbc", "\xc3\xa9", "\xc3\xa2", "\xc3\xa4", "\xc3\xa0", "\xc3\xa5", "\xc3\xa7",
@@ -32,6 +33,7 @@ constexpr std::array<std::string_view, 128> kUpperHalf = {
     "\xe2\x89\xa1", "\xc2\xb1", "\xe2\x89\xa5", "\xe2\x89\xa4", "\xe2\x8c\xa0", "\xe2\x8c\xa1", "\xc3\xb7", "\xe2\x89\x88",
     "\xc2\xb0", "\xe2\x88\x99", "\xc2\xb7", "\xe2\x88\x9a", "\xe2\x81\xbf", "\xc2\xb2", "\xe2\x96\xa0", "\xc2\xa0",
 };
+// clang-format on
 
 }  // namespace
 

@@ -48,12 +48,9 @@ Action ChooseAction(std::string_view word) {
 
 Ending RunAction(Action action, Console& console) {
   switch (action) {
-    case Action::Help:
-      return ShowHelp(console);
-    case Action::Regenerate:
-      return Regenerate20g(console);
-    case Action::Convert:
-      break;
+    case Action::Help: return ShowHelp(console);
+    case Action::Regenerate: return Regenerate20g(console);
+    case Action::Convert: break;
   }
   return ConvertTo111(console);
 }

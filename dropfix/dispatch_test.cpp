@@ -37,12 +37,12 @@ TEST(Dispatch, ActionOfEachWord) {
     std::string_view word;
     Action action;
   } cases[] = {
-      {"/?", Action::Help},          {"help", Action::Help},        {"Help", Action::Help},
-      {"HELP", Action::Help},        {"hElP", Action::Help},        {"/help", Action::Convert},
-      {"-?", Action::Convert},       {"?", Action::Convert},        {"/new", Action::Regenerate},
-      {"/New", Action::Regenerate},  {"/NEW", Action::Regenerate},  {"/OLD", Action::Convert},
-      {"NEW", Action::Convert},      {"/NEWS", Action::Convert},    {"/N", Action::Convert},
-      {"", Action::Convert},         {"/n\xC9W", Action::Convert},  {"h\xC9lp", Action::Convert},
+      {"/?", Action::Help},         {"help", Action::Help},       {"Help", Action::Help},
+      {"HELP", Action::Help},       {"hElP", Action::Help},       {"/help", Action::Convert},
+      {"-?", Action::Convert},      {"?", Action::Convert},       {"/new", Action::Regenerate},
+      {"/New", Action::Regenerate}, {"/NEW", Action::Regenerate}, {"/OLD", Action::Convert},
+      {"NEW", Action::Convert},     {"/NEWS", Action::Convert},   {"/N", Action::Convert},
+      {"", Action::Convert},        {"/n\xC9W", Action::Convert}, {"h\xC9lp", Action::Convert},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseAction(c.word), c.action) << c.word;

@@ -6,17 +6,13 @@ namespace dropfix {
 
 std::uint8_t CodeForAccess(int error) {
   switch (error) {
-    case ENOENT:
-      return kFileNotFound;
+    case ENOENT: return kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return kPathNotFound;
+    case ELOOP: return kPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    default:
-      return kAccessDenied;
+    case ENFILE: return kTooManyOpenFiles;
+    default: return kAccessDenied;
   }
 }
 

@@ -90,8 +90,8 @@ constexpr std::array kSingleRows = {
     Copy(1392, 2181, 1),
 };
 
-constexpr std::size_t kStrings8 = 50;   // 9 bytes each, 1.11 at 478, 2.0/g at 1320
-constexpr std::size_t kStrings40 = 5;   // 41 bytes each, 1.11 at 1185, 2.0/g at 1974
+constexpr std::size_t kStrings8 = 50;  // 9 bytes each, 1.11 at 478, 2.0/g at 1320
+constexpr std::size_t kStrings40 = 5;  // 41 bytes each, 1.11 at 1185, 2.0/g at 1974
 
 constexpr auto BuildTable() {
   std::array<FieldRow, kSingleRows.size() + kStrings8 + kStrings40> table{};
@@ -103,7 +103,8 @@ constexpr auto BuildTable() {
     table[n++] = Str(static_cast<std::uint16_t>(478 + 9 * k), static_cast<std::uint16_t>(1320 + 9 * k), 8);
   }
   for (std::size_t k = 0; k < kStrings40; ++k) {
-    table[n++] = Str(static_cast<std::uint16_t>(1185 + 41 * k), static_cast<std::uint16_t>(1974 + 41 * k), 40);
+    table[n++] =
+        Str(static_cast<std::uint16_t>(1185 + 41 * k), static_cast<std::uint16_t>(1974 + 41 * k), 40);
   }
   return table;
 }
@@ -129,12 +130,8 @@ void MoveDown(const FieldRow& row, const std::uint8_t* from, std::uint8_t* to) {
     case Down::Narrow:  // little-endian: the low bytes come first
       std::memcpy(to + row.at111, from + row.at20g, row.size111);
       break;
-    case Down::String:
-      AssignString(from + row.at20g, to + row.at111, row.size111);
-      break;
-    case Down::Zero:
-      std::memset(to + row.at111, 0, row.size111);
-      break;
+    case Down::String: AssignString(from + row.at20g, to + row.at111, row.size111); break;
+    case Down::Zero: std::memset(to + row.at111, 0, row.size111); break;
   }
 }
 
@@ -142,8 +139,7 @@ void MoveUp(const FieldRow& row, const std::uint8_t* from, std::uint8_t* to) {
   const std::uint8_t* source = from + row.at111;
   std::uint8_t* destination = to + row.at20g;
   switch (row.up) {
-    case Up::NotRead:
-      break;
+    case Up::NotRead: break;
     case Up::Same:
       if (row.down == Down::String) {
         AssignString(source, destination, row.size20g);

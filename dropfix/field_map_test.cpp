@@ -25,6 +25,7 @@ struct Row {
 };
 
 std::vector<Row> Layout() {
+  // clang-format off
   std::vector<Row> rows = {
       {0, 0, 2, 2, kCopy, kSame},         {2, 2, 168, 168, kCopy, kSame},
       {170, 170, 71, 71, kCopy, kSame},   {241, 241, 35, 35, kStr, kNo},
@@ -58,6 +59,7 @@ std::vector<Row> Layout() {
       {1183, 1972, 1, 1, kCopy, kSame},   {1184, 1973, 1, 1, kCopy, kSame},
       {1390, 2179, 1, 1, kCopy, kSame},   {1391, 2180, 1, 1, kCopy, kSame},
       {1392, 2181, 1, 1, kCopy, kSame},
+      // clang-format on
   };
   for (int k = 0; k < 50; ++k) {
     rows.push_back({478 + 9 * k, 1320 + 9 * k, 8, 8, kStr, kSame});
@@ -197,16 +199,13 @@ TEST(FieldMap, UpWritesTheTakenBackFieldsAndNothingElse) {
             EXPECT_EQ(dst[i], src[i]);
           }
           break;
-        case kZext:
-          EXPECT_EQ(Get(dst, row.w20g), Get(src, row.w111));
-          break;
+        case kZext: EXPECT_EQ(Get(dst, row.w20g), Get(src, row.w111)); break;
         case kSext: {
           const auto value = static_cast<std::int16_t>(Get(src, 2));
           EXPECT_EQ(static_cast<std::int32_t>(Get(dst, 4)), value);
           break;
         }
-        case kNo:
-          break;
+        case kNo: break;
       }
       for (int i = 0; i < bytes; ++i) {
         written[static_cast<std::size_t>(row.at20g + i)] = true;
@@ -350,7 +349,8 @@ TEST(FieldMap, ChangesArriveOnlyThroughTakenBackFields) {
     ExitRecord20g merged = original;
     MapTo20g(changed, merged);
     const bool visible_in_string =
-        row.kind != kStr || at <= static_cast<std::size_t>(row.at111 + changed.bytes[static_cast<std::size_t>(row.at111)]);
+        row.kind != kStr ||
+        at <= static_cast<std::size_t>(row.at111 + changed.bytes[static_cast<std::size_t>(row.at111)]);
     const bool takes_effect = row.back != kNo && visible_in_string && changed.bytes[at] != low.bytes[at];
     if (takes_effect) {
       EXPECT_NE(merged.bytes, original.bytes) << "1.11 byte " << at;

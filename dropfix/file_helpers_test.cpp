@@ -232,7 +232,8 @@ TEST_F(ReplacementTest, FullDiskLeavesTheOldFile) {
   ReplaceFailure failure;
   {
     FileSizeLimit full(1000);
-    failure = ReplaceFile("data", std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    failure =
+        ReplaceFile("data", std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
   EXPECT_EQ(failure.code, 101);
   EXPECT_EQ(failure.stage, ReplaceStage::Write);

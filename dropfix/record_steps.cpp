@@ -21,12 +21,9 @@ Stop ReplaceWithRecord(std::string_view name, std::span<const std::uint8_t> reco
     return std::nullopt;
   }
   switch (failure.stage) {
-    case ReplaceStage::Create:
-      return Ending::Halted(failure.code, steps.create);
-    case ReplaceStage::Write:
-      return Ending::Halted(failure.code, steps.write);
-    case ReplaceStage::Close:
-      break;
+    case ReplaceStage::Create: return Ending::Halted(failure.code, steps.create);
+    case ReplaceStage::Write: return Ending::Halted(failure.code, steps.write);
+    case ReplaceStage::Close: break;
   }
   return Ending::Halted(failure.code, steps.close);
 }

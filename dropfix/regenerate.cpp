@@ -10,9 +10,7 @@
 namespace dropfix {
 namespace {
 
-bool Open(std::string_view name, FileHandle& file) {
-  return OpenExisting(LocateName(name).name, file) == 0;
-}
+bool Open(std::string_view name, FileHandle& file) { return OpenExisting(LocateName(name).name, file) == 0; }
 
 // Step 6 on a mismatch: both files go, the saved one first.
 Ending DropBoth(Console& console) {

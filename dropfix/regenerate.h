@@ -13,8 +13,7 @@ namespace dropfix {
 inline constexpr std::string_view kRegeneratingText = "Regenerating the 2.0/g format Dropfix file.";
 inline constexpr std::string_view kMismatchText = "Dropfix files don't match!!!";
 inline constexpr std::string_view kDeletingText = "Deleting ExitInfo.BBS for safety reasons";
-inline constexpr std::string_view kRestoredText =
-    "The Dropfix file has been restored...       Goodbye....";
+inline constexpr std::string_view kRestoredText = "The Dropfix file has been restored...       Goodbye....";
 
 Ending Regenerate20g(Console& console);
 

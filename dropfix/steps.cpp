@@ -23,7 +23,8 @@ constexpr std::array kSteps = {
     StepLocation{Step::ConvertCreate, 0x0003, 0x0080, "convert: create the new ExitInfo.BBS"},
     StepLocation{Step::ConvertWrite, 0x0003, 0x0081, "convert: write the 1.11 record"},
     StepLocation{Step::ConvertCloseNew, 0x0003, 0x0082, "convert: close (flush, put in place) ExitInfo.BBS"},
-    StepLocation{Step::ConvertDoneLine, 0x0003, 0x0090, "convert: write \"The Dropfix file has been processed....\""},
+    StepLocation{Step::ConvertDoneLine, 0x0003, 0x0090,
+                 "convert: write \"The Dropfix file has been processed....\""},
     StepLocation{Step::RegenWorkingLine, 0x0004, 0x0010, "regenerate: write \"Regenerating ...\""},
     StepLocation{Step::RegenRead111, 0x0004, 0x0030, "regenerate: read the 1.11 record"},
     StepLocation{Step::RegenClose111, 0x0004, 0x0031, "regenerate: close ExitInfo.BBS"},
@@ -31,13 +32,15 @@ constexpr std::array kSteps = {
     StepLocation{Step::RegenReadSaved, 0x0004, 0x0050, "regenerate: read the saved 2.0/g record"},
     StepLocation{Step::RegenCloseSaved, 0x0004, 0x0051, "regenerate: close Exit.BBS"},
     StepLocation{Step::RegenEraseSaved, 0x0004, 0x0052, "regenerate: erase Exit.BBS"},
-    StepLocation{Step::RegenMismatchLine, 0x0004, 0x0060, "regenerate: write \"Dropfix files don't match!!!\""},
+    StepLocation{Step::RegenMismatchLine, 0x0004, 0x0060,
+                 "regenerate: write \"Dropfix files don't match!!!\""},
     StepLocation{Step::RegenDeletingLine, 0x0004, 0x0061, "regenerate: write \"Deleting ExitInfo.BBS ...\""},
     StepLocation{Step::RegenEraseInfo, 0x0004, 0x0062, "regenerate: erase ExitInfo.BBS (mismatch)"},
     StepLocation{Step::RegenCreate, 0x0004, 0x0080, "regenerate: create the new ExitInfo.BBS"},
     StepLocation{Step::RegenWrite, 0x0004, 0x0081, "regenerate: write the 2.0/g record"},
     StepLocation{Step::RegenCloseNew, 0x0004, 0x0082, "regenerate: close (flush, put in place) ExitInfo.BBS"},
-    StepLocation{Step::RegenDoneLine, 0x0004, 0x0090, "regenerate: write \"The Dropfix file has been restored...\""},
+    StepLocation{Step::RegenDoneLine, 0x0004, 0x0090,
+                 "regenerate: write \"The Dropfix file has been restored...\""},
 };
 
 // The table is indexed by the enumeration; a row out of place would print
@@ -64,8 +67,8 @@ const StepLocation& StepAt(std::size_t index) { return kSteps.at(index); }
 std::string RuntimeErrorReport(std::uint8_t code, Step step) {
   const StepLocation& at = LocationOf(step);
   char line[48];
-  std::snprintf(line, sizeof line, "Runtime error %03u at %04X:%04X.\n", unsigned{code},
-                unsigned{at.segment}, unsigned{at.offset});
+  std::snprintf(line, sizeof line, "Runtime error %03u at %04X:%04X.\n", unsigned{code}, unsigned{at.segment},
+                unsigned{at.offset});
   return line;
 }
 

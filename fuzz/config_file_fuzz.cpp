@@ -63,9 +63,9 @@ struct Value {
 };
 
 const Value kValues[] = {
-    {bbsdir, kTextWidth},     {textfiledir, kTextWidth},  {logfile, kTextWidth}, {maxtime, kNumberWidth},
-    {timeout, kNumberWidth},  {sysop, kTextWidth},        {system_name, kTextWidth},
-    {paging, kPagingWidth},   {startpaging, kTimeWidth},  {endpaging, kTimeWidth},
+    {bbsdir, kTextWidth},      {textfiledir, kTextWidth}, {logfile, kTextWidth},     {maxtime, kNumberWidth},
+    {timeout, kNumberWidth},   {sysop, kTextWidth},       {system_name, kTextWidth}, {paging, kPagingWidth},
+    {startpaging, kTimeWidth}, {endpaging, kTimeWidth},
 };
 
 bool has_blank(const char* text) {

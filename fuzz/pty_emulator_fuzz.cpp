@@ -1,6 +1,6 @@
 // Feeds arbitrary program output to the harness's terminal (as an xterm
-// or as the Linux console), split at a point the input chooses: no crash, every byte consumed, the kitty stacks
-// bounded, every cell and the cursor inside the screen.
+// or as the Linux console), split at a point the input chooses: no crash, every byte consumed, the kitty
+// stacks bounded, every cell and the cursor inside the screen.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   OutputCaps caps = ecma48_caps(next_byte() % 2 == 0 ? 16 : 8, next_byte() % 2 == 0);
   caps.colours = next_byte();
-  for (auto* s : {&caps.sgr0, &caps.bold, &caps.blink, &caps.rev, &caps.smacs, &caps.rmacs,
-                  &caps.cnorm, &caps.shape_block, &caps.home, &caps.cr, &caps.cub1}) {
+  for (auto* s : {&caps.sgr0, &caps.bold, &caps.blink, &caps.rev, &caps.smacs, &caps.rmacs, &caps.cnorm,
+                  &caps.shape_block, &caps.home, &caps.cr, &caps.cub1}) {
     *s = next_string();
   }
   for (auto& s : caps.setaf) s = next_string();

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-dev pkg-config
+  cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config git
   libgtest-dev libgmock-dev
   libncurses-dev ncurses-term libvterm-dev
   strace tmux

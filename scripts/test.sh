@@ -8,6 +8,9 @@ bash scripts/deps.sh
 
 jobs=$(nproc)
 
+# The sources keep one layout; a file that clang-format would change fails.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=g++
 cmake --build build/plain -j "$jobs"

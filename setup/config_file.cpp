@@ -2,9 +2,9 @@
 // start zero-filled, so a value that is never set reads as empty.
 #include "setup/config_file.h"
 
-#include "setup/config_lines.h"
-
 #include <cstring>
+
+#include "setup/config_lines.h"
 
 namespace skimcfg {
 

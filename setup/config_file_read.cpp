@@ -60,9 +60,7 @@ void read_value(TextLineReader& reader, char* buffer, std::int16_t width) {
   buffer[size] = '\0';
 }
 
-bool is_blank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Skips blanks, then takes the run of non-blanks as a word; a word longer
 // than the time's width keeps only its first characters. An absent word
@@ -83,9 +81,7 @@ const char* take_word(const char* text, char* word) {
   return text;
 }
 
-void split_paging() {
-  take_word(take_word(paging, startpaging), endpaging);
-}
+void split_paging() { take_word(take_word(paging, startpaging), endpaging); }
 
 }  // namespace
 

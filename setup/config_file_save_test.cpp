@@ -117,7 +117,8 @@ TEST_F(SaveConfig, AFullDiskLeavesTheOldFile) {
   EXPECT_FALSE(result.saved());
   EXPECT_EQ(result.failure, SaveFailure::write);
   EXPECT_EQ(result.error, EFBIG);
-  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: cannot write the new file: " + std::string(std::strerror(EFBIG)));
+  EXPECT_EQ(result.message(),
+            "SKIMCFG: SKIM.CFG not saved: cannot write the new file: " + std::string(std::strerror(EFBIG)));
   EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
   EXPECT_EQ(entries(), Names{"SKIM.CFG"});
 }
@@ -198,7 +199,8 @@ TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
 TEST(SaveResultMessage, SaysWhatHappened) {
   EXPECT_EQ((SaveResult{"SKIM.CFG", SaveFailure::none, 0}).message(), "SKIMCFG: SKIM.CFG saved");
   EXPECT_EQ((SaveResult{"SKIM.CFG", SaveFailure::rename, EXDEV}).message(),
-            "SKIMCFG: SKIM.CFG not saved: cannot put the new file in its place: " + std::string(std::strerror(EXDEV)));
+            "SKIMCFG: SKIM.CFG not saved: cannot put the new file in its place: " +
+                std::string(std::strerror(EXDEV)));
 }
 
 }  // namespace

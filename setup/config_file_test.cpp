@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
+// clang-format off
 const Settings kDefaults{"C:\\BBS", "C:\\BBS\\LIBRARY", "SKIM.LOG", "60", "360",
                          "The Best Sysop", "The Best BBS", "08:00", "22:00"};
 
@@ -22,15 +23,17 @@ Settings padded(const Settings& s) {
           pad(s.maxtime, 3),      pad(s.timeout, 3),      pad(s.sysop, 35),
           pad(s.system_name, 35), s.startpaging,          s.endpaging};
 }
+// clang-format on
 
 const std::string kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // The file as the program writes it for the given settings.
 std::string written(const Settings& s) {
   std::string text = cfg_line("BBSDir", pad(s.bbsdir, 35)) + cfg_line("TextfileDir", pad(s.textfiledir, 35)) +
-                     cfg_line("LogFileName", pad(s.logfile, 35)) + cfg_line("MaximumDoorTime", pad(s.maxtime, 3)) +
-                     cfg_line("InactivityTimeout", pad(s.timeout, 3)) + cfg_line("SysopName", pad(s.sysop, 35)) +
-                     cfg_line("SystemName", pad(s.system_name, 35));
+                     cfg_line("LogFileName", pad(s.logfile, 35)) +
+                     cfg_line("MaximumDoorTime", pad(s.maxtime, 3)) +
+                     cfg_line("InactivityTimeout", pad(s.timeout, 3)) +
+                     cfg_line("SysopName", pad(s.sysop, 35)) + cfg_line("SystemName", pad(s.system_name, 35));
   for (const auto& day : kDays) {
     text += cfg_line(day + "PagingHours", pad(s.startpaging, 5) + "   " + pad(s.endpaging, 5));
   }
@@ -49,9 +52,7 @@ Settings head_with(const std::string& start, const std::string& end) {
   return {"D:\\B", "D:\\T", "L.LOG", "5", "90", "Ann", "Fido", start, end};
 }
 
-std::string sunday(const std::string& value) {
-  return cfg_line("SundayPagingHours", value);
-}
+std::string sunday(const std::string& value) { return cfg_line("SundayPagingHours", value); }
 
 struct ReadCase {
   const char* what;
@@ -62,15 +63,18 @@ struct ReadCase {
 const std::string kForty = "C:\\0123456789012345678901234567890123456";  // 40 characters
 const std::string kFiftyFour(54, 'd');
 
+// clang-format off
 const Settings kFullWidth{pad("C:\\BBS", 35), pad("C:\\BBS\\LIBRARY", 35), pad("SKIM.LOG", 35), "60 ", "360",
                           pad("The Best Sysop", 35), pad("The Best BBS", 35), "08:00", "22:00"};
+// clang-format on
 
 const ReadCase kReadCases[] = {
     {"no file gives the defaults", std::nullopt, kDefaults},
     {"a file the program wrote", written(kDefaults), kFullWidth},
     {"an empty file", ""s, {}},
     {"short hand-written values", head() + sunday("09:00   17:30"), head_with("09:00", "17:30")},
-    {"three lines only", cfg_line("BBSDir", "D:\\B") + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
+    {"three lines only",
+     cfg_line("BBSDir", "D:\\B") + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
      {"D:\\B", "D:\\T", "L.LOG", "", "", "", "", "", ""}},
     {"times one blank apart", head() + sunday("09:00 17:30"), head_with("09:00", "17:30")},
     {"times a tab apart", head() + sunday("09:00\t17:30"), head_with("09:00", "17:30")},
@@ -88,37 +92,55 @@ const ReadCase kReadCases[] = {
     {"lines out of order go to the wrong settings",
      cfg_line("TextfileDir", "D:\\T") + cfg_line("BBSDir", "D:\\B") + cfg_line("MaximumDoorTime", "5"),
      {"D:\\T", "D:\\B", "5", "", "", "", "", "", ""}},
-    {"a 40-character directory is cut to 35", cfg_line("BBSDir", kForty), {kForty.substr(0, 35), "", "", "", "", "", "", "", ""}},
-    {"a line of 24 characters gives an empty value", cfg_line("BBSDir", "") + cfg_line("TextfileDir", "X"),
+    {"a 40-character directory is cut to 35",
+     cfg_line("BBSDir", kForty),
+     {kForty.substr(0, 35), "", "", "", "", "", "", "", ""}},
+    {"a line of 24 characters gives an empty value",
+     cfg_line("BBSDir", "") + cfg_line("TextfileDir", "X"),
      {"", "X", "", "", "", "", "", "", ""}},
     // 24 + 53 characters and the line feed make 78: one read, CR LF counted once.
     {"a line of 77 characters",
-     cfg_line("BBSDir", kFiftyFour.substr(1)) + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
+     cfg_line("BBSDir", kFiftyFour.substr(1)) + cfg_line("TextfileDir", "D:\\T") +
+         cfg_line("LogFileName", "L.LOG"),
      {std::string(35, 'd'), "D:\\T", "L.LOG", "", "", "", "", "", ""}},
     // The read stops before the line feed, which the next read gets alone.
     {"a line of 78 characters",
      cfg_line("BBSDir", kFiftyFour) + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
      {std::string(35, 'd'), "", "D:\\T", "L.L", "", "", "", "", ""}},
     {"a line of 79 characters",
-     cfg_line("BBSDir", kFiftyFour + "Z") + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
+     cfg_line("BBSDir", kFiftyFour + "Z") + cfg_line("TextfileDir", "D:\\T") +
+         cfg_line("LogFileName", "L.LOG"),
      {std::string(35, 'd'), "", "D:\\T", "L.L", "", "", "", "", ""}},
-    {"a line of 24 + 78 characters", cfg_line("BBSDir", std::string(54, 'a') + std::string(24, 'b') + "VALUE"),
+    {"a line of 24 + 78 characters",
+     cfg_line("BBSDir", std::string(54, 'a') + std::string(24, 'b') + "VALUE"),
      {std::string(35, 'a'), "VALUE", "", "", "", "", "", "", ""}},
     // Six reads of 78 and 43 more characters: the CR LF straddles the
     // reader's 512-byte blocks and still counts as one line feed.
-    {"a CR LF across the reader's blocks", std::string(511, 'x') + "\r\n" + sunday("09:00   17:30"),
+    {"a CR LF across the reader's blocks",
+     std::string(511, 'x') + "\r\n" + sunday("09:00   17:30"),
      {std::string(35, 'x'), std::string(35, 'x'), std::string(35, 'x'), "xxx", "xxx", std::string(35, 'x'),
       std::string(19, 'x'), "09:00", "17:30"}},
-    {"line feeds only", head("\n") + sunday("09:00   17:30").substr(0, 37) + "\n", head_with("09:00", "17:30")},
-    {"no line end after the last line", head() + "SundayPagingHours       09:00   17:30", head_with("09:00", "17:30")},
-    {"no line end after a short last line", "BBSDir                  D:\\B"s, {"D:\\B", "", "", "", "", "", "", "", ""}},
-    {"bytes outside 0x20-0x7E are kept", cfg_line("BBSDir", "C:\\\x8E\xFF\x01\x1A\x7F") + cfg_line("TextfileDir", "a\rb"),
+    {"line feeds only", head("\n") + sunday("09:00   17:30").substr(0, 37) + "\n",
+     head_with("09:00", "17:30")},
+    {"no line end after the last line", head() + "SundayPagingHours       09:00   17:30",
+     head_with("09:00", "17:30")},
+    {"no line end after a short last line",
+     "BBSDir                  D:\\B"s,
+     {"D:\\B", "", "", "", "", "", "", "", ""}},
+    {"bytes outside 0x20-0x7E are kept",
+     cfg_line("BBSDir", "C:\\\x8E\xFF\x01\x1A\x7F") + cfg_line("TextfileDir", "a\rb"),
      {"C:\\\x8E\xFF\x01\x1A\x7F", "a\rb", "", "", "", "", "", "", ""}},
-    {"a CR before the CR LF is kept", cfg_line("BBSDir", "C:\\X\r"), {"C:\\X\r", "", "", "", "", "", "", "", ""}},
-    {"a NUL ends a value", cfg_line("BBSDir", "C:\\\0BBS"s) + cfg_line("TextfileDir", "T"),
+    {"a CR before the CR LF is kept",
+     cfg_line("BBSDir", "C:\\X\r"),
+     {"C:\\X\r", "", "", "", "", "", "", "", ""}},
+    {"a NUL ends a value",
+     cfg_line("BBSDir", "C:\\\0BBS"s) + cfg_line("TextfileDir", "T"),
      {"C:\\", "T", "", "", "", "", "", "", ""}},
-    {"a NUL in the key is no matter", cfg_line("BBS\0Dir"s, "C:\\BBS"), {"C:\\BBS", "", "", "", "", "", "", "", ""}},
-    {"a long line does not leak into a shorter one", cfg_line("BBSDir", std::string(40, 'x')) + "short\r\n",
+    {"a NUL in the key is no matter",
+     cfg_line("BBS\0Dir"s, "C:\\BBS"),
+     {"C:\\BBS", "", "", "", "", "", "", "", ""}},
+    {"a long line does not leak into a shorter one",
+     cfg_line("BBSDir", std::string(40, 'x')) + "short\r\n",
      {std::string(35, 'x'), "", "", "", "", "", "", "", ""}},
 };
 
@@ -171,20 +193,24 @@ struct WriteCase {
 
 const WriteCase kWriteCases[] = {
     {"the defaults, padded to their widths", kDefaults,
-     cfg_line("BBSDir", "C:\\BBS" + std::string(29, ' ')) + cfg_line("TextfileDir", pad("C:\\BBS\\LIBRARY", 35)) +
-         cfg_line("LogFileName", pad("SKIM.LOG", 35)) + cfg_line("MaximumDoorTime", "60 ") +
-         cfg_line("InactivityTimeout", "360") + cfg_line("SysopName", pad("The Best Sysop", 35)) +
-         cfg_line("SystemName", pad("The Best BBS", 35)) + cfg_line("SundayPagingHours", "08:00   22:00") +
-         cfg_line("MondayPagingHours", "08:00   22:00") + cfg_line("TuesdayPagingHours", "08:00   22:00") +
-         cfg_line("WednesdayPagingHours", "08:00   22:00") + cfg_line("ThursdayPagingHours", "08:00   22:00") +
-         cfg_line("FridayPagingHours", "08:00   22:00") + cfg_line("SaturdayPagingHours", "08:00   22:00")},
+     cfg_line("BBSDir", "C:\\BBS" + std::string(29, ' ')) +
+         cfg_line("TextfileDir", pad("C:\\BBS\\LIBRARY", 35)) + cfg_line("LogFileName", pad("SKIM.LOG", 35)) +
+         cfg_line("MaximumDoorTime", "60 ") + cfg_line("InactivityTimeout", "360") +
+         cfg_line("SysopName", pad("The Best Sysop", 35)) + cfg_line("SystemName", pad("The Best BBS", 35)) +
+         cfg_line("SundayPagingHours", "08:00   22:00") + cfg_line("MondayPagingHours", "08:00   22:00") +
+         cfg_line("TuesdayPagingHours", "08:00   22:00") + cfg_line("WednesdayPagingHours", "08:00   22:00") +
+         cfg_line("ThursdayPagingHours", "08:00   22:00") + cfg_line("FridayPagingHours", "08:00   22:00") +
+         cfg_line("SaturdayPagingHours", "08:00   22:00")},
     {"values at full width as the form hands them back", kFullWidth, written(kDefaults)},
     {"nothing set", {}, written({})},
-    {"short times", {"A", "B", "C", "1", "2", "S", "N", "9:00", "5"}, written({"A", "B", "C", "1", "2", "S", "N", "9:00", "5"})},
-    {"values of their full widths", {std::string(35, 'a'), std::string(35, 'b'), std::string(35, 'c'), "999", "000",
-                                     std::string(35, 'e'), std::string(35, 'f'), "23:59", "00:01"},
-     written({std::string(35, 'a'), std::string(35, 'b'), std::string(35, 'c'), "999", "000", std::string(35, 'e'),
-              std::string(35, 'f'), "23:59", "00:01"})},
+    {"short times",
+     {"A", "B", "C", "1", "2", "S", "N", "9:00", "5"},
+     written({"A", "B", "C", "1", "2", "S", "N", "9:00", "5"})},
+    {"values of their full widths",
+     {std::string(35, 'a'), std::string(35, 'b'), std::string(35, 'c'), "999", "000", std::string(35, 'e'),
+      std::string(35, 'f'), "23:59", "00:01"},
+     written({std::string(35, 'a'), std::string(35, 'b'), std::string(35, 'c'), "999", "000",
+              std::string(35, 'e'), std::string(35, 'f'), "23:59", "00:01"})},
 };
 
 class WriteConfig : public InTempDirectory {};
@@ -214,7 +240,11 @@ TEST_F(WriteConfig, EveryLineHasItsFixedLength) {
 }
 
 TEST_F(WriteConfig, ReadsBackAndSavesAgainIdentically) {
-  const Settings cases[] = {kDefaults, kFullWidth, {}, head_with("09:00", ""), head_with("1", "2"),
+  const Settings cases[] = {kDefaults,
+                            kFullWidth,
+                            {},
+                            head_with("09:00", ""),
+                            head_with("1", "2"),
                             {"C:\\\x8E\xFF\x01\x1A\x7F", "a\rb", "x\r", "", "", "", "", "", ""}};
   for (const auto& settings : cases) {
     settings.apply();

@@ -115,7 +115,8 @@ struct Settings {
 };
 
 // A line of SKIM.CFG: the key padded to 24 characters, the value, CR LF.
-inline std::string cfg_line(const std::string& key, const std::string& value, const std::string& end = "\r\n") {
+inline std::string cfg_line(const std::string& key, const std::string& value,
+                            const std::string& end = "\r\n") {
   return key + std::string(24 - key.size(), ' ') + value + end;
 }
 

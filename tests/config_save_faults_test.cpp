@@ -18,9 +18,9 @@ namespace {
 const std::string kOld = cfg_line("BBSDir", "C:\\OLD") + cfg_line("MaximumDoorTime", "5");
 
 struct Fault {
-  const char* syscalls;  // as strace names them
-  const char* fault;  // an errno name, or what strace injects ("signal=KILL")
-  int when;  // the how-manieth call fails
+  const char* syscalls;       // as strace names them
+  const char* fault;          // an errno name, or what strace injects ("signal=KILL")
+  int when;                   // the how-manieth call fails
   const char* expected_line;  // empty: the save still succeeds
 };
 
@@ -33,8 +33,8 @@ class SaveFaults : public InTempDirectory {
     err_ = std::filesystem::temp_directory_path() / ("skimcfg-fault-" + std::to_string(::getpid()));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + STRACE_PROGRAM +
                                 " -f -qq -o /dev/null -e trace=" + f.syscalls + " -e inject=" + f.syscalls +
-                                ":" + inject(f.fault) + ":when=" + std::to_string(f.when) + " " + PROBE_PROGRAM +
-                                " 2>" + err_.string();
+                                ":" + inject(f.fault) + ":when=" + std::to_string(f.when) + " " +
+                                PROBE_PROGRAM + " 2>" + err_.string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) < 128 ? WEXITSTATUS(status) : -1;
   }
@@ -56,8 +56,10 @@ class SaveFaults : public InTempDirectory {
 const Fault kFaults[] = {
     {"fchmod", "EPERM", 1,
      "SKIMCFG: SKIM.CFG not saved: cannot create a new file beside it: Operation not permitted\n"},
-    {"write", "ENOSPC", 1, "SKIMCFG: SKIM.CFG not saved: cannot write the new file: No space left on device\n"},
-    {"fsync", "EIO", 1, "SKIMCFG: SKIM.CFG not saved: cannot flush the new file to disk: Input/output error\n"},
+    {"write", "ENOSPC", 1,
+     "SKIMCFG: SKIM.CFG not saved: cannot write the new file: No space left on device\n"},
+    {"fsync", "EIO", 1,
+     "SKIMCFG: SKIM.CFG not saved: cannot flush the new file to disk: Input/output error\n"},
     {"rename,renameat,renameat2", "EXDEV", 1,
      "SKIMCFG: SKIM.CFG not saved: cannot put the new file in its place: Invalid cross-device link\n"},
 };

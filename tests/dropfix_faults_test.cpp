@@ -289,7 +289,7 @@ struct Injection {
   std::string what;  // "signal=SIGKILL", "error=ENOSPC", "signal=SIGINT"
 };
 
-const std::string kFileCalls[] = {"openat", "read", "write", "fsync", "close", "rename",
+const std::string kFileCalls[] = {"openat", "read",   "write",      "fsync", "close",     "rename",
                                   "unlink", "fchmod", "newfstatat", "lstat", "getdents64"};
 
 class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
@@ -307,8 +307,13 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
   RunResult RunInjected(const std::vector<std::string>& args, const Injection& injection, int n, bool* hit) {
     RunOptions options;
     const std::string trace = (dir_.parent_path() / (dir_.filename().string() + ".trace")).string();
-    options.prefix = {"strace", "-f", "-qq", "-o", trace,
-                      "-e", "inject=" + injection.syscall + ":" + injection.what + ":when=" + std::to_string(n)};
+    options.prefix = {"strace",
+                      "-f",
+                      "-qq",
+                      "-o",
+                      trace,
+                      "-e",
+                      "inject=" + injection.syscall + ":" + injection.what + ":when=" + std::to_string(n)};
     const RunResult result = Dropfix(args, options);
     std::ifstream in(trace);
     const std::string log(std::istreambuf_iterator<char>(in), {});
@@ -335,7 +340,8 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
         Start(converted);
         bool hit = false;
         const RunResult result = RunInjected(args, injection, n, &hit);
-        const std::string context = args[0] + " " + injection.syscall + " " + injection.what + " #" + std::to_string(n);
+        const std::string context =
+            args[0] + " " + injection.syscall + " " + injection.what + " #" + std::to_string(n);
         if (!hit) {
           EXPECT_EQ(result.exit_code, 0) << context;
           break;

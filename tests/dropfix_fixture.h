@@ -27,7 +27,8 @@ inline const std::string kRegenerating = "Regenerating the 2.0/g format Dropfix 
 inline const std::string kMismatch = "Dropfix files don't match!!!\n";
 inline const std::string kDeleting = "Deleting ExitInfo.BBS for safety reasons\n";
 inline const std::string kRestored = "The Dropfix file has been restored...       Goodbye....\n";
-inline const std::string kNotSaved = "The 2.0/g file could not be saved as Exit.BBS; nothing was converted.\n";
+inline const std::string kNotSaved =
+    "The 2.0/g file could not be saved as Exit.BBS; nothing was converted.\n";
 inline const std::string kInfoNotFound = "     ExitInfo.BBS Not Found!\n";
 inline const std::string kSavedNotFound = "     Exit.BBS Not Found!\n";
 
@@ -59,7 +60,7 @@ inline std::string Record20g(const std::string& match = "NODE1-SYSOP") {
   const struct {
     std::size_t at;
     std::size_t max;
-  } strings[] = {{277, 25}, {507, 35}, {543, 80}, {628, 15}, {644, 15}, {660, 5},  {666, 8},
+  } strings[] = {{277, 25}, {507, 35}, {543, 80}, {628, 15},  {644, 15}, {660, 5},  {666, 8},
                  {1128, 8}, {1137, 8}, {1146, 8}, {1158, 35}, {1278, 5}, {1284, 8}, {1307, 5}};
   for (const auto& s : strings) {
     r[s.at] = static_cast<char>(static_cast<unsigned char>(r[s.at]) % (s.max + 1));

@@ -37,6 +37,7 @@ std::vector<StateCase> StateCases() {
   return {
       {"ConvertMissing", {"/Old"}, kNone, "old saved", kNone, "old saved", kSaving + kInfoNotFound, 0},
       {"ConvertMissingNoArgument", {}, kNone, kNone, kNone, kNone, kSaving + kInfoNotFound, 0},
+      // clang-format off
       {"ConvertCompleted", {"/Old"}, r, kNone, d, r, kSaving + kConverting + kProcessed, 0},
       {"ConvertOverOldSaved", {}, r, "stale", d, r, kSaving + kConverting + kProcessed, 0},
       {"ConvertLonger", {"/Old"}, longer, kNone, d, longer, kSaving + kConverting + kProcessed, 0},
@@ -60,6 +61,7 @@ std::vector<StateCase> StateCases() {
        kRegenerating + kRestored, 0},
       {"RegenerateIgnoresFieldsNotTakenBack", {"/NEW"}, Changed(d_new_strings, 365, 2, 0x4242), r, r, kNone,
        kRegenerating + kRestored, 0},
+      // clang-format on
   };
 }
 
@@ -113,12 +115,8 @@ TEST_P(Dispatch, FirstWordChoosesTheAction) {
       EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
                 "     .............Bramble's Dropfix converter............\n");
       break;
-    case 'c':
-      EXPECT_EQ(result.out, kSaving + kInfoNotFound);
-      break;
-    case 'r':
-      EXPECT_EQ(result.out, kRegenerating + kInfoNotFound);
-      break;
+    case 'c': EXPECT_EQ(result.out, kSaving + kInfoNotFound); break;
+    case 'r': EXPECT_EQ(result.out, kRegenerating + kInfoNotFound); break;
   }
   EXPECT_TRUE(Entries().empty());
 }

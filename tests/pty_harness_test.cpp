@@ -1,6 +1,8 @@
 // The harness reports exactly what a program did to its terminal: each test
 // runs /bin/sh or pty_probe inside the pty and compares the screen, the
 // modes and the process's end with what was written.
+#include "tests/pty/pty_harness.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "tests/pty/linux_osc_filter.h"
-#include "tests/pty/pty_harness.h"
 #include "tests/pty/sequence_tracker.h"
 
 namespace pty {
@@ -71,7 +72,7 @@ TEST(PtyHarnessScreen, ReportsColoursAndAttributesAsTheProgramAskedForThem) {
       {"0", none, none, false, false, false},
       {"31", p(1), none, false, false, false},
       {"1;31", p(1), none, true, false, false},  // 8 colours with bold: index stays 1
-      {"91", p(9), none, false, false, false},    // 16 colours: index 9, no bold
+      {"91", p(9), none, false, false, false},   // 16 colours: index 9, no bold
       {"30;47", p(0), p(7), false, false, false},
       {"44", none, p(4), false, false, false},
       {"104", none, p(12), false, false, false},
@@ -113,7 +114,9 @@ TEST(PtyHarnessScreen, ReportsGlyphsAsCodePoints) {
   EXPECT_EQ(s->cell(0, 5).chars, U"|");
   EXPECT_TRUE(s->cell(0, 6).chars.empty());
   EXPECT_EQ(s->cell(0, 6).utf8(), " ");
-  EXPECT_EQ(s->row_text(0).substr(0, 14), "░╬e\xcc\x81" "界| ");
+  EXPECT_EQ(s->row_text(0).substr(0, 14),
+            "░╬e\xcc\x81"
+            "界| ");
   EXPECT_EQ(s->row_text(1), std::string(80, ' '));
 }
 
@@ -132,7 +135,7 @@ TEST(PtyHarnessScreen, ReportsCursorShapeAndVisibility) {
       {"\\033[3 q", CursorShape::underline, true, true},
       {"\\033[4 q", CursorShape::underline, false, true},
       {"\\033[6 q", CursorShape::bar, false, true},
-      {"\\033[?25l", CursorShape::block, true, false},                // civis
+      {"\\033[?25l", CursorShape::block, true, false},                                   // civis
       {"\\033[4 q\\033[?25l\\033[?12l\\033[?25h", CursorShape::underline, false, true},  // cnorm
   };
   for (const auto& c : cases) {
@@ -155,7 +158,8 @@ TEST(PtyHarnessScreen, ReadsTerminfoOutputOfEveryFamily) {
         "tput clear; tput bold; tput setaf 4; tput setab 6; printf X; tput sgr0; printf Y;"
         " tput civis; printf '|'; read x; tput cnorm",
         options);
-    ASSERT_TRUE(s->wait_until([](const Session& t) { return !t.cursor().visible && t.screen_contains("XY|"); }));
+    ASSERT_TRUE(
+        s->wait_until([](const Session& t) { return !t.cursor().visible && t.screen_contains("XY|"); }));
     EXPECT_EQ(s->cell(0, 0).fg, Colour::palette_index(4));
     EXPECT_EQ(s->cell(0, 0).bg, Colour::palette_index(6));
     EXPECT_TRUE(s->cell(0, 0).bold);
@@ -197,6 +201,7 @@ TEST(PtyHarnessScreen, AlternateScreenIsAScreenOfItsOwn) {
 
 TEST(PtyHarnessKeys, KeyBytesReachTheProgramUnchanged) {
   namespace k = keys;
+  // clang-format off
   const std::vector<std::string> typed = {
       std::string(k::xterm::Esc), std::string(k::xterm::F10), std::string(k::xterm::CtrlEnter),
       std::string(k::xterm::AppUp), std::string(k::xterm::CtrlLeft), std::string(k::xterm::KeypadFullStop),
@@ -207,6 +212,7 @@ TEST(PtyHarnessKeys, KeyBytesReachTheProgramUnchanged) {
       std::string(k::xterm::CtrlBackspace), std::string(k::Enter), std::string(k::CtrlJ),
       "a.Z", "\x13\x11",  // Ctrl-S and Ctrl-Q: raw mode leaves flow control off
   };
+  // clang-format on
   auto s = probe("echo-hex");
   ASSERT_TRUE(s->wait_for_text("ready"));
   std::string expected;
@@ -242,6 +248,7 @@ TEST(PtyHarnessKeys, KeyTablesAgreeWithTerminfo) {
     std::vector<Capability> keys;
   };
   const std::vector<Family> families = {
+      // clang-format off
       {"xterm-256color",
        {{"kcuu1", k::xterm::AppUp}, {"kcud1", k::xterm::AppDown}, {"kcub1", k::xterm::AppLeft},
         {"kcuf1", k::xterm::AppRight}, {"khome", k::xterm::AppHome}, {"kend", k::xterm::AppEnd},
@@ -265,6 +272,7 @@ TEST(PtyHarnessKeys, KeyTablesAgreeWithTerminfo) {
         {"kbs", k::rxvt::Backspace}, {"kLFT5", k::rxvt::CtrlLeft}, {"kRIT5", k::rxvt::CtrlRight},
         {"kHOM5", k::rxvt::CtrlHome}, {"kEND5", k::rxvt::CtrlEnd}}},
   };
+  // clang-format on
   for (const auto& family : families) {
     SCOPED_TRACE(family.term);
     Options options;
@@ -288,8 +296,7 @@ struct QueryCase {
 
 TEST(PtyHarnessTerminal, AnswersPrimaryAttributesAndTheKittyQueryOnlyWhenAsked) {
   const std::vector<QueryCase> cases = {
-      {false, "\x1b[?1;2c"},
-      {true, "\x1b[?0u\x1b[?1;2c"},  // the kitty answer first: its query came first
+      {false, "\x1b[?1;2c"}, {true, "\x1b[?0u\x1b[?1;2c"},  // the kitty answer first: its query came first
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kitty);
@@ -349,8 +356,12 @@ TEST(SequenceTracker, KeepsStateAcrossSplitSequencesAndAnswersInOrder) {
       {"\x1b[=1;3u\x1b[>4;", "", {6}, 0},
       {"1m", "", {6}, 1},
       {"\x1b[<9u\x1b[?u", "\x1b[?0u", {}, 1},  // popping more than was pushed empties the stack
-      {"\x1b[>4m\x1b[u\x1b[?1$u", "", {}, 0},    // restore cursor and DECRQM-like forms are not ours
-      {"\x1b[>1u\x1b[>2u\x1b" "c", "", {}, 0},   // a full reset forgets everything
+      {"\x1b[>4m\x1b[u\x1b[?1$u", "", {}, 0},  // restore cursor and DECRQM-like forms are not ours
+      {"\x1b[>1u\x1b[>2u\x1b"
+       "c",
+       "",
+       {},
+       0},  // a full reset forgets everything
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(hex(step.bytes));
@@ -393,7 +404,7 @@ TEST(LinuxOscFilter, TakesOutPaletteSequencesSplitAnywhere) {
   const std::vector<Case> cases = {
       {{"x\x1b]Ry"}, "xy", 1},
       {{"\x1b", "]", "P0ff", "0000", "z"}, "z", 1},
-      {{"\x1b]P12\x1b]R"}, "", 1},                  // a broken set, then a reset
+      {{"\x1b]P12\x1b]R"}, "", 1},                    // a broken set, then a reset
       {{"\x1b]0;title\x07"}, "\x1b]0;title\x07", 0},  // other OSC strings pass
       {{"\x1b[1m\x1b\x1b]R"}, "\x1b[1m\x1b", 1},
       {{"\x1b]PAbCdEf9!"}, "!", 1},
@@ -488,8 +499,9 @@ TEST(PtyHarnessProcess, SetsTermEnvironmentAndDirectory) {
   options.term = "tmux-256color";
   options.env = {{"EXTRA", "x y"}};
   options.cwd = dir_template;
-  auto s = shell("printf '%s|%s|%s|%s|%s\\n' \"$TERM\" \"$LC_ALL\" \"$EXTRA\" \"${COLUMNS-unset}\" \"$(pwd -P)\"",
-                 options);
+  auto s =
+      shell("printf '%s|%s|%s|%s|%s\\n' \"$TERM\" \"$LC_ALL\" \"$EXTRA\" \"${COLUMNS-unset}\" \"$(pwd -P)\"",
+            options);
   ASSERT_TRUE(s->wait_exit());
   unsetenv("COLUMNS");
   rmdir(dir_template);

@@ -25,9 +25,9 @@
 
 namespace {
 
-using textwin::platform::Platform;
 using textwin::platform::kScreenCols;
 using textwin::platform::kScreenRows;
+using textwin::platform::Platform;
 
 constexpr std::uint16_t kEsc = 0x011B;
 constexpr std::uint8_t kText = 0x07;
@@ -41,9 +41,7 @@ void put(Platform& screen, int row, int col, std::uint8_t attr, const std::strin
   }
 }
 
-void clear_row(Platform& screen, int row) {
-  put(screen, row, 0, kText, std::string(kScreenCols, ' '));
-}
+void clear_row(Platform& screen, int row) { put(screen, row, 0, kText, std::string(kScreenCols, ' ')); }
 
 void clear(Platform& screen) {
   for (int row = 0; row < kScreenRows; ++row) clear_row(screen, row);
@@ -64,8 +62,8 @@ std::string hex(unsigned value, int digits) {
 int show_keys(Platform& screen, bool caps_lock) {
   if (caps_lock) screen.keyboard_flags |= textwin::platform::kCapsLockFlag;
   clear(screen);
-  put(screen, 0, 0, kTitle, caps_lock ? "termdemo caps: Caps Lock on; Esc twice ends"
-                                      : "termdemo keys: Esc twice ends");
+  put(screen, 0, 0, kTitle,
+      caps_lock ? "termdemo caps: Caps Lock on; Esc twice ends" : "termdemo keys: Esc twice ends");
   put(screen, 3, 0, kText, "count: 0");
   set_cursor(screen, 2, 0, 6, 7);
   std::deque<std::string> history;
@@ -184,7 +182,8 @@ int crash(Platform& screen, const std::string& how) {
 }
 
 int usage() {
-  std::cerr << "usage: termdemo keys | caps | glyphs [page] | cursor | delay TICKS | bell | crash abort|segv\n";
+  std::cerr
+      << "usage: termdemo keys | caps | glyphs [page] | cursor | delay TICKS | bell | crash abort|segv\n";
   return 1;
 }
 

@@ -75,9 +75,7 @@ const char32_t* const kCodePage437 =
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 
-TEST(TerminalGlyphTable, HasAllBytes) {
-  EXPECT_EQ(std::u32string_view(kCodePage437).size(), 256u);
-}
+TEST(TerminalGlyphTable, HasAllBytes) { EXPECT_EQ(std::u32string_view(kCodePage437).size(), 256u); }
 
 // The colour the terminal is asked for, by PC colour number: the PC counts
 // blue, green, cyan, red; the terminal red, green, yellow, blue.
@@ -111,12 +109,13 @@ std::string page_faults(const Session& s, int page, int colours) {
       const char32_t glyph = kCodePage437[g];
       // A blank may arrive as a space or as an erased cell.
       const bool glyph_ok = c.chars == std::u32string(1, glyph) || (glyph == U' ' && c.chars.empty());
-      if (glyph_ok && c.fg == want.fg && c.bg == want.bg && c.bold == want.bold && c.blink == want.blink) continue;
+      if (glyph_ok && c.fg == want.fg && c.bg == want.bg && c.bold == want.bold && c.blink == want.blink)
+        continue;
       if (faults.size() > 2000) return faults + "...";
       faults += "attr " + hex4(attr) + " glyph " + hex4(static_cast<unsigned>(g)) + ": shows U+" +
-                (c.chars.empty() ? std::string("none") : hex4(static_cast<unsigned>(c.chars[0]))) +
-                " fg " + std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) +
-                (c.bold ? " bold" : "") + (c.blink ? " blink" : "") + "\n";
+                (c.chars.empty() ? std::string("none") : hex4(static_cast<unsigned>(c.chars[0]))) + " fg " +
+                std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
+                (c.blink ? " blink" : "") + "\n";
     }
   }
   return faults;
@@ -232,8 +231,8 @@ TEST(TerminalCapsLock, LettersArriveInverted) {
   auto s = termdemo({"caps"}, "xterm-256color");
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
-  const std::vector<std::pair<std::string, unsigned>> cases = {
-      {"a", 0x1E41}, {"A", 0x1E61}, {"z", 0x2C5A}, {"Q", 0x1071}, {"1", 0x0231}, {".", 0x342E}};
+  const std::vector<std::pair<std::string, unsigned>> cases = {{"a", 0x1E41}, {"A", 0x1E61}, {"z", 0x2C5A},
+                                                               {"Q", 0x1071}, {"1", 0x0231}, {".", 0x342E}};
   int count = 0;
   for (const auto& [typed, code] : cases) {
     SCOPED_TRACE(typed);
@@ -246,9 +245,33 @@ TEST(TerminalCapsLock, LettersArriveInverted) {
 // them, given the keyboard modes the program has set, or nothing where the
 // family cannot send the key at all.
 enum class Key {
-  esc, backspace, ctrl_backspace, shift_tab, tab, ctrl_r, ctrl_t, ctrl_y, ctrl_u, ctrl_enter, ctrl_j, enter,
-  full_stop, f10, home, up, left, right, end, down, ins, del, keypad_full_stop, ctrl_left, ctrl_right,
-  ctrl_end, ctrl_home,
+  esc,
+  backspace,
+  ctrl_backspace,
+  shift_tab,
+  tab,
+  ctrl_r,
+  ctrl_t,
+  ctrl_y,
+  ctrl_u,
+  ctrl_enter,
+  ctrl_j,
+  enter,
+  full_stop,
+  f10,
+  home,
+  up,
+  left,
+  right,
+  end,
+  down,
+  ins,
+  del,
+  keypad_full_stop,
+  ctrl_left,
+  ctrl_right,
+  ctrl_end,
+  ctrl_home,
 };
 
 struct PcKey {
@@ -428,7 +451,8 @@ TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   if (GetParam().kitty) {
-    ASSERT_TRUE(s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
+    ASSERT_TRUE(
+        s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
   }
   const pty::KeyboardModes modes = s->keyboard_modes();
   int count = 0;
@@ -508,7 +532,8 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
   EXPECT_EQ(s->cursor().col, 0);
   const std::size_t written = s->bytes_written();
   EXPECT_EQ(s->cursor().shape, CursorShape::block)
-      << "the last bytes: " << testing::PrintToString(std::string(s->output(written > 200 ? written - 200 : 0)));
+      << "the last bytes: "
+      << testing::PrintToString(std::string(s->output(written > 200 ? written - 200 : 0)));
   const pty::KeyboardModes after = s->keyboard_modes();
   EXPECT_TRUE(after.kitty_main.empty());
   EXPECT_TRUE(after.kitty_alternate.empty());

@@ -35,9 +35,7 @@ void outport(std::uint16_t port, std::uint16_t word) {
   }
 }
 
-std::uint16_t crtc_index_port() {
-  return kColourCrtcIndexPort;
-}
+std::uint16_t crtc_index_port() { return kColourCrtcIndexPort; }
 
 void crtc_write(int reg, int value) {
   outport(crtc_index_port(), static_cast<std::uint16_t>((value & 0xFF) << 8 | (reg & 0xFF)));

@@ -38,8 +38,7 @@ int mapattr(int attr) {
 }
 
 int revsattr(int attr) {
-  return ((attr >> 4) & kForeground) | ((attr << 4) & kBackground) | (attr & kBlink) |
-         (attr & kIntensity);
+  return ((attr >> 4) & kForeground) | ((attr << 4) & kBackground) | (attr & kBlink) | (attr & kIntensity);
 }
 
 }  // namespace textwin

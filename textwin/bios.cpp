@@ -13,9 +13,7 @@ namespace textwin::bios {
 
 namespace {
 
-std::uint8_t low_byte(int value) {
-  return static_cast<std::uint8_t>(value & 0xFF);
-}
+std::uint8_t low_byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 std::int64_t cursor_cell() {
   const platform::Cursor& cursor = platform::current().cursor;
@@ -79,9 +77,7 @@ CursorState read_cursor() {
   return CursorState{cursor.row, cursor.col, cursor.start, cursor.end};
 }
 
-CellWord read_char_attr() {
-  return video_memory::load(cursor_cell());
-}
+CellWord read_char_attr() { return video_memory::load(cursor_cell()); }
 
 void write_char_attr(int ch, int attr, int count) {
   const std::int64_t first = cursor_cell();

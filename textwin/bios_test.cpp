@@ -1,8 +1,8 @@
 // The video BIOS over the platform's cells: scrolling a rectangle, writing
 // at the cursor, and the cursor registers.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "textwin/screen_fixture.h"
 
@@ -52,8 +52,8 @@ TEST_F(BiosTest, ScrollMovesRowsAndBlanksTheUncoveredOnes) {
     int count;
     const char* column;
   } cases[] = {
-      {true, 1, "BCDE "}, {true, 2, "CDE  "}, {true, 4, "E    "}, {true, 5, "     "},
-      {true, 0, "     "}, {true, 9, "     "}, {false, 1, " ABCD"}, {false, 3, "   AB"},
+      {true, 1, "BCDE "},  {true, 2, "CDE  "},    {true, 4, "E    "},  {true, 5, "     "},
+      {true, 0, "     "},  {true, 9, "     "},    {false, 1, " ABCD"}, {false, 3, "   AB"},
       {false, 0, "     "}, {false, 200, "     "},
   };
   for (const auto& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(BiosTest, ScrollClipsItsRectangleToTheScreen) {
   std::string last_column;
   for (int row = 20; row <= 24; ++row) last_column.push_back(static_cast<char>(screen.char_at(row, 79)));
   EXPECT_EQ(last_column, "bcde ");
-  EXPECT_EQ(screen.char_at(0, 0), ' ');  // nothing wrapped round
+  EXPECT_EQ(screen.char_at(0, 0), ' ');      // nothing wrapped round
   bios::scroll_down(1, 0x07, 7, 12, 5, 12);  // bottom above top: nothing
   bios::scroll_down(1, 0x07, 5, 12, 9, 11);  // right left of left: nothing
   EXPECT_EQ(column(), "ABCDE");

@@ -13,9 +13,7 @@ constexpr int kClearAttribute = platform::kStartAttribute & 0x7F;
 
 }  // namespace
 
-void _stdoutch(int ch) {
-  platform::current().stdout_char(static_cast<char>(ch & 0xFF));
-}
+void _stdoutch(int ch) { platform::current().stdout_char(static_cast<char>(ch & 0xFF)); }
 
 void clear_screen() {
   platform::Platform& screen = platform::current();

@@ -21,9 +21,7 @@ Shape current_shape() {
   return Shape{state.start, state.end};
 }
 
-bool hidden(const Shape& shape) {
-  return (shape.start & kHiddenBits) != 0;
-}
+bool hidden(const Shape& shape) { return (shape.start & kHiddenBits) != 0; }
 
 // Adapters 5 to 7 are hidden with every start bit set, the rest with the
 // hiding bits alone.
@@ -34,9 +32,7 @@ Shape hidden_shape() {
 
 // Adapter 9 in a mode other than 25 rows is programmed through the CRT
 // controller rather than the BIOS.
-bool through_crt_controller() {
-  return _vinfo.adapter_code == 9 && _vinfo.screen_rows != 25;
-}
+bool through_crt_controller() { return _vinfo.adapter_code == 9 && _vinfo.screen_rows != 25; }
 
 // The BIOS shapes for the small and large cursor of the usual adapters.
 bool usual_adapter() {
@@ -68,9 +64,7 @@ RememberedCursor& remembered_cursor() {
   return shape;
 }
 
-void gotoxy_(int row, int col) {
-  bios::set_cursor_position(row, col);
-}
+void gotoxy_(int row, int col) { bios::set_cursor_position(row, col); }
 
 void readcur(int& row, int& col) {
   const bios::CursorState state = bios::read_cursor();
@@ -78,9 +72,7 @@ void readcur(int& row, int& col) {
   col = state.col;
 }
 
-void readcur(int* row, int* col) {
-  readcur(*row, *col);
-}
+void readcur(int* row, int* col) { readcur(*row, *col); }
 
 void getcursz(int& start, int& end) {
   const Shape shape = current_shape();
@@ -88,17 +80,11 @@ void getcursz(int& start, int& end) {
   end = shape.end;
 }
 
-void getcursz(int* start, int* end) {
-  getcursz(*start, *end);
-}
+void getcursz(int* start, int* end) { getcursz(*start, *end); }
 
-void setcursz(int start, int end) {
-  bios::set_cursor_type(start, end);
-}
+void setcursz(int start, int end) { bios::set_cursor_type(start, end); }
 
-bool cursor_hidden() {
-  return hidden(current_shape());
-}
+bool cursor_hidden() { return hidden(current_shape()); }
 
 void hidecur() {
   const Shape shape = current_shape();
@@ -118,12 +104,8 @@ void showcur() {
   setcursz(shape.start, shape.end);
 }
 
-void smcursor() {
-  show_shaped(Shape{6, 7}, Shape{6, 0}, Shape{11, 12});
-}
+void smcursor() { show_shaped(Shape{6, 7}, Shape{6, 0}, Shape{11, 12}); }
 
-void lgcursor() {
-  show_shaped(Shape{1, 7}, Shape{0, 10}, Shape{1, 12});
-}
+void lgcursor() { show_shaped(Shape{1, 7}, Shape{0, 10}, Shape{1, 12}); }
 
 }  // namespace textwin

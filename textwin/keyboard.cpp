@@ -6,12 +6,8 @@
 
 namespace textwin {
 
-std::uint16_t getxch() {
-  return platform::current().read_key();
-}
+std::uint16_t getxch() { return platform::current().read_key(); }
 
-void capson() {
-  platform::current().keyboard_flags |= platform::kCapsLockFlag;
-}
+void capson() { platform::current().keyboard_flags |= platform::kCapsLockFlag; }
 
 }  // namespace textwin

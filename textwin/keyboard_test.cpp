@@ -1,8 +1,8 @@
 #include "textwin/keyboard.h"
 
-#include <cstdint>
-
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "textwin/screen_fixture.h"
 

@@ -2,14 +2,14 @@
 // cells, the values read back and the cursor must be those of the direct
 // path. The one difference the BIOS path is allowed is the cursor after a run
 // operation, which it leaves on the last cell it visited.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "textwin/screen_fixture.h"
 

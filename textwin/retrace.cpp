@@ -15,9 +15,7 @@ namespace textwin {
 
 namespace {
 
-std::uint8_t display_status() {
-  return adapter::inportb(adapter::kStatusPort);
-}
+std::uint8_t display_status() { return adapter::inportb(adapter::kStatusPort); }
 
 void wait_for_retrace() {
   if ((display_status() & adapter::kVerticalRetrace) != 0) {

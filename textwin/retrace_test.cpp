@@ -1,9 +1,9 @@
 // The retrace-synchronised functions: byte offsets into the cells as PC
 // video memory lays them out, bounded at the ends of the cell array.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "textwin/adapter_ports.h"
 #include "textwin/screen_fixture.h"

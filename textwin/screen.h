@@ -53,9 +53,7 @@ extern VideoInfo _vinfo;
 using VideoAddress = int;
 
 // Byte offset of cell (row, col).
-constexpr VideoAddress video_address(int row, int col) {
-  return 2 * (row * platform::kScreenCols + col);
-}
+constexpr VideoAddress video_address(int row, int col) { return 2 * (row * platform::kScreenCols + col); }
 
 // The cell word of character ch in attribute attr.
 constexpr CellWord cell_word(int ch, int attr) {
@@ -132,10 +130,10 @@ struct CursorState {
   int end;
 };
 
-void set_cursor_type(int start, int end);                 // function 1: CH, CL
-void set_cursor_position(int row, int col);               // function 2: DH, DL
-CursorState read_cursor();                                // function 3
-CellWord read_char_attr();                                // function 8
+void set_cursor_type(int start, int end);    // function 1: CH, CL
+void set_cursor_position(int row, int col);  // function 2: DH, DL
+CursorState read_cursor();                   // function 3
+CellWord read_char_attr();                   // function 8
 // Function 9: count cells from the cursor on; the cursor stays.
 void write_char_attr(int ch, int attr, int count);
 // Functions 6 and 7: the rectangle (clipped to the screen) moves by count

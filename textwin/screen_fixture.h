@@ -3,9 +3,9 @@
 // shape back at their start values before and after it.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "textwin/cursor_memory.h"
 #include "textwin/platform/headless.h"

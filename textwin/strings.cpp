@@ -10,13 +10,9 @@ namespace textwin {
 
 namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool starts_word(char c) {
-  return c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '_';
-}
+bool starts_word(char c) { return c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '_'; }
 
 }  // namespace
 

@@ -16,15 +16,10 @@ struct BlankCase {
 
 TEST(Strblank, TellsBlankFromText) {
   const BlankCase cases[] = {
-      {"", 1},
-      {" ", 1},
-      {" \t\n", 1},
-      {"\t\n\v\f\r ", 1},
-      {"  x  ", 0},
-      {"\xFF", 0},
-      {"   \xA0", 0},  // 0x80-0xFF are never blank
-      {"\x08", 0},     // backspace is just below the blank controls
-      {"\x0E", 0},     // and shift-out just above them
+      {"", 1},      {" ", 1},    {" \t\n", 1},   {"\t\n\v\f\r ", 1},
+      {"  x  ", 0}, {"\xFF", 0}, {"   \xA0", 0},  // 0x80-0xFF are never blank
+      {"\x08", 0},                                // backspace is just below the blank controls
+      {"\x0E", 0},                                // and shift-out just above them
       {"abc", 0},
   };
   for (const auto& c : cases) {
@@ -65,9 +60,7 @@ TEST(Strmid, ExampleOfCountPastTheTextsEnd) {
   EXPECT_EQ(std::memcmp(result.get(), "lo\0#\0", 5), 0);
 }
 
-TEST(Strmid, NegativeCountGivesNoString) {
-  EXPECT_EQ(strmid("abc", 0, -1), nullptr);
-}
+TEST(Strmid, NegativeCountGivesNoString) { EXPECT_EQ(strmid("abc", 0, -1), nullptr); }
 
 struct SizeCase {
   const char* before;
@@ -77,9 +70,8 @@ struct SizeCase {
 
 TEST(Strsetsz, CutsOrPads) {
   const SizeCase cases[] = {
-      {"abc", 3, "abc"},  {"abc", 5, "abc  "}, {"abcdef", 2, "ab"},
-      {"", 0, ""},        {"", 4, "    "},     {"abc", 0, ""},
-      {"a b ", 6, "a b   "},
+      {"abc", 3, "abc"}, {"abc", 5, "abc  "}, {"abcdef", 2, "ab"},   {"", 0, ""},
+      {"", 4, "    "},   {"abc", 0, ""},      {"a b ", 6, "a b   "},
   };
   for (const auto& c : cases) {
     char buffer[16];
@@ -130,12 +122,11 @@ struct CaseRuleCase {
 
 TEST(Touplow, UpperAtTheStartAndAfterASeparatorElseLower) {
   const CaseRuleCase cases[] = {
-      {"", 'a', 'A'},     {"", 'A', 'A'},     {"x ", 'b', 'B'},   {"x,", 'b', 'B'},
-      {"x-", 'b', 'B'},   {"x.", 'b', 'B'},   {"x/", 'b', 'B'},   {"x_", 'b', 'B'},
-      {"x", 'B', 'b'},    {"x", 'b', 'b'},    {"7", 'Q', 'q'},    {"O'", 'B', 'b'},
-      {"x\t", 'b', 'b'},  // only the six separators start a word
-      {"", '5', '5'},     {"x", '5', '5'},    {"", '!', '!'},     {"x", '@', '@'},
-      {"", '[', '['},     {"x", '`', '`'},    {"x", '{', '{'},
+      {"", 'a', 'A'},   {"", 'A', 'A'},   {"x ", 'b', 'B'},  {"x,", 'b', 'B'}, {"x-", 'b', 'B'},
+      {"x.", 'b', 'B'}, {"x/", 'b', 'B'}, {"x_", 'b', 'B'},  {"x", 'B', 'b'},  {"x", 'b', 'b'},
+      {"7", 'Q', 'q'},  {"O'", 'B', 'b'}, {"x\t", 'b', 'b'},  // only the six separators start a word
+      {"", '5', '5'},   {"x", '5', '5'},  {"", '!', '!'},    {"x", '@', '@'},  {"", '[', '['},
+      {"x", '`', '`'},  {"x", '{', '{'},
   };
   for (const auto& c : cases) {
     char buffer[8] = {};

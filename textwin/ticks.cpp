@@ -15,9 +15,7 @@ std::uint32_t ticks_between(std::uint32_t earlier, std::uint32_t later) {
 
 }  // namespace
 
-std::uint32_t timer() {
-  return platform::current().ticks();
-}
+std::uint32_t timer() { return platform::current().ticks(); }
 
 void delay_(std::uint16_t ticks) {
   const std::uint32_t start = timer();

@@ -1,10 +1,10 @@
 // The tick count and delay_: ticks elapse across midnight, and a wait sleeps
 // in the platform a tick at a time.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "textwin/screen_fixture.h"
 

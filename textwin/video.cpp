@@ -32,9 +32,7 @@ class CursorKeeper {
   int col_ = 0;
 };
 
-int char_at(const char* str, std::int64_t i) {
-  return static_cast<unsigned char>(str[i]);
-}
+int char_at(const char* str, std::int64_t i) { return static_cast<unsigned char>(str[i]); }
 
 void store_string(std::int64_t first, const char* str, int attr) {
   for (std::int64_t i = 0; str[i] != '\0'; ++i) {
@@ -78,12 +76,8 @@ void prints(int row, int col, int attr, const char* str) {
   }
 }
 
-void putchat(int ch, int attr) {
-  bios::write_char_attr(ch, mapattr(attr), 1);
-}
+void putchat(int ch, int attr) { bios::write_char_attr(ch, mapattr(attr), 1); }
 
-CellWord readchat() {
-  return bios::read_char_attr();
-}
+CellWord readchat() { return bios::read_char_attr(); }
 
 }  // namespace textwin

@@ -11,9 +11,7 @@ namespace textwin::video_memory {
 
 namespace {
 
-CellWord& cell_at(std::int64_t cell) {
-  return platform::current().cells[static_cast<std::size_t>(cell)];
-}
+CellWord& cell_at(std::int64_t cell) { return platform::current().cells[static_cast<std::size_t>(cell)]; }
 
 // The part of a run of count cells from first that lies on the screen, as
 // indices into the run: [begin, end), empty when begin >= end.
@@ -24,23 +22,18 @@ struct Overlap {
 
 Overlap on_screen_part(std::int64_t first, std::size_t count) {
   const std::int64_t begin = std::clamp<std::int64_t>(-first, 0, static_cast<std::int64_t>(count));
-  const std::int64_t end = std::clamp<std::int64_t>(platform::kCellCount - first, begin, static_cast<std::int64_t>(count));
+  const std::int64_t end =
+      std::clamp<std::int64_t>(platform::kCellCount - first, begin, static_cast<std::int64_t>(count));
   return Overlap{static_cast<std::size_t>(begin), static_cast<std::size_t>(end)};
 }
 
-bool is_attribute_byte(std::int64_t offset) {
-  return (offset & 1) != 0;
-}
+bool is_attribute_byte(std::int64_t offset) { return (offset & 1) != 0; }
 
 }  // namespace
 
-void put_cursor_on(std::int64_t cell) {
-  gotoxy_(row_of(cell), col_of(cell));
-}
+void put_cursor_on(std::int64_t cell) { gotoxy_(row_of(cell), col_of(cell)); }
 
-CellWord load(std::int64_t cell) {
-  return on_screen(cell) ? cell_at(cell) : kBlankCell;
-}
+CellWord load(std::int64_t cell) { return on_screen(cell) ? cell_at(cell) : kBlankCell; }
 
 void store(std::int64_t cell, CellWord word) {
   if (on_screen(cell)) {
@@ -77,9 +70,8 @@ void store_byte(std::int64_t offset, std::uint8_t value) {
     return;
   }
   const CellWord word = cell_at(cell);
-  cell_at(cell) = is_attribute_byte(offset)
-                      ? static_cast<CellWord>((word & 0x00FF) | value << 8)
-                      : static_cast<CellWord>((word & 0xFF00) | value);
+  cell_at(cell) = is_attribute_byte(offset) ? static_cast<CellWord>((word & 0x00FF) | value << 8)
+                                            : static_cast<CellWord>((word & 0xFF00) | value);
 }
 
 CellWord load_word(std::int64_t offset) {

@@ -15,8 +15,7 @@ namespace textwin::video_memory {
 using platform::CellWord;
 
 // What a load outside the cells gives: a space in the start attribute.
-inline constexpr CellWord kBlankCell =
-    static_cast<CellWord>(platform::kStartAttribute << 8 | ' ');
+inline constexpr CellWord kBlankCell = static_cast<CellWord>(platform::kStartAttribute << 8 | ' ');
 
 // Linear cell number of (row, col): a column past the last lands in a
 // following row.
@@ -24,17 +23,11 @@ constexpr std::int64_t cell_number(std::int64_t row, std::int64_t col) {
   return row * platform::kScreenCols + col;
 }
 
-constexpr bool on_screen(std::int64_t cell) {
-  return cell >= 0 && cell < platform::kCellCount;
-}
+constexpr bool on_screen(std::int64_t cell) { return cell >= 0 && cell < platform::kCellCount; }
 
 // Row and column of a cell on the screen.
-constexpr int row_of(std::int64_t cell) {
-  return static_cast<int>(cell / platform::kScreenCols);
-}
-constexpr int col_of(std::int64_t cell) {
-  return static_cast<int>(cell % platform::kScreenCols);
-}
+constexpr int row_of(std::int64_t cell) { return static_cast<int>(cell / platform::kScreenCols); }
+constexpr int col_of(std::int64_t cell) { return static_cast<int>(cell % platform::kScreenCols); }
 
 // The BIOS reaches a cell only through the cursor: moves the cursor onto the
 // cell, which must be on the screen.
@@ -45,9 +38,7 @@ void put_cursor_on(std::int64_t cell);
 constexpr bool has_video_address(std::int64_t cell) {
   return cell >= -(std::int64_t{1} << 29) && cell < (std::int64_t{1} << 29);
 }
-constexpr int video_offset(std::int64_t cell) {
-  return static_cast<int>(2 * cell);
-}
+constexpr int video_offset(std::int64_t cell) { return static_cast<int>(2 * cell); }
 
 CellWord load(std::int64_t cell);
 void store(std::int64_t cell, CellWord word);

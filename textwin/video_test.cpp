@@ -1,10 +1,10 @@
 // printc, prints, the cell at the cursor and the run operations, on each of
 // the three paths, at the edges of the screen and past them.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "textwin/screen_fixture.h"
 
@@ -42,9 +42,8 @@ TEST_P(VideoTest, PrintcAddressesLinearlyAndClipsAtTheCells) {
     int col;
     std::vector<int> cells;
   } cases[] = {
-      {0, 0, {0}},        {24, 79, {1999}}, {0, 80, {80}},  {1, -1, {79}},
-      {-1, 80, {0}},      {3, 160, {400}},  {25, 0, {}},    {24, 80, {}},
-      {0, -1, {}},        {-1, 0, {}},      {1000, 5, {}},  {-30000, 30000, {}},
+      {0, 0, {0}}, {24, 79, {1999}}, {0, 80, {80}}, {1, -1, {79}}, {-1, 80, {0}}, {3, 160, {400}},
+      {25, 0, {}}, {24, 80, {}},     {0, -1, {}},   {-1, 0, {}},   {1000, 5, {}}, {-30000, 30000, {}},
   };
   for (const auto& c : cases) {
     screen.reset();

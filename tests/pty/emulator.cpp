@@ -126,7 +126,7 @@ Cursor Emulator::cursor() const {
   out.col = pos.col;
   out.visible = cursor_visible_;
   out.blink = cursor_blink_;
-  out.shape = cursor_shape_ == VTERM_PROP_CURSORSHAPE_UNDERLINE ? CursorShape::underline
+  out.shape = cursor_shape_ == VTERM_PROP_CURSORSHAPE_UNDERLINE  ? CursorShape::underline
               : cursor_shape_ == VTERM_PROP_CURSORSHAPE_BAR_LEFT ? CursorShape::bar
                                                                  : CursorShape::block;
   return out;
@@ -146,9 +146,7 @@ std::string Emulator::key_bytes(int vterm_key) const {
   return std::exchange(captured_, {});
 }
 
-void Emulator::on_output(std::string_view bytes) {
-  (capturing_keys_ ? captured_ : replies_).append(bytes);
-}
+void Emulator::on_output(std::string_view bytes) { (capturing_keys_ ? captured_ : replies_).append(bytes); }
 
 void Emulator::on_property(int property, int value) {
   switch (property) {

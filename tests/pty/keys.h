@@ -20,9 +20,7 @@
 namespace pty::keys {
 
 // The byte that Ctrl with a letter sends on every legacy terminal (0x01-0x1A).
-constexpr char ctrl(char letter) {
-  return static_cast<char>((letter | 0x20) - 'a' + 1);
-}
+constexpr char ctrl(char letter) { return static_cast<char>((letter | 0x20) - 'a' + 1); }
 
 // Keys that every family sends alike.
 inline constexpr std::string_view Esc = "\x1b";
@@ -113,9 +111,7 @@ inline constexpr std::string_view ShiftTab = "\x1b[9;2u";
 inline constexpr std::string_view KeypadFullStop = "\x1b[57409u";  // KP_DECIMAL
 
 // Ctrl with a letter: CSI <lower-case code point> ; 5 u.
-inline std::string ctrl(char letter) {
-  return "\x1b[" + std::to_string(letter | 0x20) + ";5u";
-}
+inline std::string ctrl(char letter) { return "\x1b[" + std::to_string(letter | 0x20) + ";5u"; }
 }  // namespace kitty
 
 }  // namespace pty::keys

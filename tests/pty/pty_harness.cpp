@@ -224,9 +224,7 @@ bool Session::resize(int rows, int cols) {
   return true;
 }
 
-bool Session::signal(int signal_number) {
-  return !wait_status_ && kill(pid_, signal_number) == 0;
-}
+bool Session::signal(int signal_number) { return !wait_status_ && kill(pid_, signal_number) == 0; }
 
 // --- Output and waiting
 

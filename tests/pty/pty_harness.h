@@ -60,9 +60,7 @@ struct Colour {
   std::uint8_t red = 0, green = 0, blue = 0;
 
   static Colour palette_index(std::uint8_t i) { return {Kind::palette, i, 0, 0, 0}; }
-  static Colour rgb_value(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return {Kind::rgb, 0, r, g, b};
-  }
+  static Colour rgb_value(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {Kind::rgb, 0, r, g, b}; }
   bool operator==(const Colour&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Colour& colour);
@@ -81,7 +79,7 @@ std::ostream& operator<<(std::ostream& out, CursorShape shape);
 
 struct Cursor {
   int row = 0, col = 0;
-  bool visible = true;  // DECTCEM (CSI ? 25 h/l)
+  bool visible = true;                     // DECTCEM (CSI ? 25 h/l)
   CursorShape shape = CursorShape::block;  // DECSCUSR
   bool blink = true;
 };
@@ -96,9 +94,7 @@ struct KeyboardModes {
   // alternate screen keep one each, and the one in use is the active one.
   std::vector<unsigned> kitty_main, kitty_alternate;
   bool alternate_screen = false;  // CSI ? 1049 / 1047 / 47 h and l
-  const std::vector<unsigned>& kitty_stack() const {
-    return alternate_screen ? kitty_alternate : kitty_main;
-  }
+  const std::vector<unsigned>& kitty_stack() const { return alternate_screen ? kitty_alternate : kitty_main; }
   unsigned kitty_flags() const { return kitty_stack().empty() ? 0 : kitty_stack().back(); }
   // The Linux console's cursor (CSI ? n c, n = 1 hidden, 2 underline, 8 as
   // terminfo's cvvis); -1 until the program sets it.
@@ -136,8 +132,7 @@ class Session {
   bool wait_exit(std::chrono::milliseconds timeout = default_timeout);
   // True once the program has written nothing for `quiet` (for counting the
   // bytes of one update, not for synchronising).
-  bool wait_quiet(std::chrono::milliseconds quiet,
-                  std::chrono::milliseconds timeout = default_timeout);
+  bool wait_quiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout = default_timeout);
   // Reads what is there without waiting.
   void pump();
 
@@ -145,8 +140,8 @@ class Session {
   int rows() const;
   int cols() const;
   Cell cell(int row, int col) const;
-  std::string row_text(int row) const;  // UTF-8, blanks as spaces, full width
-  std::string screen_text() const;      // every row, right-trimmed, '\n' after each
+  std::string row_text(int row) const;                // UTF-8, blanks as spaces, full width
+  std::string screen_text() const;                    // every row, right-trimmed, '\n' after each
   bool screen_contains(std::string_view text) const;  // within one row
   Cursor cursor() const;
   bool alt_screen() const;
@@ -163,8 +158,8 @@ class Session {
   // --- The process.
   pid_t pid() const { return pid_; }
   bool running() const { return !finished_; }  // false once reaped and drained
-  std::optional<int> exit_code() const;         // when it called exit
-  std::optional<int> exit_signal() const;       // when a signal ended it
+  std::optional<int> exit_code() const;        // when it called exit
+  std::optional<int> exit_signal() const;      // when a signal ended it
 
   // --- Terminal settings (stty -g form), as the program sees its terminal.
   const std::string& stty_at_start() const { return stty_at_start_; }

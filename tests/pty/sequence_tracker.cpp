@@ -113,8 +113,7 @@ void SequenceTracker::on_kitty(std::string* reply) {
       if (mode == 3) stack.back() &= ~flags;
       break;
     }
-    default:
-      break;  // CSI u alone restores the cursor: libvterm's business
+    default: break;  // CSI u alone restores the cursor: libvterm's business
   }
 }
 

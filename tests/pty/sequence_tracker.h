@@ -41,8 +41,8 @@ class SequenceTracker {
   bool answer_kitty_query_;
   KeyboardModes modes_;
   State state_ = State::ground;
-  char leader_ = 0;           // one of < = > ? right after CSI, else 0
-  std::vector<long> params_;  // -1 where a parameter is missing
+  char leader_ = 0;            // one of < = > ? right after CSI, else 0
+  std::vector<long> params_;   // -1 where a parameter is missing
   bool intermediate_ = false;  // any 0x20-0x2F byte: none of ours has one
 };
 

@@ -29,7 +29,8 @@ TEST(CellStyle, AttributesOnSixteenEightAndNoColours) {
       {0x0F, 2, {7, 0, true, false, false}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(cell_style(c.attribute, c.colours), c.style) << std::hex << int{c.attribute} << " " << c.colours;
+    EXPECT_EQ(cell_style(c.attribute, c.colours), c.style)
+        << std::hex << int{c.attribute} << " " << c.colours;
   }
 }
 

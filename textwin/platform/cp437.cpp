@@ -8,6 +8,7 @@ namespace textwin::platform {
 namespace {
 
 // Bytes 0x00-0x1F as pictures (0x00 blank), then 0x7F-0xFF; 0x20-0x7E are ASCII.
+// clang-format off
 constexpr std::array<char16_t, 32> kLow = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -50,6 +51,7 @@ constexpr const char* kNarrowHigh =
     "v+w+w+m+m+l+l+n+n+j+l+0#0#0#0#0#"
     ";a;B;G{p;S;s;u;t;F;O;O;d;8;f;e;n"
     ";=g#z>y<;(;);/;~f';o~o;v;n;20#; ";
+// clang-format on
 
 }  // namespace
 

@@ -88,16 +88,24 @@ Parsed found(Stroke s) { return {Parsed::Kind::key, s}; }
 // F13-F20, which these terminals send for Shift-F3 to Shift-F10.
 std::optional<Stroke> numbered_key(std::uint32_t n) {
   switch (n) {
-    case 1: case 7: return key(Named::home);
+    case 1:
+    case 7: return key(Named::home);
     case 2: return key(Named::insert);
     case 3: return key(Named::del);
-    case 4: case 8: return key(Named::end);
+    case 4:
+    case 8: return key(Named::end);
     case 5: return key(Named::page_up);
     case 6: return key(Named::page_down);
-    case 11: case 12: case 13: case 14: case 15:
-      return key(static_cast<Named>(static_cast<std::uint32_t>(Named::f1) + n - 11));
-    case 17: case 18: case 19: case 20: case 21:
-      return key(static_cast<Named>(static_cast<std::uint32_t>(Named::f6) + n - 17));
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return key(static_cast<Named>(static_cast<std::uint32_t>(Named::f1) + n - 11));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return key(static_cast<Named>(static_cast<std::uint32_t>(Named::f6) + n - 17));
     case 23: return key(Named::f11);
     case 24: return key(Named::f12);
     case 25: return key(Named::f3, kShift);
@@ -133,7 +141,8 @@ std::optional<Stroke> common_letter(char final) {
 std::optional<Stroke> csi_letter(char final) {
   switch (final) {
     case 'Z': return key(Named::tab, kShift);
-    case 'G': return key(Named::kp_begin);  // the Linux console's keypad 5
+    case 'G':
+      return key(Named::kp_begin);  // the Linux console's keypad 5
     // rxvt: Shift with the cursor keys.
     case 'a': return key(Named::up, kShift);
     case 'b': return key(Named::down, kShift);
@@ -174,10 +183,12 @@ std::optional<Stroke> numbered_codepoint(std::uint32_t code) {
     case 27: return key(Named::esc);
     case 13: return key(Named::enter);
     case 9: return key(Named::tab);
-    case 8: case 127: return key(Named::backspace);
+    case 8:
+    case 127: return key(Named::backspace);
     default: break;
   }
-  if (code >= 57399 && code <= 57408) return key(static_cast<Named>(static_cast<std::uint32_t>(Named::kp0) + code - 57399));
+  if (code >= 57399 && code <= 57408)
+    return key(static_cast<Named>(static_cast<std::uint32_t>(Named::kp0) + code - 57399));
   static constexpr std::array<Named, 18> kKeypad = {
       Named::kp_decimal, Named::kp_divide, Named::kp_multiply, Named::kp_subtract, Named::kp_add,
       Named::kp_enter,   Named::none,      Named::none,        Named::left,        Named::right,
@@ -219,7 +230,8 @@ Parsed rxvt_key(const Params& params, std::uint8_t mods) {
 
 Parsed parse_csi(std::string_view body) {
   if (body.size() == 2 && body[0] == '[') {
-    if (body[1] >= 'A' && body[1] <= 'E') return found(key(static_cast<Named>(static_cast<int>(Named::f1) + (body[1] - 'A'))));
+    if (body[1] >= 'A' && body[1] <= 'E')
+      return found(key(static_cast<Named>(static_cast<int>(Named::f1) + (body[1] - 'A'))));
     return {};
   }
   const char final = body.back();

@@ -3,9 +3,7 @@
 
 namespace textwin::platform {
 
-void Headless::type(std::uint16_t key) {
-  keys_.push_back(key);
-}
+void Headless::type(std::uint16_t key) { keys_.push_back(key); }
 
 void Headless::type(std::initializer_list<std::uint16_t> keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());

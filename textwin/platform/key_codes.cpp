@@ -14,10 +14,10 @@ namespace {
 
 // The character keys by row, unshifted and shifted at the same position;
 // kRowScan is the scan code of each row's first key.
-constexpr std::array<std::string_view, 4> kUnshifted = {"1234567890-=", "qwertyuiop[]",
-                                                         "asdfghjkl;'`", "\\zxcvbnm,./"};
-constexpr std::array<std::string_view, 4> kShifted = {"!@#$%^&*()_+", "QWERTYUIOP{}",
-                                                       "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
+constexpr std::array<std::string_view, 4> kUnshifted = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`",
+                                                        "\\zxcvbnm,./"};
+constexpr std::array<std::string_view, 4> kShifted = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~",
+                                                      "|ZXCVBNM<>?"};
 constexpr std::array<std::uint8_t, 4> kRowScan = {0x02, 0x10, 0x1E, 0x2B};
 
 struct CharKey {
@@ -80,59 +80,59 @@ std::optional<std::uint16_t> char_code(char32_t ch, std::uint8_t mods) {
 // Plain, Shift, Ctrl, Alt; 0 where the PC gives nothing.
 using Columns = std::array<std::uint16_t, 4>;
 constexpr std::array<Columns, static_cast<std::size_t>(Named::count)> kNamed = {{
-    {0, 0, 0, 0},                           // none
-    {0x011B, 0x011B, 0x011B, 0x0100},       // esc
-    {0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},       // enter
-    {0x0F09, 0x0F00, 0x9400, 0xA500},       // tab
-    {0x0E08, 0x0E08, 0x0E7F, 0x0E00},       // backspace
-    {0x3B00, 0x5400, 0x5E00, 0x6800},       // f1
-    {0x3C00, 0x5500, 0x5F00, 0x6900},       // f2
-    {0x3D00, 0x5600, 0x6000, 0x6A00},       // f3
-    {0x3E00, 0x5700, 0x6100, 0x6B00},       // f4
-    {0x3F00, 0x5800, 0x6200, 0x6C00},       // f5
-    {0x4000, 0x5900, 0x6300, 0x6D00},       // f6
-    {0x4100, 0x5A00, 0x6400, 0x6E00},       // f7
-    {0x4200, 0x5B00, 0x6500, 0x6F00},       // f8
-    {0x4300, 0x5C00, 0x6600, 0x7000},       // f9
-    {0x4400, 0x5D00, 0x6700, 0x7100},       // f10
-    {0x8500, 0x8700, 0x8900, 0x8B00},       // f11
-    {0x8600, 0x8800, 0x8A00, 0x8C00},       // f12
-    {0x4700, 0x4700, 0x7700, 0x9700},       // home
-    {0x4800, 0x4800, 0x8D00, 0x9800},       // up
-    {0x4900, 0x4900, 0x8400, 0x9900},       // page_up
-    {0x4B00, 0x4B00, 0x7300, 0x9B00},       // left
-    {0x4D00, 0x4D00, 0x7400, 0x9D00},       // right
-    {0x4F00, 0x4F00, 0x7500, 0x9F00},       // end
-    {0x5000, 0x5000, 0x9100, 0xA000},       // down
-    {0x5100, 0x5100, 0x7600, 0xA100},       // page_down
-    {0x5200, 0x5200, 0x9200, 0xA200},       // insert
-    {0x5300, 0x5300, 0x9300, 0xA300},       // del
+    {0, 0, 0, 0},                      // none
+    {0x011B, 0x011B, 0x011B, 0x0100},  // esc
+    {0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},  // enter
+    {0x0F09, 0x0F00, 0x9400, 0xA500},  // tab
+    {0x0E08, 0x0E08, 0x0E7F, 0x0E00},  // backspace
+    {0x3B00, 0x5400, 0x5E00, 0x6800},  // f1
+    {0x3C00, 0x5500, 0x5F00, 0x6900},  // f2
+    {0x3D00, 0x5600, 0x6000, 0x6A00},  // f3
+    {0x3E00, 0x5700, 0x6100, 0x6B00},  // f4
+    {0x3F00, 0x5800, 0x6200, 0x6C00},  // f5
+    {0x4000, 0x5900, 0x6300, 0x6D00},  // f6
+    {0x4100, 0x5A00, 0x6400, 0x6E00},  // f7
+    {0x4200, 0x5B00, 0x6500, 0x6F00},  // f8
+    {0x4300, 0x5C00, 0x6600, 0x7000},  // f9
+    {0x4400, 0x5D00, 0x6700, 0x7100},  // f10
+    {0x8500, 0x8700, 0x8900, 0x8B00},  // f11
+    {0x8600, 0x8800, 0x8A00, 0x8C00},  // f12
+    {0x4700, 0x4700, 0x7700, 0x9700},  // home
+    {0x4800, 0x4800, 0x8D00, 0x9800},  // up
+    {0x4900, 0x4900, 0x8400, 0x9900},  // page_up
+    {0x4B00, 0x4B00, 0x7300, 0x9B00},  // left
+    {0x4D00, 0x4D00, 0x7400, 0x9D00},  // right
+    {0x4F00, 0x4F00, 0x7500, 0x9F00},  // end
+    {0x5000, 0x5000, 0x9100, 0xA000},  // down
+    {0x5100, 0x5100, 0x7600, 0xA100},  // page_down
+    {0x5200, 0x5200, 0x9200, 0xA200},  // insert
+    {0x5300, 0x5300, 0x9300, 0xA300},  // del
     // Keypad with Num Lock on: Shift gives the cursor key, as on the PC.
-    {0x5230, 0x5200, 0x9200, 0},            // kp0
-    {0x4F31, 0x4F00, 0x7500, 0},            // kp1
-    {0x5032, 0x5000, 0x9100, 0},            // kp2
-    {0x5133, 0x5100, 0x7600, 0},            // kp3
-    {0x4B34, 0x4B00, 0x7300, 0},            // kp4
-    {0x4C35, 0x4C00, 0x8F00, 0},            // kp5
-    {0x4D36, 0x4D00, 0x7400, 0},            // kp6
-    {0x4737, 0x4700, 0x7700, 0},            // kp7
-    {0x4838, 0x4800, 0x8D00, 0},            // kp8
-    {0x4939, 0x4900, 0x8400, 0},            // kp9
-    {0x532E, 0x5300, 0x9300, 0},            // kp_decimal
-    {0x352F, 0x352F, 0x9500, 0xA400},       // kp_divide
-    {0x372A, 0x372A, 0x9600, 0x3700},       // kp_multiply
-    {0x4A2D, 0x4A2D, 0x8E00, 0x4A00},       // kp_subtract
-    {0x4E2B, 0x4E2B, 0x9000, 0x4E00},       // kp_add
-    {0x1C0D, 0x1C0D, 0x1C0A, 0xA600},       // kp_enter
-    {0x4C00, 0x4C00, 0x8F00, 0},            // kp_begin (keypad 5, Num Lock off)
+    {0x5230, 0x5200, 0x9200, 0},       // kp0
+    {0x4F31, 0x4F00, 0x7500, 0},       // kp1
+    {0x5032, 0x5000, 0x9100, 0},       // kp2
+    {0x5133, 0x5100, 0x7600, 0},       // kp3
+    {0x4B34, 0x4B00, 0x7300, 0},       // kp4
+    {0x4C35, 0x4C00, 0x8F00, 0},       // kp5
+    {0x4D36, 0x4D00, 0x7400, 0},       // kp6
+    {0x4737, 0x4700, 0x7700, 0},       // kp7
+    {0x4838, 0x4800, 0x8D00, 0},       // kp8
+    {0x4939, 0x4900, 0x8400, 0},       // kp9
+    {0x532E, 0x5300, 0x9300, 0},       // kp_decimal
+    {0x352F, 0x352F, 0x9500, 0xA400},  // kp_divide
+    {0x372A, 0x372A, 0x9600, 0x3700},  // kp_multiply
+    {0x4A2D, 0x4A2D, 0x8E00, 0x4A00},  // kp_subtract
+    {0x4E2B, 0x4E2B, 0x9000, 0x4E00},  // kp_add
+    {0x1C0D, 0x1C0D, 0x1C0A, 0xA600},  // kp_enter
+    {0x4C00, 0x4C00, 0x8F00, 0},       // kp_begin (keypad 5, Num Lock off)
 }};
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Named::count)> kNames = {
-    "",        "Esc",      "Enter",    "Tab",      "Backspace", "F1",       "F2",       "F3",
-    "F4",      "F5",       "F6",       "F7",       "F8",        "F9",       "F10",      "F11",
-    "F12",     "Home",     "Up",       "PgUp",     "Left",      "Right",    "End",      "Down",
-    "PgDn",    "Ins",      "Del",      "Keypad 0", "Keypad 1",  "Keypad 2", "Keypad 3", "Keypad 4",
-    "Keypad 5", "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9", "Keypad .", "Keypad /", "Keypad *",
+    "",         "Esc",      "Enter",        "Tab",      "Backspace", "F1",       "F2",       "F3",
+    "F4",       "F5",       "F6",           "F7",       "F8",        "F9",       "F10",      "F11",
+    "F12",      "Home",     "Up",           "PgUp",     "Left",      "Right",    "End",      "Down",
+    "PgDn",     "Ins",      "Del",          "Keypad 0", "Keypad 1",  "Keypad 2", "Keypad 3", "Keypad 4",
+    "Keypad 5", "Keypad 6", "Keypad 7",     "Keypad 8", "Keypad 9",  "Keypad .", "Keypad /", "Keypad *",
     "Keypad -", "Keypad +", "Keypad Enter", "Keypad 5",
 };
 
@@ -154,7 +154,8 @@ std::map<std::uint16_t, std::string> build_names() {
   const auto add_named = [&](Named first, Named last) {
     for (std::size_t col = 0; col < 4; ++col) {
       for (auto n = static_cast<std::size_t>(first); n <= static_cast<std::size_t>(last); ++n) {
-        if (kNamed[n][col] != 0) names.emplace(kNamed[n][col], std::string(kPrefixes[col]) + std::string(kNames[n]));
+        if (kNamed[n][col] != 0)
+          names.emplace(kNamed[n][col], std::string(kPrefixes[col]) + std::string(kNames[n]));
       }
     }
   };
@@ -175,7 +176,8 @@ std::map<std::uint16_t, std::string> build_names() {
   add_named(Named::kp0, Named::kp_begin);
   for (unsigned byte = 1; byte < 256; ++byte) {
     if (byte >= 0x20 && byte < 0x7F) continue;
-    names.emplace(static_cast<std::uint16_t>(byte), "'" + platform::cp437_to_utf8(static_cast<std::uint8_t>(byte)) + "'");
+    names.emplace(static_cast<std::uint16_t>(byte),
+                  "'" + platform::cp437_to_utf8(static_cast<std::uint8_t>(byte)) + "'");
   }
   return names;
 }

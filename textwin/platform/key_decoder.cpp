@@ -60,7 +60,8 @@ struct KeyDecoder::Step {
 
 KeyDecoder::KeyDecoder(KeyDecoderConfig config)
     : config_(std::move(config)),
-      table_(std::make_shared<keys::SequenceTable>(keys::build_table(config_.family, config_.terminfo_keys))) {
+      table_(
+          std::make_shared<keys::SequenceTable>(keys::build_table(config_.family, config_.terminfo_keys))) {
   config_.esc_delay_ms = std::max(config_.esc_delay_ms, 0);
 }
 

@@ -53,7 +53,7 @@ struct KeyDecoderConfig {
 
 // What the terminal answered to the back end's capability queries.
 struct TerminalReplies {
-  bool kitty_keyboard = false;  // CSI ? flags u: the kitty keyboard protocol is there
+  bool kitty_keyboard = false;      // CSI ? flags u: the kitty keyboard protocol is there
   bool primary_attributes = false;  // DA1 (CSI ? ... c): every earlier query has been answered
 };
 

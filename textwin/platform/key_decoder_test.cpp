@@ -64,6 +64,7 @@ void check_table(TerminalFamily family, const std::vector<Case>& cases, const Te
 
 // Keys that arrive alike from every family: characters, control characters
 // and the keys that send one.
+// clang-format off
 const std::vector<Case> kCommon = {
     {"a", {0x1E61}},    {"A", {0x1E41}},    {".", {0x342E}},    {"1", {0x0231}},
     {" ", {0x3920}},    {"!", {0x0221}},    {"z", {0x2C7A}},    {"/", {0x352F}},
@@ -185,6 +186,7 @@ const std::vector<Case> kRxvt = {
     {"\x1b[25~", {0x5600}},    {"\x1b[34~", {0x5D00}},    {"\x1b[23@", {0x8900}},
     {"\x1bOn", {0x532E}},      {"\x1bOM", {0x1C0D}},
 };
+// clang-format on
 
 TEST(KeyDecoderTable, Common) {
   for (const auto family : {TerminalFamily::xterm, TerminalFamily::tmux, TerminalFamily::screen,
@@ -203,11 +205,15 @@ TEST(KeyDecoderTable, Rxvt) { check_table(TerminalFamily::rxvt, kRxvt); }
 // The strings terminfo gives win over the built-in forms: a terminal whose
 // entry says F1 is ESC [ 9 9 ~ gets F1 for it.
 TEST(KeyDecoderTerminfo, StringsAreAddedToTheTable) {
-  const Terminfo terminfo = {{"kf1", "\x1b[99~"}, {"kLFT5", "\x1b[5D"}, {"kpDOT", "\x1bOz"},
-                             {"kcbt", "\x1b\x1b[W"}, {"kf2", "q"}, {"nonsense", "\x1b[A"}};
+  const Terminfo terminfo = {{"kf1", "\x1b[99~"},    {"kLFT5", "\x1b[5D"}, {"kpDOT", "\x1bOz"},
+                             {"kcbt", "\x1b\x1b[W"}, {"kf2", "q"},         {"nonsense", "\x1b[A"}};
   check_table(TerminalFamily::xterm,
-              {{"\x1b[99~", {0x3B00}}, {"\x1b[5D", {0x7300}}, {"\x1bOz", {0x532E}},
-               {"\x1b\x1b[W", {0x0F00}}, {"q", {0x1071}}, {"\x1b[A", {0x4800}}},
+              {{"\x1b[99~", {0x3B00}},
+               {"\x1b[5D", {0x7300}},
+               {"\x1bOz", {0x532E}},
+               {"\x1b\x1b[W", {0x0F00}},
+               {"q", {0x1071}},
+               {"\x1b[A", {0x4800}}},
               terminfo);
 }
 
@@ -222,24 +228,25 @@ TEST(KeyDecoderTerminfo, BackspaceFollowsKbs) {
 // The entries of the real terminfo databases give the same codes as the
 // built-in forms (a sample of each family's entry).
 TEST(KeyDecoderTerminfo, RealEntries) {
-  const Terminfo linux_entry = {{"kcbt", "\x1b\t"}, {"kf1", "\x1b[[A"}, {"khome", "\x1b[1~"},
-                                {"kend", "\x1b[4~"}, {"kbs", "\x7f"}, {"kb2", "\x1b[G"}};
+  const Terminfo linux_entry = {{"kcbt", "\x1b\t"},  {"kf1", "\x1b[[A"}, {"khome", "\x1b[1~"},
+                                {"kend", "\x1b[4~"}, {"kbs", "\x7f"},    {"kb2", "\x1b[G"}};
   check_table(TerminalFamily::linux_console, kLinuxConsole, linux_entry);
-  const Terminfo rxvt_entry = {{"khome", "\x1b[7~"}, {"kend", "\x1b[8~"}, {"kLFT5", "\x1bOd"},
-                               {"kRIT5", "\x1bOc"}, {"kHOM5", "\x1b[7^"}, {"kEND5", "\x1b[8^"},
-                               {"kent", "\x1bOM"}, {"kf1", "\x1b[11~"}};
+  const Terminfo rxvt_entry = {{"khome", "\x1b[7~"}, {"kend", "\x1b[8~"},  {"kLFT5", "\x1bOd"},
+                               {"kRIT5", "\x1bOc"},  {"kHOM5", "\x1b[7^"}, {"kEND5", "\x1b[8^"},
+                               {"kent", "\x1bOM"},   {"kf1", "\x1b[11~"}};
   check_table(TerminalFamily::rxvt, kRxvt, rxvt_entry);
   const Terminfo xterm_entry = {{"kLFT5", "\x1b[1;5D"}, {"kRIT5", "\x1b[1;5C"}, {"kHOM5", "\x1b[1;5H"},
-                                {"kEND5", "\x1b[1;5F"}, {"kpDOT", "\x1bOn"}, {"khome", "\x1bOH"},
-                                {"kend", "\x1bOF"}, {"kcbt", "\x1b[Z"}, {"kbs", "\x7f"}};
+                                {"kEND5", "\x1b[1;5F"}, {"kpDOT", "\x1bOn"},    {"khome", "\x1bOH"},
+                                {"kend", "\x1bOF"},     {"kcbt", "\x1b[Z"},     {"kbs", "\x7f"}};
   check_table(TerminalFamily::xterm, kXterm, xterm_entry);
 }
 
 TEST(KeyDecoderTerminfo, NamesForTheBackEnd) {
   std::vector<std::string> names;
   for (const char* name : terminfo_key_names()) names.emplace_back(name);
-  for (const char* wanted : {"kcub1", "kcuf1", "kcuu1", "kcud1", "khome", "kend", "kich1", "kdch1", "kf1",
-                             "kf10", "kf12", "kcbt", "kbs", "kent", "kLFT5", "kRIT5", "kHOM5", "kEND5", "kpDOT"}) {
+  for (const char* wanted :
+       {"kcub1", "kcuf1", "kcuu1", "kcud1", "khome", "kend", "kich1", "kdch1", "kf1", "kf10", "kf12", "kcbt",
+        "kbs", "kent", "kLFT5", "kRIT5", "kHOM5", "kEND5", "kpDOT"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
   }
 }
@@ -294,10 +301,10 @@ TEST(KeyDecoderEscWait, EscDelayIsConfigurable) {
 TEST(KeyDecoderEscWait, UnfinishedPrefixesSettle) {
   const std::vector<Case> cases = {
       {"\x1b\x1b", {0x011B, 0x011B}},
-      {"\x1b[", {0x1A00}},           // Alt-[
-      {"\x1bO", {0x1800}},           // Alt-O
-      {"\x1b[1;5", {}},              // a sequence cut short
-      {"\xc3", {}},                  // a character cut short
+      {"\x1b[", {0x1A00}},  // Alt-[
+      {"\x1bO", {0x1800}},  // Alt-O
+      {"\x1b[1;5", {}},     // a sequence cut short
+      {"\xc3", {}},         // a character cut short
       {"\x1b\x1b[", {0x011B, 0x1A00}},
   };
   for (const Case& c : cases) {
@@ -367,7 +374,7 @@ TEST(KeyDecoderUnknown, SequencesAreConsumedWhole) {
       {"\x1b[>1;2;3cc", {0x2E63}},
       {"\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20xd", {0x2064}},
       {"\x1bO9;9Ze", {0x1265}},
-      {"\x1b[1\r", {0x1C0D}},            // a control byte ends a broken sequence
+      {"\x1b[1\r", {0x1C0D}},  // a control byte ends a broken sequence
       {"\x1b[1\x1b[A", {0x4800}},
       {"\x1b[200~f", {0x2166}},
       {"\x1b[M", {}},
@@ -400,12 +407,12 @@ TEST(KeyDecoderFamily, FromTerm) {
 
 TEST(KeyName, NamesOfTheTableAndCharacters) {
   const std::vector<std::pair<std::uint16_t, std::string>> cases = {
-      {0x011B, "Esc"},       {0x0E08, "Backspace"},  {0x0E7F, "Ctrl-Backspace"}, {0x0F00, "Shift-Tab"},
-      {0x0F09, "Tab"},       {0x1312, "Ctrl-R"},     {0x1C0A, "Ctrl-Enter"},     {0x1C0D, "Enter"},
-      {0x342E, "'.'"},       {0x4400, "F10"},        {0x4700, "Home"},           {0x4800, "Up"},
-      {0x532E, "Keypad ."},  {0x7300, "Ctrl-Left"},  {0x7700, "Ctrl-Home"},      {0x1E61, "'a'"},
-      {0x1E41, "'A'"},       {0x3920, "Space"},      {0x9800, "Alt-Up"},         {0x1E00, "Alt-A"},
-      {0x8600, "F12"},       {0x5400, "Shift-F1"},   {0x0082, "'\xc3\xa9'"},     {0x0000, ""},
+      {0x011B, "Esc"},      {0x0E08, "Backspace"}, {0x0E7F, "Ctrl-Backspace"}, {0x0F00, "Shift-Tab"},
+      {0x0F09, "Tab"},      {0x1312, "Ctrl-R"},    {0x1C0A, "Ctrl-Enter"},     {0x1C0D, "Enter"},
+      {0x342E, "'.'"},      {0x4400, "F10"},       {0x4700, "Home"},           {0x4800, "Up"},
+      {0x532E, "Keypad ."}, {0x7300, "Ctrl-Left"}, {0x7700, "Ctrl-Home"},      {0x1E61, "'a'"},
+      {0x1E41, "'A'"},      {0x3920, "Space"},     {0x9800, "Alt-Up"},         {0x1E00, "Alt-A"},
+      {0x8600, "F12"},      {0x5400, "Shift-F1"},  {0x0082, "'\xc3\xa9'"},     {0x0000, ""},
       {0xFFFF, ""},
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(key_name(code), name) << std::hex << code;

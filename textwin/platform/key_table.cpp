@@ -33,36 +33,56 @@ std::span<const Entry> family_entries(TerminalFamily family) {
 }
 
 const std::array<TerminfoKey, 45> kTerminfoKeys = {{
-    {"kcub1", key(Named::left)},       {"kcuf1", key(Named::right)},
-    {"kcuu1", key(Named::up)},         {"kcud1", key(Named::down)},
-    {"khome", key(Named::home)},       {"kend", key(Named::end)},
-    {"kpp", key(Named::page_up)},      {"knp", key(Named::page_down)},
-    {"kich1", key(Named::insert)},     {"kdch1", key(Named::del)},
-    {"kf1", key(Named::f1)},           {"kf2", key(Named::f2)},
-    {"kf3", key(Named::f3)},           {"kf4", key(Named::f4)},
-    {"kf5", key(Named::f5)},           {"kf6", key(Named::f6)},
-    {"kf7", key(Named::f7)},           {"kf8", key(Named::f8)},
-    {"kf9", key(Named::f9)},           {"kf10", key(Named::f10)},
-    {"kf11", key(Named::f11)},         {"kf12", key(Named::f12)},
-    {"kcbt", key(Named::tab, kShift)}, {"kbs", key(Named::backspace)},
-    {"kent", key(Named::kp_enter)},    {"kb2", key(Named::kp_begin)},
-    {"kLFT5", key(Named::left, kCtrl)},  {"kRIT5", key(Named::right, kCtrl)},
-    {"kUP5", key(Named::up, kCtrl)},     {"kDN5", key(Named::down, kCtrl)},
-    {"kHOM5", key(Named::home, kCtrl)},  {"kEND5", key(Named::end, kCtrl)},
-    {"kPRV5", key(Named::page_up, kCtrl)}, {"kNXT5", key(Named::page_down, kCtrl)},
-    {"kIC5", key(Named::insert, kCtrl)}, {"kDC5", key(Named::del, kCtrl)},
-    {"kpDOT", key(Named::kp_decimal)}, {"kpZRO", key(Named::kp0)},
-    {"kpADD", key(Named::kp_add)},     {"kpSUB", key(Named::kp_subtract)},
-    {"kpMUL", key(Named::kp_multiply)}, {"kpDIV", key(Named::kp_divide)},
-    {"kcbt2", key(Named::tab, kShift)}, {"kDC", key(Named::del)},
+    {"kcub1", key(Named::left)},
+    {"kcuf1", key(Named::right)},
+    {"kcuu1", key(Named::up)},
+    {"kcud1", key(Named::down)},
+    {"khome", key(Named::home)},
+    {"kend", key(Named::end)},
+    {"kpp", key(Named::page_up)},
+    {"knp", key(Named::page_down)},
+    {"kich1", key(Named::insert)},
+    {"kdch1", key(Named::del)},
+    {"kf1", key(Named::f1)},
+    {"kf2", key(Named::f2)},
+    {"kf3", key(Named::f3)},
+    {"kf4", key(Named::f4)},
+    {"kf5", key(Named::f5)},
+    {"kf6", key(Named::f6)},
+    {"kf7", key(Named::f7)},
+    {"kf8", key(Named::f8)},
+    {"kf9", key(Named::f9)},
+    {"kf10", key(Named::f10)},
+    {"kf11", key(Named::f11)},
+    {"kf12", key(Named::f12)},
+    {"kcbt", key(Named::tab, kShift)},
+    {"kbs", key(Named::backspace)},
+    {"kent", key(Named::kp_enter)},
+    {"kb2", key(Named::kp_begin)},
+    {"kLFT5", key(Named::left, kCtrl)},
+    {"kRIT5", key(Named::right, kCtrl)},
+    {"kUP5", key(Named::up, kCtrl)},
+    {"kDN5", key(Named::down, kCtrl)},
+    {"kHOM5", key(Named::home, kCtrl)},
+    {"kEND5", key(Named::end, kCtrl)},
+    {"kPRV5", key(Named::page_up, kCtrl)},
+    {"kNXT5", key(Named::page_down, kCtrl)},
+    {"kIC5", key(Named::insert, kCtrl)},
+    {"kDC5", key(Named::del, kCtrl)},
+    {"kpDOT", key(Named::kp_decimal)},
+    {"kpZRO", key(Named::kp0)},
+    {"kpADD", key(Named::kp_add)},
+    {"kpSUB", key(Named::kp_subtract)},
+    {"kpMUL", key(Named::kp_multiply)},
+    {"kpDIV", key(Named::kp_divide)},
+    {"kcbt2", key(Named::tab, kShift)},
+    {"kDC", key(Named::del)},
     {"kIC", key(Named::insert)},
 }};
 
 // A key string worth a table entry: an escape sequence of sensible length
 // (a single byte is either kbs or a character, and stays one).
-bool usable(std::string_view bytes) {
-  return bytes.size() >= 2 && bytes.size() <= 16 && bytes[0] == '\x1b';
-}
+bool usable(std::string_view bytes) { return bytes.size() >= 2 && bytes.size() <= 16 && bytes[0] == '\x1b'; }
 
 }  // namespace
 
@@ -71,7 +91,8 @@ std::span<const TerminfoKey> terminfo_keys() { return kTerminfoKeys; }
 SequenceTable build_table(TerminalFamily family,
                           const std::vector<std::pair<std::string, std::string>>& terminfo) {
   SequenceTable table;
-  for (const Entry& e : family_entries(family)) table.strokes.insert_or_assign(std::string(e.bytes), e.stroke);
+  for (const Entry& e : family_entries(family))
+    table.strokes.insert_or_assign(std::string(e.bytes), e.stroke);
   for (const auto& [name, bytes] : terminfo) {
     if (name == "kbs") {
       if (bytes == "\x08" || bytes == "\x7f") table.backspace = bytes[0];

@@ -10,7 +10,7 @@
 namespace textwin::platform::keys {
 
 struct Utf8Char {
-  std::size_t length = 0;  // bytes taken; 0 when the input ends inside the character
+  std::size_t length = 0;      // bytes taken; 0 when the input ends inside the character
   std::optional<char32_t> ch;  // nothing when the bytes are not valid UTF-8
 };
 

@@ -6,7 +6,7 @@ namespace textwin::platform {
 
 namespace {
 
-constexpr std::int64_t kTickNumerator = 1'193'182;  // ticks per 65,536 s
+constexpr std::int64_t kTickNumerator = 1'193'182;               // ticks per 65,536 s
 constexpr std::int64_t kTickDenominator = 65'536LL * 1'000'000;  // in us
 
 // The tick boundary count n falls at the first microsecond u with
@@ -15,9 +15,7 @@ std::int64_t start_of_tick(std::int64_t n) {
   return (n * kTickDenominator + kTickNumerator - 1) / kTickNumerator;
 }
 
-std::int64_t raw_ticks(std::int64_t us) {
-  return us * kTickNumerator / kTickDenominator;
-}
+std::int64_t raw_ticks(std::int64_t us) { return us * kTickNumerator / kTickDenominator; }
 
 }  // namespace
 
@@ -31,8 +29,8 @@ std::uint32_t ticks_at(std::int64_t us_since_midnight) {
 std::int64_t us_to_next_tick(std::int64_t us_since_midnight) {
   const std::int64_t us = us_since_midnight < 0 ? 0 : us_since_midnight;
   const std::int64_t ticks = raw_ticks(us);
-  const std::int64_t next = ticks < kTicksPerDay ? start_of_tick(ticks + 1)
-                                                 : kMicrosecondsPerDay + start_of_tick(1);
+  const std::int64_t next =
+      ticks < kTicksPerDay ? start_of_tick(ticks + 1) : kMicrosecondsPerDay + start_of_tick(1);
   return next > us ? next - us : 1;
 }
 

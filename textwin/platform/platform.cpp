@@ -16,9 +16,7 @@ Platform& fallback() {
 
 }  // namespace
 
-Platform::Platform() {
-  cells.fill(static_cast<CellWord>(kStartAttribute << 8 | ' '));
-}
+Platform::Platform() { cells.fill(static_cast<CellWord>(kStartAttribute << 8 | ' ')); }
 
 std::uint16_t Platform::read_key() {
   present();
@@ -34,16 +32,10 @@ std::uint16_t apply_caps_lock(std::uint16_t key, std::uint8_t flags) {
   return letter ? static_cast<std::uint16_t>(key ^ 0x20) : key;
 }
 
-Platform& current() {
-  return installed != nullptr ? *installed : fallback();
-}
+Platform& current() { return installed != nullptr ? *installed : fallback(); }
 
-void install(Platform& platform) {
-  installed = &platform;
-}
+void install(Platform& platform) { installed = &platform; }
 
-void uninstall() {
-  installed = nullptr;
-}
+void uninstall() { installed = nullptr; }
 
 }  // namespace textwin::platform

@@ -25,9 +25,7 @@ std::optional<std::string> sgr_parameter(std::string_view seq) {
   return std::string(param);
 }
 
-std::string param(std::string_view seq) {
-  return sgr_parameter(seq).value_or("");
-}
+std::string param(std::string_view seq) { return sgr_parameter(seq).value_or(""); }
 
 const std::string& shortest(const std::vector<std::string>& candidates) {
   const std::string* best = &candidates.front();
@@ -38,7 +36,8 @@ const std::string& shortest(const std::vector<std::string>& candidates) {
 }
 
 std::string at(const std::vector<std::string>& table, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : "";
+  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
+                                                                      : "";
 }
 
 // Cells that may be written again to step over them instead of moving.
@@ -86,7 +85,8 @@ void ScreenEncoder::invalidate() {
   shape_known_ = false;
 }
 
-void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor, std::string& out) {
+void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor,
+                           std::string& out) {
   for (int i = 0; i < kCellCount; ++i) {
     if (!cells_known_ || shown_[static_cast<std::size_t>(i)] != cells[static_cast<std::size_t>(i)]) {
       put_cell(cells, i, out);
@@ -143,7 +143,8 @@ std::string ScreenEncoder::gap_bytes(const std::array<CellWord, kCellCount>& cel
   return bytes;
 }
 
-void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int row, int col, std::string& out) {
+void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int row, int col,
+                            std::string& out) {
   if (pos_.known && !pos_.at_margin && pos_.row == row && pos_.col == col) return;
   std::vector<std::string> candidates = {at(caps_.cup, row * kScreenCols + col)};
   if (row == 0 && col == 0 && !caps_.home.empty()) candidates.push_back(caps_.home);

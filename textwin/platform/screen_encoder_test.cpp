@@ -100,8 +100,8 @@ Cells random_cells(std::mt19937& random) {
 Cursor random_cursor(std::mt19937& random) {
   static constexpr std::uint8_t kShapes[][2] = {{6, 7}, {1, 7}, {0x30, 0}};
   const auto& shape = kShapes[random() % 3];
-  return Cursor{static_cast<std::uint8_t>(random() % kScreenRows), static_cast<std::uint8_t>(random() % kScreenCols),
-                shape[0], shape[1]};
+  return Cursor{static_cast<std::uint8_t>(random() % kScreenRows),
+                static_cast<std::uint8_t>(random() % kScreenCols), shape[0], shape[1]};
 }
 
 class EncoderOnEmulator : public ::testing::TestWithParam<int> {};
@@ -212,7 +212,8 @@ TEST(ScreenEncoder, OneChangedCellIsShortAndRight) {
 TEST(ScreenEncoder, WithoutUtf8OnlyAsciiAndLineDrawingGoOut) {
   OutputCaps caps = ecma48_caps(8, false);
   Cells cells;
-  for (int i = 0; i < kCellCount; ++i) cells[static_cast<std::size_t>(i)] = static_cast<CellWord>(0x0700 | (i & 0xFF));
+  for (int i = 0; i < kCellCount; ++i)
+    cells[static_cast<std::size_t>(i)] = static_cast<CellWord>(0x0700 | (i & 0xFF));
   for (const bool line_drawing : {true, false}) {
     if (!line_drawing) caps.smacs.clear();
     ScreenEncoder encoder(caps);
@@ -254,13 +255,14 @@ TEST(ScreenEncoder, AttributeGoingOffSendsOnlyItsOffParameter) {
     const char* sgr;
   };
   const Case cases[] = {
-      {16, 0x9F41, 0x1F41, "\x1b[25m"},     // blink off
-      {8, 0x0F41, 0x0741, "\x1b[22m"},      // intensity as bold, off
-      {8, 0x8F41, 0x0741, "\x1b[22;25m"},   // both
+      {16, 0x9F41, 0x1F41, "\x1b[25m"},       // blink off
+      {8, 0x0F41, 0x0741, "\x1b[22m"},        // intensity as bold, off
+      {8, 0x8F41, 0x0741, "\x1b[22;25m"},     // both
       {16, 0x9F41, 0x2E41, "\x1b[0;93;42m"},  // colours change too: the reset is shorter
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.from) + " to " + std::to_string(c.to));
+    SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.from) + " to " +
+                 std::to_string(c.to));
     Cells cells;
     cells.fill(c.from);  // the terminal is left in the style of the last cell drawn
     Emulator emulator;
@@ -296,7 +298,9 @@ TEST(ScreenEncoder, NeverSavesTheCursor) {
       cells[random() % kCellCount] = static_cast<CellWord>(random() & 0xFFFF);
       encoder.encode(cells, Cursor{12, 40, 6, 7}, out);
     }
-    EXPECT_EQ(out.find("\x1b" "7"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b"
+                       "7"),
+              std::string::npos);
     EXPECT_EQ(out.find("\x1b[s"), std::string::npos);
   }
 }

@@ -287,13 +287,9 @@ Terminal::~Terminal() {
   state_->stop();
 }
 
-void Terminal::present() {
-  state_->draw(*this);
-}
+void Terminal::present() { state_->draw(*this); }
 
-std::uint32_t Terminal::ticks() {
-  return ticks_at(us_since_local_midnight());
-}
+std::uint32_t Terminal::ticks() { return ticks_at(us_since_local_midnight()); }
 
 void Terminal::wait_for_tick() {
   present();

@@ -31,7 +31,8 @@ TEST(TerminalModes, XtermEntersTheAlternateScreenWithKeyModesAndLeavesInReverse)
   EXPECT_TRUE(leave.ends_with(info.rmcup));
   EXPECT_EQ(leave.find(kKittyPop), std::string::npos) << "nothing pushed, nothing popped";
   EXPECT_TRUE(before(leave, kModifyOtherKeysOff, info.rmcup));
-  for (const auto& part : {info.rmkx, info.smam, info.output.sgr0, std::string("\x1b[0 q"), info.output.cnorm}) {
+  for (const auto& part :
+       {info.rmkx, info.smam, info.output.sgr0, std::string("\x1b[0 q"), info.output.cnorm}) {
     EXPECT_NE(leave.find(part), std::string::npos) << part.substr(1);
   }
 

@@ -15,8 +15,8 @@ namespace textwin::platform {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
-                            SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                            SIGFPE, SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
 constexpr std::size_t kSignalCount = std::size(kSignals);
 constexpr std::size_t kMaxBytes = 1024;
 
@@ -111,9 +111,7 @@ void set_restore_bytes(std::string_view bytes) {
   active = spare;
 }
 
-void set_reply_pending(bool pending) {
-  reply_pending = pending ? 1 : 0;
-}
+void set_reply_pending(bool pending) { reply_pending = pending ? 1 : 0; }
 
 void restore_and_disarm() {
   if (!armed) return;

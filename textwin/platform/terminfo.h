@@ -25,7 +25,6 @@ struct TermInfo {
   std::string cursor_reset;
 };
 
-
 // Reads TERM's entry; false with a one-line reason when there is none or the
 // terminal cannot address its cursor. utf8 says whether glyphs go out as UTF-8.
 bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why);

@@ -8,7 +8,8 @@ namespace textwin::platform {
 namespace {
 
 std::string key(const TermInfo& info, const std::string& name) {
-  const auto it = std::find_if(info.keys.begin(), info.keys.end(), [&](const auto& k) { return k.first == name; });
+  const auto it =
+      std::find_if(info.keys.begin(), info.keys.end(), [&](const auto& k) { return k.first == name; });
   return it == info.keys.end() ? std::string() : it->second;
 }
 
@@ -61,9 +62,12 @@ TEST(Terminfo, LocaleIsUtf8) {
     bool utf8;
   };
   const Case cases[] = {
-      {nullptr, nullptr, "en_US.UTF-8", true}, {nullptr, nullptr, "de_DE.utf8", true},
-      {"C", nullptr, "en_US.UTF-8", false},    {"", "C.UTF-8", "C", true},
-      {nullptr, nullptr, nullptr, false},      {nullptr, "POSIX", "en_US.UTF-8", false},
+      {nullptr, nullptr, "en_US.UTF-8", true},
+      {nullptr, nullptr, "de_DE.utf8", true},
+      {"C", nullptr, "en_US.UTF-8", false},
+      {"", "C.UTF-8", "C", true},
+      {nullptr, nullptr, nullptr, false},
+      {nullptr, "POSIX", "en_US.UTF-8", false},
       {nullptr, nullptr, "en_US.ISO-8859-1", false},
   };
   for (const auto& c : cases) {
