@@ -59,6 +59,20 @@ void store_run(std::int64_t first, std::span<const CellWord> run) {
   }
 }
 
+CellSpan on_screen_cells(std::int64_t first, std::int64_t count) {
+  const std::int64_t end = count > 0 ? first + count : first;
+  return CellSpan{std::clamp<std::int64_t>(first, 0, platform::kCellCount),
+                  std::clamp<std::int64_t>(end, 0, platform::kCellCount)};
+}
+
+void fill_run(std::int64_t first, std::int64_t count, CellWord word) {
+  const CellSpan part = on_screen_cells(first, count);
+  if (part.begin < part.end) {
+    auto& cells = platform::current().cells;
+    std::fill(cells.begin() + part.begin, cells.begin() + part.end, word);
+  }
+}
+
 std::uint8_t load_byte(std::int64_t offset) {
   const CellWord word = load(offset >> 1);
   return static_cast<std::uint8_t>(is_attribute_byte(offset) ? word >> 8 : word & 0xFF);
