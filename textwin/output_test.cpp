@@ -151,7 +151,7 @@ TEST_F(OutputTest, TheNineFormLabelsStandOnTheNineRowsOfTheirFields) {
       "\n Start paging:        (24 hour format)",
       "\n   End paging:        (24 hour format)",
   };
-  for (const char* label : labels) wprintf(label);
+  for (const char* label : labels) wprintf("%s", label);
   for (int i = 0; i < 9; ++i) {
     const std::string label = labels[i] + 1;
     EXPECT_EQ(interior_row(i), label + blank(54 - static_cast<int>(label.size()))) << i;
