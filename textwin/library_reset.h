@@ -11,8 +11,10 @@ namespace textwin {
 // allocation failure pending. The screen is not touched.
 void reset_library();
 
-// The window stack's share: every open window's blocks given back, nothing
-// drawn; _winfo.active and _winfo.total left empty.
+// The window stack's share: every open window's record, saved area and
+// shadow given back, nothing drawn; _winfo.active and _winfo.total left
+// empty. A form still hung on a window is its own module's to give back,
+// before this runs.
 void discard_windows();
 
 }  // namespace textwin

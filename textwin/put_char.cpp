@@ -1,5 +1,5 @@
 // One character of text at the window's cursor. Positions here are screen
-// positions: the interior runs from (T, L) to (B, R). A window too small to
+// positions, as the window's record keeps its cursor. A window too small to
 // have an interior takes no cells: its text has nowhere to go.
 #include <span>
 
