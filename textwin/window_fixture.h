@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstddef>
+#include <ostream>
 #include <string>
+#include <utility>
 
 #include "textwin/allocation.h"
 #include "textwin/screen_fixture.h"
