@@ -5,8 +5,8 @@
 // their argument bytes included), move, clear, scroll, and make one of the
 // next allocations fail. While text is written no cell outside the active
 // window's interior may change; a refused wopen or wshadow changes nothing;
-// and closing every window gives back the first screen and cursor exactly,
-// with every block given back.
+// and closing every window gives back the first screen's cells exactly, with
+// every block given back (the cursor stays where the last restore left it).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -172,7 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   gotoxy_(script.below(platform::kScreenRows), script.below(platform::kScreenCols));
   const Cells first = screen().cells;
-  const platform::Cursor cursor = screen().cursor;
   const std::size_t held = allocation::blocks_held();
 
   std::deque<std::string> titles;  // alive while the windows hold them
@@ -182,7 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(wcloseall() == WERR_NONE);
   }
   check(screen().cells == first);
-  check(screen().cursor.row == cursor.row && screen().cursor.col == cursor.col);
   check(allocation::blocks_held() == held);
   reset_library();
   platform::uninstall();

@@ -59,11 +59,6 @@ struct WindowRecord {
   std::uint8_t cursor_row;   // the window's cursor, as an absolute screen position
   std::uint8_t cursor_col;
   std::uint8_t text_attr;  // for text written into the window; starts as window_attr
-  // Where the screen's cursor stood when the window was opened: closing the
-  // last window puts it back there, so that closing every window gives back
-  // the screen as it was, cursor included.
-  std::uint8_t opened_row;
-  std::uint8_t opened_col;
 };
 
 // The window stack, the last status and the library's settings.

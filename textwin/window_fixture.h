@@ -33,6 +33,10 @@ class WindowTest : public ScreenTest {
  protected:
   Snapshot snapshot() const { return Snapshot{screen.cells, screen.cursor.row, screen.cursor.col}; }
 
+  // Closing gives back every cell; the cursor is the window below's, or
+  // after the last window wherever the restore left it.
+  bool cells_as(const Snapshot& before) const { return screen.cells == before.cells; }
+
   // Every cell different from its neighbours, every colour in use, one
   // cell in three blinking (unless blinking is false); the cursor at (3, 4).
   void paint_background(bool blinking = true) {

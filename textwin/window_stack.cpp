@@ -72,8 +72,6 @@ WINDOW wopen(int top, int left, int bottom, int right, int box_type, int border_
   window->border_attr = byte(mapattr(border_attr));
   window->window_attr = byte(mapattr(window_attr));
   window->text_attr = window->window_attr;
-  window->opened_row = byte(cursor_row);
-  window->opened_col = byte(cursor_col);
   window->below = _winfo.active;
   _winfo.active = window;
   draw(*window);
@@ -101,10 +99,9 @@ std::int16_t wclose() {
   window->save_buffer = nullptr;
   _winfo.active = window->below;
   --_winfo.total;
+  // After the last window the cursor stays where the restore left it.
   if (_winfo.total != 0) {
     gotoxy_(_winfo.active->cursor_row, _winfo.active->cursor_col);
-  } else {
-    gotoxy_(window->opened_row, window->opened_col);
   }
   release_window(window);
   return report(WERR_NONE);
