@@ -306,7 +306,7 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
   }
   RunResult RunInjected(const std::vector<std::string>& args, const Injection& injection, int n, bool* hit) {
     RunOptions options;
-    const std::string trace = (dir_.parent_path() / (dir_.filename().string() + ".trace")).string();
+    const std::string trace = scratch_ / "trace";
     options.prefix = {"strace",
                       "-f",
                       "-qq",
@@ -322,6 +322,8 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
     fs::remove(trace);
     return result;
   }
+  // strace's log, outside the directory whose entries are checked.
+  test_support::TempDirectory scratch_{"dropfix-trace"};
   // Each file whole, old or new, and the 2.0/g record in one of them.
   void ExpectRecordSafe(const std::string& context) {
     const auto info = Read("ExitInfo.BBS");

@@ -151,8 +151,8 @@ std::string HelpText(const std::string& rule_char) {
 
 using HelpScreen = DropfixCase;
 
-TEST_F(HelpScreen, TwentyThreeLinesInCodePage437OrUtf8) {
-  EXPECT_EQ(Dropfix({"/?"}).out, HelpText("\xC4"));
+TEST_F(HelpScreen, TwentyThreeLinesInUtf8OrAscii) {
+  EXPECT_EQ(Dropfix({"/?"}).out, HelpText("-"));
   RunOptions utf8;
   utf8.env = {"LANG=C.UTF-8"};
   EXPECT_EQ(Dropfix({"HELP"}, utf8).out, HelpText("\u2500"));

@@ -15,6 +15,7 @@
 
 #include "tests/pty/linux_osc_filter.h"
 #include "tests/pty/sequence_tracker.h"
+#include "tests/support/temp_directory.h"
 
 namespace pty {
 namespace {
@@ -490,21 +491,19 @@ TEST(PtyHarnessProcess, StartFailsWithAReason) {
 }
 
 TEST(PtyHarnessProcess, SetsTermEnvironmentAndDirectory) {
-  char dir_template[] = "/tmp/pty_harness_XXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
+  const test_support::TempDirectory dir("pty-harness");
   char resolved[PATH_MAX];
-  ASSERT_NE(realpath(dir_template, resolved), nullptr);
+  ASSERT_NE(realpath(dir.path().c_str(), resolved), nullptr);
   setenv("COLUMNS", "99", 1);
   Options options;
   options.term = "tmux-256color";
   options.env = {{"EXTRA", "x y"}};
-  options.cwd = dir_template;
+  options.cwd = dir.path();
   auto s =
       shell("printf '%s|%s|%s|%s|%s\\n' \"$TERM\" \"$LC_ALL\" \"$EXTRA\" \"${COLUMNS-unset}\" \"$(pwd -P)\"",
             options);
   ASSERT_TRUE(s->wait_exit());
   unsetenv("COLUMNS");
-  rmdir(dir_template);
   EXPECT_EQ(joined_rows(*s), "tmux-256color|C.UTF-8|x y|unset|" + std::string(resolved));
 }
 

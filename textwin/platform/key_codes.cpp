@@ -6,7 +6,7 @@
 #include <map>
 #include <string_view>
 
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
 #include "textwin/platform/key_text.h"
 
 namespace textwin::platform::keys {
@@ -189,7 +189,7 @@ std::map<std::uint16_t, std::string> build_names() {
   for (unsigned byte = 1; byte < 256; ++byte) {
     if (byte >= 0x20 && byte < 0x7F) continue;
     names.emplace(static_cast<std::uint16_t>(byte),
-                  quoted(platform::cp437_to_utf8(static_cast<std::uint8_t>(byte))));
+                  quoted(dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(byte))));
   }
   return names;
 }

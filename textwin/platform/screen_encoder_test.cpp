@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
 #include "textwin/platform/terminfo.h"
 
 namespace textwin::platform {
@@ -67,7 +67,7 @@ void expect_shows(const Emulator& emulator, const Cells& cells, const Cursor& cu
     const auto ch = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF);
     const auto attr = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] >> 8);
     const CellStyle want = cell_style(attr, colours);
-    const bool same = got.chars[0] == cp437_to_unicode(ch) && VTERM_COLOR_IS_INDEXED(&got.fg) &&
+    const bool same = got.chars[0] == dosfiles::cp437_to_unicode(ch) && VTERM_COLOR_IS_INDEXED(&got.fg) &&
                       VTERM_COLOR_IS_INDEXED(&got.bg) && got.fg.indexed.idx == want.foreground &&
                       got.bg.indexed.idx == want.background && (got.attrs.bold != 0) == want.bold &&
                       (got.attrs.blink != 0) == want.blink;

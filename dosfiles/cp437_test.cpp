@@ -1,11 +1,11 @@
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-namespace textwin::platform {
+namespace dosfiles {
 namespace {
 
 // Decodes one UTF-8 character; 0xFFFFFFFF when the bytes are not exactly one.
@@ -80,4 +80,4 @@ TEST(Cp437, NarrowFormsArePrintableAsciiOrLineDrawing) {
 }
 
 }  // namespace
-}  // namespace textwin::platform
+}  // namespace dosfiles

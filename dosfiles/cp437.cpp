@@ -1,9 +1,9 @@
 // The code page 437 tables: Unicode by byte, and the narrow stand-ins.
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
 
 #include <array>
 
-namespace textwin::platform {
+namespace dosfiles {
 
 namespace {
 
@@ -89,4 +89,4 @@ NarrowGlyph cp437_to_narrow(std::uint8_t byte) {
   return {pair[0] == ';' ? '\0' : pair[0], pair[1]};
 }
 
-}  // namespace textwin::platform
+}  // namespace dosfiles

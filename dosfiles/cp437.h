@@ -1,12 +1,13 @@
 // Code page 437, the PC's character set, as a terminal shows it: every one of
 // the 256 bytes has a glyph (0x00 and 0xFF blank, 0x01-0x1F and 0x7F the PC's
-// pictures), so a cell never sends a control byte to the terminal.
+// pictures), so a cell never sends a control byte to the terminal. One table
+// for both programs: SKIMCFG's screen and Dropfix's console.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace textwin::platform {
+namespace dosfiles {
 
 // The Unicode character that looks like the byte on a PC screen.
 char32_t cp437_to_unicode(std::uint8_t byte);
@@ -24,4 +25,4 @@ struct NarrowGlyph {
 };
 NarrowGlyph cp437_to_narrow(std::uint8_t byte);
 
-}  // namespace textwin::platform
+}  // namespace dosfiles
