@@ -45,6 +45,11 @@ std::vector<StateCase> StateCases() {
        kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
       {"ConvertEmpty", {"/Old"}, "", "old", "", "", kSaving + kConverting + "Runtime error 100 at 0003:0061.\n",
        100},
+      // Run twice without /NEW: Exit.BBS holds the only 2.0/g record and is kept.
+      {"ConvertAgainKeepsTheSavedRecord", {"/Old"}, d, r, d, r,
+       kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
+      {"ConvertAgainOverAShortSaved", {"/Old"}, d, r.substr(0, 2362), d, d,
+       kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
       {"RegenerateInfoMissing", {"/NEW"}, kNone, r, kNone, r, kRegenerating + kInfoNotFound, 0},
       {"RegenerateInfoShorter", {"/NEW"}, d.substr(0, 1492), r, d.substr(0, 1492), r,
        kRegenerating + "Runtime error 100 at 0004:0030.\n", 100},
@@ -88,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, StateTable, ::testing::ValuesIn(StateCases()),
                          [](const auto& param_info) { return param_info.param.name; });
 
 using Cycle = DropfixCase;
+
+// A batch file run again after a crash, or a sysop trying it by hand: the
+// second /Old fails, the following /NEW still gives the file back.
+TEST_F(Cycle, OldTwiceThenNewGivesTheFileBack) {
+  const std::string r = Record20g();
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 100);
+  EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+}
 
 TEST_F(Cycle, OldThenNewGivesTheFileBack) {
   const std::string r = Record20g();
