@@ -507,7 +507,8 @@ TEST_P(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls));
+INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls),
+                         [](const auto& param_info) { return param_info.param; });
 
 void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
 

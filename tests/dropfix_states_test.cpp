@@ -3,6 +3,8 @@
 // help screen; the colours on a terminal.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "dropfix_fixture.h"
 
 namespace dropfix_test {
@@ -124,6 +126,39 @@ struct DispatchCase {
 
 class Dispatch : public DropfixCase, public ::testing::WithParamInterface<DispatchCase> {};
 
+// A test name for a command line: letters and digits as they are, the words
+// joined by '_', other characters spelt out ("/?" is "SlashQuery").
+std::string NameOf(const DispatchCase& c) {
+  if (c.args.empty()) {
+    return "NoArgument";
+  }
+  std::string name;
+  for (const std::string& word : c.args) {
+    name += name.empty() ? "" : "_";
+    if (word.empty()) {
+      name += "Empty";
+    }
+    for (const char ch : word) {
+      const auto byte = static_cast<unsigned char>(ch);
+      if (std::isalnum(byte) != 0 && byte < 0x80) {
+        name += ch;
+      } else if (ch == '/') {
+        name += "Slash";
+      } else if (ch == '?') {
+        name += "Query";
+      } else if (ch == '-') {
+        name += "Dash";
+      } else if (ch == ' ') {
+        name += "Blank";
+      } else {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        name += std::string("x") + kHex[byte >> 4] + kHex[byte & 15];
+      }
+    }
+  }
+  return name;
+}
+
 TEST_P(Dispatch, FirstWordChoosesTheAction) {
   const RunResult result = Dropfix(GetParam().args);
   EXPECT_EQ(result.exit_code, 0);
@@ -148,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{{"/N"}, 'c'}, DispatchCase{{"/NEW", "extra"}, 'r'},
                       DispatchCase{{"/NEW extra"}, 'r'}, DispatchCase{{"", "  /new"}, 'r'},
                       DispatchCase{{"/n\xC3\x89w"}, 'c'}, DispatchCase{{"h\xC3\xA9lp"}, 'c'},
-                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}));
+                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}),
+    [](const auto& param_info) { return NameOf(param_info.param); });
 
 std::string HelpText(const std::string& rule_char) {
   std::string rule = "     ";
