@@ -68,12 +68,7 @@ std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
   if (const std::uint8_t code = CheckOpenable(st); code != 0) {
     return code;
   }
-  // A regular file does not care, but the reads that follow must wait for
-  // their bytes, never see EAGAIN.
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return CodeForAccess(errno);
-  }
+  // O_NONBLOCK may stay: reads and writes of a regular file ignore it.
   file = std::move(opened);
   return 0;
 }
