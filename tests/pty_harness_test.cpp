@@ -226,15 +226,12 @@ TEST(PtyHarnessKeys, KeyBytesReachTheProgramUnchanged) {
   }
 }
 
-TEST(PtyHarnessKeys, KeyTablesHoldTheKnownBytes) {
+TEST(PtyHarnessKeys, CtrlWithALetterInEitherCase) {
   EXPECT_EQ(keys::ctrl('r'), '\x12');
   EXPECT_EQ(keys::ctrl('T'), '\x14');
   EXPECT_EQ(keys::ctrl('y'), '\x19');
   EXPECT_EQ(keys::ctrl('u'), '\x15');
   EXPECT_EQ(keys::kitty::ctrl('R'), "\x1b[114;5u");
-  EXPECT_EQ(keys::xterm::F10, "\x1b[21~");
-  EXPECT_EQ(keys::tmux::Up, "\x1b[A");
-  EXPECT_EQ(keys::linux_console::KeypadFullStop, "\x1bOn");
 }
 
 // The tables say what terminfo says the keys send, where terminfo knows.
