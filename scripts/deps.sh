@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, only those
 # that are missing, with one `apt-get update` before the first install.
+# `deps.sh build` stops at what building and running the programs needs.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config git
-  libgtest-dev libgmock-dev
-  libncurses-dev ncurses-term libvterm-dev
-  strace tmux
-)
+# The programs: a compiler, CMake, ncursesw; the terminfo entries of the
+# terminals beyond the basic ones (tmux-256color, rxvt-unicode, kitty ...).
+packages=(cmake ninja-build g++ libncurses-dev ncurses-term)
+if [[ ${1:-} != build ]]; then
+  packages+=(
+    clang clang-format libclang-rt-dev pkg-config git
+    libgtest-dev libgmock-dev libvterm-dev
+    strace tmux
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
