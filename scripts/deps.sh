@@ -11,7 +11,7 @@ if [[ ${1:-} != build ]]; then
   packages+=(
     clang clang-format libclang-rt-dev pkg-config git
     libgtest-dev libgmock-dev libvterm-dev
-    strace tmux
+    strace tmux groff-base
   )
 fi
 
