@@ -112,6 +112,7 @@ std::int16_t read_settings_form() {
 
 // Until the forms are there: the keys that end the form, nothing edited.
 std::int16_t read_settings_form() {
+  textwin::wgotoxy(0, 16);
   for (;;) {
     std::int16_t done = 0;
     exit_key = get_key(done);
