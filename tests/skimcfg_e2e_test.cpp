@@ -178,6 +178,13 @@ std::string differences(const Session& s, const Model& m, int colours) {
   return faults;
 }
 
+// The text of `width` cells of a row from the field column.
+std::string shown(const Session& s, int row, int width) {
+  std::string text;
+  for (int col = kFieldColumn; col < kFieldColumn + width; ++col) text += s.cell(row, col).utf8();
+  return text;
+}
+
 // --- Running it
 
 class SkimcfgTest : public testing::Test {
@@ -210,10 +217,8 @@ class SkimcfgTest : public testing::Test {
     EXPECT_EQ(s->exit_code(), exit_code);
   }
 
-  // Field i's text on the screen.
-  std::string field_text(int i, std::size_t width) const {
-    return s->row_text(kFirstFieldRow + i).substr(static_cast<std::size_t>(kFieldColumn), width);
-  }
+  // The first `width` characters of field i on the screen.
+  std::string field_text(int i, int width) const { return shown(*s, kFirstFieldRow + i, width); }
 };
 
 // --- The screen
@@ -289,7 +294,8 @@ TEST_F(SkimcfgTest, AHandWrittenFileComesBackPadded) {
   start();
 #if __has_include("textwin/form.h")
   const std::vector<std::string> texts = field_texts(hand);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(field_text(i, texts[i].size()), texts[i]) << "field " << i;
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(field_text(i, static_cast<int>(texts[i].size())), texts[i]) << "field " << i;
 #endif
   end_with(xterm::F10);
   EXPECT_EQ(test_support::file_bytes(dir / "skim.cfg"), saved_file(hand));
@@ -358,9 +364,8 @@ TEST_F(SkimcfgTest, EditingKeysChangeExactlyWhatTheyShould) {
   type_then_cursor("!", kFirstFieldRow, kFieldColumn + 13);
   type_then_cursor(keys.home(), kFirstFieldRow, kFieldColumn);
   type(xterm::Del);
-  ASSERT_TRUE(s->wait_until(
-      [&](const Session& t) { return t.row_text(kFirstFieldRow).substr(29, 13) == "he Best BBS! "; },
-      kTimeout));
+  ASSERT_TRUE(s->wait_until([&](const Session& t) { return shown(t, kFirstFieldRow, 13) == "he Best BBS! "; },
+                            kTimeout));
   type(xterm::Ins);  // the large cursor shows insert mode
   ASSERT_TRUE(
       s->wait_until([](const Session& t) { return t.cursor().shape == pty::CursorShape::block; }, kTimeout));
@@ -395,7 +400,7 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
   Values want = kDefaults;
   want.system_name = "abe Best BBS";
   want.sysop = "Xhe Best Sysop";
-  want.bbsdir = "DeVQS";
+  want.bbsdir = "DeVQBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
