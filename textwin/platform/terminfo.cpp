@@ -11,15 +11,18 @@
 
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/platform.h"
+#include "textwin/platform/terminfo_padding.h"
 
 namespace textwin::platform {
 
 namespace {
 
+// Every string is taken without its delays before its parameters are filled
+// in: a parameter sent as a byte (%c) may well be '$' or '<'.
 std::string str(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
+  return without_padding(value);
 }
 
 std::string expand(const std::string& cap, long a) {
