@@ -408,6 +408,9 @@ KeyBytes rxvt_bytes(Key key, const pty::KeyboardModes& m) {
     case Key::ctrl_right: return std::string(r::CtrlRight);
     case Key::ctrl_home: return std::string(r::CtrlHome);
     case Key::ctrl_end: return std::string(r::CtrlEnd);
+    // Its keypad sends the full stop as '.' with Num Lock on, like the main
+    // keyboard; SS3 n is keypad Del, with Num Lock off.
+    case Key::keypad_full_stop: return std::nullopt;
     // rxvt has no modifyOtherKeys: its Ctrl-Enter is Enter's CR.
     default: return first_of({common_bytes(key), mode_bytes(key, m)});
   }

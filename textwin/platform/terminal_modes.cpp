@@ -5,6 +5,7 @@ namespace textwin::platform {
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes = info.smcup + info.rmam + info.smkx;
   bytes += modes.console ? kKeypadApplication : kModifyOtherKeysOn;
+  if (modes.xterm) bytes += kMetaSendsEscapeOn;
   if (!info.output.utf8) bytes += info.enacs;
   return bytes;
 }
@@ -19,8 +20,9 @@ std::string query_bytes(const TerminalModes& modes) {
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes;
   if (modes.kitty_pushed) bytes += kKittyPop;
+  if (modes.xterm) bytes += kMetaSendsEscapeBack;
   bytes += modes.console ? kKeypadNumeric : kModifyOtherKeysOff;
-  bytes += info.rmkx + info.smam + info.output.sgr0;
+  bytes += info.rmkx + info.smam + info.output.sgr0 + info.clear;
   if (!info.output.utf8) bytes += info.output.rmacs;
   return bytes + info.cursor_reset + info.rmcup;
 }
