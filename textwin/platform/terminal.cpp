@@ -389,6 +389,8 @@ void Terminal::stdout_char(char ch) {
 std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
+    // A signal may have come after the last look (or without a pipe).
+    if (s.on_wake()) present();
     while (const auto key = s.decoder.next()) {
       // Keys typed while the notice hides the screen act on nothing visible.
       if (!s.too_small && !s.act_as_driver(*key)) return *key;
@@ -400,8 +402,6 @@ std::uint16_t Terminal::next_key() {
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
     const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
     if (ready < 0 && errno != EINTR) s.end_as_hangup();
-    // Whether or not the pipe woke the poll: a signal may have interrupted
-    // it, or have come without a pipe.
     if (s.on_wake()) present();
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0 && !s.read_input()) {
       s.end_as_hangup();
