@@ -577,6 +577,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"\xc3\xa1", 0x00A0}}}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 
+// keys mode names a character of code page 437 by its glyph.
+TEST(TerminalKeyLabel, ShowsTheCodePage437Character) {
+  auto s = termdemo({"keys"}, "xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
+  ASSERT_TRUE(s->send("\xc3\xa9"));
+  ASSERT_TRUE(key_after(*s, 1));
+  EXPECT_EQ(trimmed(s->row_text(2)), "last: 0x0082 'é'");
+  ASSERT_TRUE(s->send("\xe2\x96\x91"));
+  ASSERT_TRUE(key_after(*s, 2));
+  EXPECT_EQ(trimmed(s->row_text(2)), "last: 0x00B0 '░'");
+}
+
 // Alt-a arrives as ESC a only where xterm's "meta sends escape" is on: the
 // program switches it on in xterm and its kin, and nowhere else.
 TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
