@@ -595,7 +595,7 @@ TEST(TerminalKeyLabel, ShowsTheCodePage437Character) {
 TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
   for (const auto& [term, wanted] :
        {std::pair{"xterm-256color", true}, std::pair{"xterm", true}, std::pair{"tmux-256color", false},
-        std::pair{"linux", false}, std::pair{"rxvt-unicode", false}}) {
+        std::pair{"linux", false}, std::pair{"rxvt-unicode", false}, std::pair{"xterm-kitty", false}}) {
     SCOPED_TRACE(term);
     auto s = termdemo({"keys"}, term);
     ASSERT_TRUE(s);

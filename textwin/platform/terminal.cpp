@@ -109,19 +109,21 @@ char erase_character(const termios& settings) {
 }  // namespace
 
 struct Terminal::State {
-  State(TermInfo terminfo, TerminalFamily terminal_family, const termios& found)
+  State(TermInfo terminfo, std::string_view term, const termios& found)
       : info(std::move(terminfo)),
-        family(terminal_family),
+        family(family_of(term)),
+        meta_sends_escape(has_meta_sends_escape(term)),
         saved(found),
         raw(raw_settings(found)),
         encoder(info.output),
-        decoder(KeyDecoderConfig{terminal_family, info.keys, esc_delay_from(std::getenv("ESCDELAY")),
+        decoder(KeyDecoderConfig{family, info.keys, esc_delay_from(std::getenv("ESCDELAY")),
                                  erase_character(found)}),
         break_key(ctrl_letter_code(found.c_cc[VINTR], found.c_lflag)),
         suspend_key(ctrl_letter_code(found.c_cc[VSUSP], found.c_lflag)) {}
 
   TermInfo info;
   TerminalFamily family;
+  bool meta_sends_escape;
   termios saved;
   termios raw;
   ScreenEncoder encoder;
@@ -137,7 +139,7 @@ struct Terminal::State {
   std::string out;
 
   bool console() const { return family == TerminalFamily::linux_console; }
-  TerminalModes modes() const { return {console(), kitty_pushed, family == TerminalFamily::xterm}; }
+  TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape}; }
   bool start();
   void take_over();
   bool on_wake();
@@ -350,7 +352,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     why = "the terminal's settings cannot be read";
     return nullptr;
   }
-  auto state = std::make_unique<State>(std::move(info), family_of(term), saved);
+  auto state = std::make_unique<State>(std::move(info), term, saved);
   if (!state->start()) {
     why = "the terminal cannot be switched to raw mode";
     return nullptr;

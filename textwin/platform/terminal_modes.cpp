@@ -10,6 +10,10 @@ std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   return bytes;
 }
 
+bool has_meta_sends_escape(std::string_view term) {
+  return term.starts_with("xterm") && !term.starts_with("xterm-kitty");
+}
+
 std::string query_bytes(const TerminalModes& modes) {
   // The console has no kitty protocol, and it would take the query for a
   // cursor restore.

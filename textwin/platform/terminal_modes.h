@@ -30,8 +30,13 @@ inline constexpr std::string_view kMetaSendsEscapeBack = "\x1b[?1036r";
 struct TerminalModes {
   bool console = false;       // the Linux console: keypad by DECKPAM, no key modes, no queries
   bool kitty_pushed = false;  // the kitty protocol was pushed and must be popped
-  bool xterm = false;         // xterm and its kin: meta sends escape (others may not know the mode)
+  bool xterm = false;         // meta sends escape (see has_meta_sends_escape)
 };
+
+// Whether the terminal that TERM names has xterm's mode 1036: xterm and the
+// terminals that take its name, but not kitty (whose keyboard protocol sends
+// Alt as a modifier anyway); others are left alone.
+bool has_meta_sends_escape(std::string_view term);
 
 // What goes out when the program starts, before the screen is cleared.
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes);
