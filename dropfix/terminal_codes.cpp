@@ -50,6 +50,10 @@ int AnsiColorOf(int pc_color) {
 std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   int status = 0;
   if (setupterm(nullptr, fd, &status) != OK) {
+    // A refused entry (a printing terminal) may still have been made current.
+    if (cur_term != nullptr) {
+      del_curterm(cur_term);
+    }
     return std::nullopt;
   }
   const std::string setaf = Capability("setaf");

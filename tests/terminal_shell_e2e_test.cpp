@@ -159,30 +159,31 @@ std::unique_ptr<Session> under_strace(const std::vector<std::string>& strace_arg
   return session;
 }
 
-// Which of the program's ioctl calls is the first one that sets the
-// terminal's settings: counted in a traced run, so that the injection hits
-// exactly that call.
-int first_settings_ioctl() {
-  const std::string log = "/tmp/termdemo_ioctls." + std::to_string(::getpid());
-  auto s = under_strace({"-e", "trace=ioctl", "-o", log}, {"cursor"});
+// Which call of `syscall` is the first one whose traced line holds `marker`
+// (counted in a run under strace, so that an injection hits exactly that
+// call; the sanitizers' runtime makes such calls of its own).
+int call_number(const std::string& syscall, const std::string& marker) {
+  const std::string log = "/tmp/termdemo_calls." + std::to_string(::getpid());
+  auto s = under_strace({"-e", "trace=" + syscall, "-o", log}, {"cursor"});
   if (!s || !s->wait_for_text("cursor: small", kTimeout) || !s->send("q") || !s->wait_exit(kTimeout))
     return 0;
   std::ifstream in(log);
   std::string line;
   int count = 0;
-  while (std::getline(in, line)) {
-    if (line.find("ioctl(") == std::string::npos) continue;
+  int found = 0;
+  while (found == 0 && std::getline(in, line)) {
+    if (line.find(syscall + "(") == std::string::npos) continue;
     ++count;
-    if (line.find("TCSETS") != std::string::npos) break;
+    if (line.find(marker) != std::string::npos) found = count;
   }
   ::unlink(log.c_str());
-  return count;
+  return found;
 }
 
 // tcsetattr fails: the "no usable terminal" error, one line and nothing
 // else written, status 2, the settings untouched.
 TEST(TerminalFaults, RawModeRefusedIsNoUsableTerminal) {
-  const int call = first_settings_ioctl();
+  const int call = call_number("ioctl", "TCSETS");
   ASSERT_GT(call, 0);
   auto s = under_strace(
       {"-o", "/dev/null", "-e", "trace=ioctl", "-e", "inject=ioctl:error=EIO:when=" + std::to_string(call)},
@@ -207,8 +208,11 @@ int count_in_file(const std::string& path, const std::string& word) {
 // when the signal has come).
 TEST(TerminalFaults, WithoutTheResizePipeTheNextKeyRedraws) {
   const std::string log = "/tmp/termdemo_winch." + std::to_string(::getpid());
-  auto s = under_strace(
-      {"-o", log, "-e", "trace=pipe2", "-e", "signal=SIGWINCH", "-e", "inject=pipe2:error=EMFILE"}, {"keys"});
+  const int call = call_number("pipe2", "O_NONBLOCK");
+  ASSERT_GT(call, 0);
+  auto s = under_strace({"-o", log, "-e", "trace=pipe2", "-e", "signal=SIGWINCH", "-e",
+                         "inject=pipe2:error=EMFILE:when=" + std::to_string(call)},
+                        {"keys"});
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout)) << s->screen_text();
   const auto signals_seen = [&](int n) {

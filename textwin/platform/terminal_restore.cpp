@@ -141,7 +141,7 @@ extern "C" void on_continue(int) { take_back(); }
 
 void store(int which, std::string_view bytes) {
   const std::size_t length = std::min(bytes.size(), kMaxBytes);
-  std::memcpy(buffers[which], bytes.data(), length);
+  if (length > 0) std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
   lengths[which] = length;
 }
 
