@@ -27,12 +27,14 @@ std::string without_padding(std::string_view cap) {
   std::string out;
   out.reserve(cap.size());
   while (!cap.empty()) {
-    if (cap.starts_with("$<")) {
-      const std::size_t length = delay_length(cap);
-      cap.remove_prefix(length > 0 ? length : 1);
+    const std::size_t delay = cap.starts_with("$<") ? delay_length(cap) : 0;
+    if (delay > 0) {
+      cap.remove_prefix(delay);
       continue;
     }
-    out += cap.front();
+    // A '<' after a '$' (left over, or met on either side of a delay) is
+    // dropped: nothing may read as the start of a delay.
+    if (cap.front() != '<' || out.empty() || out.back() != '$') out += cap.front();
     cap.remove_prefix(1);
   }
   return out;

@@ -12,7 +12,7 @@
 namespace textwin::platform {
 
 // The string without its delays. A "$<" that does not open a well-formed
-// delay loses its '$' as well, so that no "$<" is ever left.
+// delay loses its '<', so that no "$<" is ever left.
 std::string without_padding(std::string_view cap);
 
 }  // namespace textwin::platform
