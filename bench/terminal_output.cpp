@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
+#include "dosfiles/cp437.h"
 #include "textwin/platform/cell_style.h"
-#include "textwin/platform/cp437.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminfo.h"
 
@@ -49,7 +49,8 @@ std::size_t minimal_bytes(const Cells& cells, int colours) {
     const CellStyle style = cell_style(attr, colours);
     if (i == 0 || !(style == last)) bytes += 3 + sgr_params(last, style, i == 0).size();
     last = style;
-    bytes += cp437_to_utf8(static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF)).size();
+    bytes +=
+        dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF)).size();
   }
   return bytes;
 }

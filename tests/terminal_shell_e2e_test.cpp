@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/pty/pty_harness.h"
+#include "tests/support/temp_directory.h"
 #include "tests/termdemo_session.h"
 
 namespace {
@@ -163,7 +164,8 @@ std::unique_ptr<Session> under_strace(const std::vector<std::string>& strace_arg
 // (counted in a run under strace, so that an injection hits exactly that
 // call; the sanitizers' runtime makes such calls of its own).
 int call_number(const std::string& syscall, const std::string& marker) {
-  const std::string log = "/tmp/termdemo_calls." + std::to_string(::getpid());
+  const test_support::TempDirectory dir("termdemo-calls");
+  const std::string log = dir / "strace.log";
   auto s = under_strace({"-e", "trace=" + syscall, "-o", log}, {"cursor"});
   if (!s || !s->wait_for_text("cursor: small", kTimeout) || !s->send("q") || !s->wait_exit(kTimeout))
     return 0;
@@ -176,7 +178,6 @@ int call_number(const std::string& syscall, const std::string& marker) {
     ++count;
     if (line.find(marker) != std::string::npos) found = count;
   }
-  ::unlink(log.c_str());
   return found;
 }
 
@@ -207,7 +208,8 @@ int count_in_file(const std::string& path, const std::string& word) {
 // seen, at the next key after the signal at the latest (strace's log says
 // when the signal has come).
 TEST(TerminalFaults, WithoutTheResizePipeTheNextKeyRedraws) {
-  const std::string log = "/tmp/termdemo_winch." + std::to_string(::getpid());
+  const test_support::TempDirectory dir("termdemo-winch");
+  const std::string log = dir / "strace.log";
   const int call = call_number("pipe2", "O_NONBLOCK");
   ASSERT_GT(call, 0);
   auto s = under_strace({"-o", log, "-e", "trace=pipe2", "-e", "signal=SIGWINCH", "-e",
@@ -232,7 +234,6 @@ TEST(TerminalFaults, WithoutTheResizePipeTheNextKeyRedraws) {
   // 'a' may have come before the first resize was seen, or been dropped.
   EXPECT_TRUE(s->wait_until([](const Session& t) { return t.row_text(2).starts_with("last: 0x3062"); }))
       << s->screen_text();
-  ::unlink(log.c_str());
 }
 
 // The state letter of /proc/PID/stat: 'R' running, 'S' sleeping...

@@ -4,7 +4,10 @@
 // same linear addressing as a direct store (row * 80 + col), so a cursor in
 // column 80 addresses column 0 of the next row on every path.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "textwin/screen.h"
 #include "textwin/video_memory.h"
@@ -36,19 +39,18 @@ Rect clip(int top, int left, int bottom, int right) {
               std::min(right, platform::kScreenCols - 1)};
 }
 
+// One block move of a row's part of the rectangle (which lies on the screen).
 void copy_row(const Rect& rect, int from, int to) {
-  for (int col = rect.left; col <= rect.right; ++col) {
-    video_memory::store(video_memory::cell_number(to, col),
-                        video_memory::load(video_memory::cell_number(from, col)));
-  }
+  std::array<CellWord, platform::kScreenCols> row{};
+  const auto part = std::span(row).first(static_cast<std::size_t>(rect.right - rect.left + 1));
+  video_memory::load_run(video_memory::cell_number(from, rect.left), part);
+  video_memory::store_run(video_memory::cell_number(to, rect.left), part);
 }
 
 void blank_rows(const Rect& rect, int first, int last, int attr) {
   const CellWord blank = cell_word(' ', attr);
   for (int row = first; row <= last; ++row) {
-    for (int col = rect.left; col <= rect.right; ++col) {
-      video_memory::store(video_memory::cell_number(row, col), blank);
-    }
+    video_memory::fill_run(video_memory::cell_number(row, rect.left), rect.right - rect.left + 1, blank);
   }
 }
 

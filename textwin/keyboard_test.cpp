@@ -12,7 +12,8 @@ namespace {
 using KeyboardTest = ScreenTest;
 
 TEST_F(KeyboardTest, GetxchReturnsEachKeyOnceInTheOrderTyped) {
-  const std::uint16_t keys[] = {0x4400, 0x011B, 0x1C0A, 0x1C0D, 0x342E, 0x532E, 0x4B00, 0x1E61};
+  const std::uint16_t keys[] = {kKeyF10,  kKeyEsc, kKeyCtrlEnter, kKeyEnter, kKeyFullStop, kKeyKeypadFullStop,
+                                kKeyLeft, 0x1E61};
   for (const std::uint16_t key : keys) screen.type(key);
   for (const std::uint16_t key : keys) EXPECT_EQ(getxch(), key);
   EXPECT_EQ(screen.keys_left(), 0u);
@@ -20,7 +21,7 @@ TEST_F(KeyboardTest, GetxchReturnsEachKeyOnceInTheOrderTyped) {
 }
 
 TEST_F(KeyboardTest, GetxchShowsTheScreenBeforeItWaits) {
-  screen.type(0x1C0D);
+  screen.type(kKeyEnter);
   printc(0, 0, 0x1E, 'A');
   getxch();
   EXPECT_EQ(screen.presents(), 1u);
@@ -39,13 +40,13 @@ TEST_F(KeyboardTest, CapsonSetsCapsLockAndNoOtherFlag) {
 }
 
 TEST_F(KeyboardTest, AfterCapsonLettersArriveWithTheirCaseInverted) {
-  screen.type({0x1E61, 0x1E41, 0x0231, 0x4400, 0x342E});
+  screen.type({0x1E61, 0x1E41, 0x0231, kKeyF10, kKeyFullStop});
   capson();
   EXPECT_EQ(getxch(), 0x1E41);  // a gives A
   EXPECT_EQ(getxch(), 0x1E61);  // Shift-A gives a
   EXPECT_EQ(getxch(), 0x0231);
-  EXPECT_EQ(getxch(), 0x4400);
-  EXPECT_EQ(getxch(), 0x342E);
+  EXPECT_EQ(getxch(), kKeyF10);
+  EXPECT_EQ(getxch(), kKeyFullStop);
 }
 
 }  // namespace

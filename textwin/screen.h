@@ -75,6 +75,11 @@ CellWord readchat();
 CellWord read_cell(int row, int col);
 void read_run(int row, int col, std::span<CellWord> run);
 void write_run(int row, int col, std::span<const CellWord> run);
+// count cells from (row, col) on, every one the word as it is: plain stores
+// on the direct path, one retrace wait a cell with snow_wait, and with
+// via_bios one write of the character count times from the first cell on
+// the screen, where the cursor is left.
+void fill_run(int row, int col, int count, CellWord word);
 
 // --- Cursor position and shape (cursor.cpp) ----------------------------------
 // The BIOS keeps the position as two bytes: gotoxy_ keeps each value's low byte.

@@ -1,13 +1,14 @@
 // A test fixture for everything built on the screen layer: a fresh headless
-// platform installed for the test, and _vinfo and the remembered cursor
-// shape back at their start values before and after it.
+// platform installed for the test, and all of the library's state (_vinfo,
+// the remembered cursor shape, _winfo and its windows) back at its start
+// before and after it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "textwin/cursor_memory.h"
+#include "textwin/library_reset.h"
 #include "textwin/platform/headless.h"
 #include "textwin/screen.h"
 
@@ -36,14 +37,12 @@ inline const auto kAllVideoPaths =
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _vinfo = VideoInfo{};
-    remembered_cursor() = RememberedCursor{};
+    reset_library();
     platform::install(screen);
   }
   void TearDown() override {
     platform::uninstall();
-    _vinfo = VideoInfo{};
-    remembered_cursor() = RememberedCursor{};
+    reset_library();
   }
 
   platform::Headless screen;

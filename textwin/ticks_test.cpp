@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "textwin/keyboard.h"
 #include "textwin/screen_fixture.h"
 
 namespace textwin {
@@ -67,7 +68,7 @@ class SteppedClock final : public platform::Platform {
   int waits = 0;
 
  protected:
-  std::uint16_t next_key() override { return 0x011B; }
+  std::uint16_t next_key() override { return kKeyEsc; }
 
  private:
   std::uint32_t ticks_;

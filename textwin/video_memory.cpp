@@ -21,10 +21,11 @@ struct Overlap {
 };
 
 Overlap on_screen_part(std::int64_t first, std::size_t count) {
-  const std::int64_t begin = std::clamp<std::int64_t>(-first, 0, static_cast<std::int64_t>(count));
-  const std::int64_t end =
-      std::clamp<std::int64_t>(platform::kCellCount - first, begin, static_cast<std::int64_t>(count));
-  return Overlap{static_cast<std::size_t>(begin), static_cast<std::size_t>(end)};
+  const CellSpan cells = on_screen_cells(first, static_cast<std::int64_t>(count));
+  if (cells.begin >= cells.end) {
+    return Overlap{0, 0};
+  }
+  return Overlap{static_cast<std::size_t>(cells.begin - first), static_cast<std::size_t>(cells.end - first)};
 }
 
 bool is_attribute_byte(std::int64_t offset) { return (offset & 1) != 0; }
@@ -56,6 +57,20 @@ void store_run(std::int64_t first, std::span<const CellWord> run) {
     const auto to = platform::current().cells.begin() + (first + static_cast<std::int64_t>(part.begin));
     std::copy(run.begin() + static_cast<std::ptrdiff_t>(part.begin),
               run.begin() + static_cast<std::ptrdiff_t>(part.end), to);
+  }
+}
+
+CellSpan on_screen_cells(std::int64_t first, std::int64_t count) {
+  const std::int64_t end = count > 0 ? first + count : first;
+  return CellSpan{std::clamp<std::int64_t>(first, 0, platform::kCellCount),
+                  std::clamp<std::int64_t>(end, 0, platform::kCellCount)};
+}
+
+void fill_run(std::int64_t first, std::int64_t count, CellWord word) {
+  const CellSpan part = on_screen_cells(first, count);
+  if (part.begin < part.end) {
+    auto& cells = platform::current().cells;
+    std::fill(cells.begin() + part.begin, cells.begin() + part.end, word);
   }
 }
 

@@ -48,6 +48,15 @@ void store(std::int64_t cell, CellWord word);
 // or is dropped.
 void load_run(std::int64_t first, std::span<CellWord> run);
 void store_run(std::int64_t first, std::span<const CellWord> run);
+// count cells from cell first on become word; the part off the screen is dropped.
+void fill_run(std::int64_t first, std::int64_t count, CellWord word);
+// The cells of a run of count cells from first that lie on the screen, as
+// cell numbers [begin, end); empty when begin >= end.
+struct CellSpan {
+  std::int64_t begin;
+  std::int64_t end;
+};
+CellSpan on_screen_cells(std::int64_t first, std::int64_t count);
 
 std::uint8_t load_byte(std::int64_t offset);
 void store_byte(std::int64_t offset, std::uint8_t value);

@@ -1,5 +1,6 @@
 // Runs of cells, as saving and restoring a screen area needs them: one cell,
-// or n consecutive cells of one row copied to or from a buffer of cell words.
+// or n consecutive cells of one row copied to or from a buffer of cell words,
+// or filled with one word.
 // The words are copied exactly on every path, with no attribute mapping, so
 // an area written back is the area that was read. The BIOS path visits cell
 // after cell with the cursor and leaves it on the last one it visited.
@@ -66,6 +67,24 @@ void write_run(int row, int col, std::span<const CellWord> run) {
     cgawriten(run.data(), video_memory::video_offset(first), static_cast<int>(run.size()));
   } else {
     video_memory::store_run(first, run);
+  }
+}
+
+void fill_run(int row, int col, int count, CellWord word) {
+  const std::int64_t first = video_memory::cell_number(row, col);
+  if (_vinfo.via_bios != 0) {
+    const video_memory::CellSpan part = video_memory::on_screen_cells(first, count);
+    if (part.begin < part.end) {
+      video_memory::put_cursor_on(part.begin);
+      bios::write_char_attr(word & 0xFF, word >> 8, static_cast<int>(part.end - part.begin));
+    }
+  } else if (_vinfo.snow_wait != 0) {
+    const video_memory::CellSpan part = video_memory::on_screen_cells(first, count);
+    for (std::int64_t cell = part.begin; cell < part.end; ++cell) {
+      cgawrword(video_memory::video_offset(cell), word);
+    }
+  } else {
+    video_memory::fill_run(first, count, word);
   }
 }
 

@@ -1,18 +1,28 @@
 // The headless platform: everything in memory, nothing shown.
 #include "textwin/platform/headless.h"
 
+#include "textwin/keyboard.h"
+
 namespace textwin::platform {
 
-void Headless::type(std::uint16_t key) { keys_.push_back(key); }
+void Headless::type(std::uint16_t key) {
+  keys_.push_back(key);
+  esc_given_dry_ = false;
+}
 
 void Headless::type(std::initializer_list<std::uint16_t> keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
+  esc_given_dry_ = false;
 }
 
 std::uint16_t Headless::next_key() {
   if (keys_.empty()) {
+    if (esc_given_dry_) {
+      throw KeysRanOut();
+    }
     ran_dry_ = true;
-    return 0x011B;
+    esc_given_dry_ = true;
+    return kKeyEsc;
   }
   const std::uint16_t key = keys_.front();
   keys_.pop_front();
@@ -55,6 +65,7 @@ void Headless::reset() {
   keyboard_flags = 0;
   keys_.clear();
   ran_dry_ = false;
+  esc_given_dry_ = false;
   ticks_ = 0;
   waits_ = 0;
   tick_reads_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,18 @@
 
 namespace textwin::platform {
 
+// What a read throws once the scripted keys are gone and Esc has not ended
+// the loop that reads them.
+struct KeysRanOut : std::runtime_error {
+  KeysRanOut() : std::runtime_error("the scripted keys ran out and the loop read on") {}
+};
+
 class Headless final : public Platform {
  public:
-  // Keys: queued in the order given. A read with none left returns Esc
-  // (0x011B), so that a reading loop under test always ends, and marks the
-  // platform as having run dry.
+  // Keys: queued in the order given. A read with none left returns Esc and
+  // marks the platform as having run dry; a loop that reads on without new
+  // keys typed (one where Esc is switched off, or ignored) gets KeysRanOut
+  // thrown at its next read, so that no loop under test can wait for ever.
   void type(std::uint16_t key);
   void type(std::initializer_list<std::uint16_t> keys);
   std::size_t keys_left() const { return keys_.size(); }
@@ -60,6 +68,7 @@ class Headless final : public Platform {
  private:
   std::deque<std::uint16_t> keys_;
   bool ran_dry_ = false;
+  bool esc_given_dry_ = false;  // since keys were last typed
   std::uint32_t ticks_ = 0;
   std::size_t waits_ = 0;
   std::size_t tick_reads_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "textwin/keyboard.h"
+
 namespace textwin::platform {
 namespace {
 
@@ -15,13 +17,26 @@ TEST(Headless, StartsBlankInTheStartAttributeWithTheStartCursor) {
 
 TEST(Headless, KeysComeInTheOrderTypedThenEscWhenDry) {
   Headless screen;
-  screen.type({0x4400, 0x1C0D});
-  EXPECT_EQ(screen.read_key(), 0x4400);
-  EXPECT_EQ(screen.read_key(), 0x1C0D);
+  screen.type({kKeyF10, kKeyEnter});
+  EXPECT_EQ(screen.read_key(), kKeyF10);
+  EXPECT_EQ(screen.read_key(), kKeyEnter);
   EXPECT_FALSE(screen.ran_dry());
-  EXPECT_EQ(screen.read_key(), 0x011B);
+  EXPECT_EQ(screen.read_key(), kKeyEsc);
   EXPECT_TRUE(screen.ran_dry());
   EXPECT_EQ(screen.presents(), 3u);
+}
+
+// A loop that does not end on Esc (Esc switched off in a form) must still
+// end: the next dry read throws instead of blocking or handing out Esc again.
+TEST(Headless, ReadingOnAfterTheDryEscThrowsUntilKeysAreTyped) {
+  Headless screen;
+  EXPECT_EQ(screen.read_key(), kKeyEsc);
+  EXPECT_THROW(screen.read_key(), KeysRanOut);
+  EXPECT_THROW(screen.read_key(), KeysRanOut);
+  screen.type(kKeyTab);
+  EXPECT_EQ(screen.read_key(), kKeyTab);
+  EXPECT_EQ(screen.read_key(), kKeyEsc);
+  EXPECT_THROW(screen.read_key(), KeysRanOut);
 }
 
 TEST(Headless, CapsLockInvertsLettersOnly) {
@@ -31,8 +46,14 @@ TEST(Headless, CapsLockInvertsLettersOnly) {
     std::uint16_t out;
   };
   const Case cases[] = {
-      {0x1E61, 0x00, 0x1E61}, {0x1E61, 0x40, 0x1E41}, {0x1E41, 0x40, 0x1E61}, {0x0231, 0x40, 0x0231},
-      {0x4400, 0x40, 0x4400}, {0x1E61, 0xBF, 0x1E61}, {0x1C0A, 0x40, 0x1C0A}, {0x0000, 0x40, 0x0000},
+      {0x1E61, 0x00, 0x1E61},
+      {0x1E61, 0x40, 0x1E41},
+      {0x1E41, 0x40, 0x1E61},
+      {0x0231, 0x40, 0x0231},
+      {kKeyF10, 0x40, kKeyF10},
+      {0x1E61, 0xBF, 0x1E61},
+      {kKeyCtrlEnter, 0x40, kKeyCtrlEnter},
+      {0x0000, 0x40, 0x0000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(apply_caps_lock(c.in, c.flags), c.out) << std::hex << c.in;

@@ -1,12 +1,14 @@
 // PC codes of keystrokes: the US layout's scan codes for the character keys
 // and the keyboard service's table for the named keys, column by modifier.
+// The codes the library acts on are written by their names in keyboard.h.
 #include "textwin/platform/key_codes.h"
 
 #include <array>
 #include <map>
 #include <string_view>
 
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
+#include "textwin/keyboard.h"
 #include "textwin/platform/key_text.h"
 
 namespace textwin::platform::keys {
@@ -80,33 +82,33 @@ std::optional<std::uint16_t> char_code(char32_t ch, std::uint8_t mods) {
 // Plain, Shift, Ctrl, Alt; 0 where the PC gives nothing.
 using Columns = std::array<std::uint16_t, 4>;
 constexpr std::array<Columns, static_cast<std::size_t>(Named::count)> kNamed = {{
-    {0, 0, 0, 0},                      // none
-    {0x011B, 0x011B, 0x011B, 0x0100},  // esc
-    {0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},  // enter
-    {0x0F09, 0x0F00, 0x9400, 0xA500},  // tab
-    {0x0E08, 0x0E08, 0x0E7F, 0x0E00},  // backspace
-    {0x3B00, 0x5400, 0x5E00, 0x6800},  // f1
-    {0x3C00, 0x5500, 0x5F00, 0x6900},  // f2
-    {0x3D00, 0x5600, 0x6000, 0x6A00},  // f3
-    {0x3E00, 0x5700, 0x6100, 0x6B00},  // f4
-    {0x3F00, 0x5800, 0x6200, 0x6C00},  // f5
-    {0x4000, 0x5900, 0x6300, 0x6D00},  // f6
-    {0x4100, 0x5A00, 0x6400, 0x6E00},  // f7
-    {0x4200, 0x5B00, 0x6500, 0x6F00},  // f8
-    {0x4300, 0x5C00, 0x6600, 0x7000},  // f9
-    {0x4400, 0x5D00, 0x6700, 0x7100},  // f10
-    {0x8500, 0x8700, 0x8900, 0x8B00},  // f11
-    {0x8600, 0x8800, 0x8A00, 0x8C00},  // f12
-    {0x4700, 0x4700, 0x7700, 0x9700},  // home
-    {0x4800, 0x4800, 0x8D00, 0x9800},  // up
-    {0x4900, 0x4900, 0x8400, 0x9900},  // page_up
-    {0x4B00, 0x4B00, 0x7300, 0x9B00},  // left
-    {0x4D00, 0x4D00, 0x7400, 0x9D00},  // right
-    {0x4F00, 0x4F00, 0x7500, 0x9F00},  // end
-    {0x5000, 0x5000, 0x9100, 0xA000},  // down
-    {0x5100, 0x5100, 0x7600, 0xA100},  // page_down
-    {0x5200, 0x5200, 0x9200, 0xA200},  // insert
-    {0x5300, 0x5300, 0x9300, 0xA300},  // del
+    {0, 0, 0, 0},                                               // none
+    {kKeyEsc, kKeyEsc, kKeyEsc, 0x0100},                        // esc
+    {kKeyEnter, kKeyEnter, kKeyCtrlEnter, 0x1C00},              // enter
+    {kKeyTab, kKeyShiftTab, 0x9400, 0xA500},                    // tab
+    {kKeyBackspace, kKeyBackspace, kKeyCtrlBackspace, 0x0E00},  // backspace
+    {0x3B00, 0x5400, 0x5E00, 0x6800},                           // f1
+    {0x3C00, 0x5500, 0x5F00, 0x6900},                           // f2
+    {0x3D00, 0x5600, 0x6000, 0x6A00},                           // f3
+    {0x3E00, 0x5700, 0x6100, 0x6B00},                           // f4
+    {0x3F00, 0x5800, 0x6200, 0x6C00},                           // f5
+    {0x4000, 0x5900, 0x6300, 0x6D00},                           // f6
+    {0x4100, 0x5A00, 0x6400, 0x6E00},                           // f7
+    {0x4200, 0x5B00, 0x6500, 0x6F00},                           // f8
+    {0x4300, 0x5C00, 0x6600, 0x7000},                           // f9
+    {kKeyF10, 0x5D00, 0x6700, 0x7100},                          // f10
+    {0x8500, 0x8700, 0x8900, 0x8B00},                           // f11
+    {0x8600, 0x8800, 0x8A00, 0x8C00},                           // f12
+    {kKeyHome, kKeyHome, kKeyCtrlHome, 0x9700},                 // home
+    {kKeyUp, kKeyUp, 0x8D00, 0x9800},                           // up
+    {0x4900, 0x4900, 0x8400, 0x9900},                           // page_up
+    {kKeyLeft, kKeyLeft, kKeyCtrlLeft, 0x9B00},                 // left
+    {kKeyRight, kKeyRight, kKeyCtrlRight, 0x9D00},              // right
+    {kKeyEnd, kKeyEnd, kKeyCtrlEnd, 0x9F00},                    // end
+    {kKeyDown, kKeyDown, 0x9100, 0xA000},                       // down
+    {0x5100, 0x5100, 0x7600, 0xA100},                           // page_down
+    {kKeyIns, kKeyIns, 0x9200, 0xA200},                         // insert
+    {kKeyDel, kKeyDel, 0x9300, 0xA300},                         // del
     // Keypad with Num Lock on: Shift gives the cursor key, as on the PC.
     {0x5230, 0x5200, 0x9200, 0},       // kp0
     {0x4F31, 0x4F00, 0x7500, 0},       // kp1
@@ -146,6 +148,18 @@ std::size_t column(std::uint8_t mods) {
 constexpr std::array<std::string_view, 4> kPrefixes = {"", "Shift-", "Ctrl-", "Alt-"};
 constexpr std::array<std::uint8_t, 4> kColumnMods = {0, kShift, kCtrl, kAlt};
 
+// A character's name: its glyph in quotes. Appended piece by piece, since
+// g++ 12 at -O3 takes `"'" + glyph + "'"` for an overlapping copy (a false
+// -Wrestrict).
+std::string quoted(std::string_view glyph) {
+  std::string name;
+  name.reserve(glyph.size() + 2);
+  name += '\'';
+  name += glyph;
+  name += '\'';
+  return name;
+}
+
 // Every code some stroke gives, named after the first stroke found: plain
 // before modified, named keys before characters before the keypad, so that
 // 0x4800 is "Up" and 0x352F is "'/'".
@@ -162,7 +176,7 @@ std::map<std::uint16_t, std::string> build_names() {
   add_named(Named::esc, Named::del);
   names.emplace(0x3920, "Space");
   for (char32_t ch = 0x21; ch < 0x7F; ++ch) {
-    names.emplace(*char_code(ch, 0), std::string("'") + static_cast<char>(ch) + "'");
+    names.emplace(*char_code(ch, 0), quoted(std::string(1, static_cast<char>(ch))));
   }
   for (std::size_t col = 2; col < 4; ++col) {
     for (const auto row : kUnshifted) {
@@ -177,7 +191,7 @@ std::map<std::uint16_t, std::string> build_names() {
   for (unsigned byte = 1; byte < 256; ++byte) {
     if (byte >= 0x20 && byte < 0x7F) continue;
     names.emplace(static_cast<std::uint16_t>(byte),
-                  "'" + platform::cp437_to_utf8(static_cast<std::uint8_t>(byte)) + "'");
+                  quoted(dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(byte))));
   }
   return names;
 }

@@ -272,14 +272,19 @@ TEST(KeyDecoderTerminfo, RealEntries) {
   check_table(TerminalFamily::xterm, kXterm, xterm_entry);
 }
 
-TEST(KeyDecoderTerminfo, NamesForTheBackEnd) {
-  std::vector<std::string> names;
-  for (const char* name : terminfo_key_names()) names.emplace_back(name);
-  for (const char* wanted :
-       {"kcub1", "kcuf1", "kcuu1", "kcud1", "khome", "kend", "kich1", "kdch1", "kf1", "kf10", "kf12", "kcbt",
-        "kbs", "kent", "kLFT5", "kRIT5", "kHOM5", "kEND5", "kpDOT"}) {
-    EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+// Every name the back end asks terminfo for is one the decoder uses: its
+// string, here one no family knows, becomes a key; a name outside the list
+// is ignored. (kbs is a single byte and has a test of its own.)
+TEST(KeyDecoderTerminfo, EveryNameAskedForIsUsed) {
+  const std::string unknown = "\x1b[99~";
+  ASSERT_EQ(decode(TerminalFamily::other, unknown), Codes{});
+  for (const char* name : terminfo_key_names()) {
+    if (std::string(name) == "kbs") continue;
+    const Codes codes = decode(TerminalFamily::other, unknown, {{name, unknown}});
+    ASSERT_EQ(codes.size(), 1u) << name;
+    EXPECT_NE(key_name(codes[0]), "") << name;
   }
+  EXPECT_EQ(decode(TerminalFamily::other, unknown, {{"kf63", unknown}}), Codes{});
 }
 
 // A lone Esc is told from the start of a sequence by the wait alone.

@@ -1,0 +1,188 @@
+// Random windows and random text. The first bytes choose the video path,
+// monochrome mapping, tab width and fill character; the rest is a script of
+// operations: open a window anywhere on the screen (box types 0 to 6), close
+// one, title, shadow, write bytes with wputs and wprintf (escape commands and
+// their argument bytes included), move, clear, scroll, and make one of the
+// next allocations fail. While text is written no cell outside the active
+// window's interior may change; a refused wopen or wshadow changes nothing;
+// and closing every window gives back the first screen's cells exactly, with
+// every block given back (the cursor stays where the last restore left it).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "textwin/allocation.h"
+#include "textwin/library_reset.h"
+#include "textwin/output.h"
+#include "textwin/platform/headless.h"
+#include "textwin/window.h"
+
+namespace {
+
+using namespace textwin;
+using Cells = std::array<CellWord, platform::kCellCount>;
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+class Script {
+ public:
+  Script(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool done() const { return next_ >= size_; }
+  int byte() { return done() ? 0 : data_[next_++]; }
+  int below(int n) { return byte() % n; }
+  std::string bytes(std::size_t count) {
+    std::string taken;
+    while (taken.size() < count && !done()) taken.push_back(static_cast<char>(byte()));
+    return taken;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t next_ = 0;
+};
+
+platform::Headless& screen() {
+  static platform::Headless headless;
+  return headless;
+}
+
+// Whether every cell outside the active window's interior is as it was.
+bool only_interior_changed(const Cells& before) {
+  const WindowRecord& w = *_winfo.active;
+  const int b = w.has_border;
+  for (int cell = 0; cell < platform::kCellCount; ++cell) {
+    const int row = cell / platform::kScreenCols;
+    const int col = cell % platform::kScreenCols;
+    const bool inside = row >= w.top + b && row <= w.bottom - b && col >= w.left + b && col <= w.right - b;
+    if (!inside && screen().cells[static_cast<std::size_t>(cell)] != before[static_cast<std::size_t>(cell)]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void open_window(Script& script) {
+  const int top = script.below(platform::kScreenRows);
+  const int bottom = top + script.below(platform::kScreenRows - top);
+  const int left = script.below(platform::kScreenCols);
+  const int right = left + script.below(platform::kScreenCols - left);
+  const int box_type = script.below(kBoxTypes + 1);
+  const int border_attr = script.byte();
+  const int window_attr = script.byte();
+  const Cells before = screen().cells;
+  const std::int16_t total = _winfo.total;
+  if (wopen(top, left, bottom, right, box_type, border_attr, window_attr) == 0) {
+    check(screen().cells == before && _winfo.total == total && _winfo.error != WERR_NONE);
+  }
+}
+
+void shadow(Script& script) {
+  const Cells before = screen().cells;
+  if (wshadow(script.byte()) == WERR_NOMEM) {
+    check(screen().cells == before);
+  }
+}
+
+// Text for wputs: the two NULs after it are there for argument bytes, as
+// the caller of wputs must supply every one before the terminating NUL.
+void write_text(Script& script) {
+  const int how = script.below(4);
+  const std::string text = script.bytes(static_cast<std::size_t>(script.below(96)));
+  const std::string padded = text + std::string(2, '\0');
+  const Cells before = screen().cells;
+  switch (how) {
+    case 0: check(wputs(padded.c_str()) == WERR_NONE); break;
+    case 1: check(wprintf("%s", text.c_str()) == WERR_NONE); break;
+    case 2: check(wprintf("%s%c%c", text.c_str(), script.byte(), script.byte()) == WERR_NONE); break;
+    default:
+      check(wprintf("%s%s%s%.40s", text.c_str(), text.c_str(), text.c_str(), text.c_str()) == WERR_NONE);
+  }
+  check(only_interior_changed(before));
+}
+
+void move_or_clear(Script& script) {
+  const int row = script.byte() - 8;
+  const int col = script.byte() - 8;
+  const Cells before = screen().cells;
+  switch (script.below(8)) {
+    case 0: wgotoxy(row, col); break;
+    case 1: wpgotoxy(row, col * 4); break;
+    case 2: wclreol(); break;
+    case 3: wclreos(); break;
+    case 4: wcclear(script.byte()); break;
+    case 5: wscroll(script.below(30), script.below(2)); break;
+    case 6: wprintc(row, col, script.byte(), script.byte()); break;
+    default: wdupc(script.byte(), script.below(40)); break;
+  }
+  check(only_interior_changed(before));
+}
+
+void run(Script& script, std::deque<std::string>& titles) {
+  while (!script.done()) {
+    const bool open = _winfo.total != 0;
+    switch (script.below(8)) {
+      case 0: open_window(script); break;
+      case 1: wclose(); break;
+      case 2:
+        titles.push_back(script.bytes(static_cast<std::size_t>(script.below(90))));
+        wtitle(script.below(5) == 0 ? nullptr : titles.back().c_str(), script.below(4), script.byte());
+        break;
+      case 3:
+        if (script.below(3) == 0) {
+          wshadoff();
+        } else {
+          shadow(script);
+        }
+        break;
+      case 4:
+      case 5:
+        if (open) write_text(script);
+        break;
+      case 6:
+        if (open) move_or_clear(script);
+        break;
+      default: allocation::fail_nth(static_cast<std::size_t>(script.below(3) + 1)); break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  platform::install(screen());
+  reset_library();
+  screen().reset();
+  Script script(data, size);
+  const int settings = script.byte();
+  _vinfo.snow_wait = settings % 3 == 1 ? 1 : 0;
+  _vinfo.via_bios = settings % 3 == 2 ? 1 : 0;
+  _vinfo.mono_map = (settings & 0x80) != 0 ? 1 : 0;
+  _winfo.tab_width = static_cast<std::uint8_t>(script.below(17));
+  _winfo.fill_char = static_cast<std::uint8_t>(script.byte());
+  for (std::size_t i = 0; i < screen().cells.size(); ++i) {
+    screen().cells[i] = static_cast<CellWord>((i * 2654435761u) >> 7);
+  }
+  gotoxy_(script.below(platform::kScreenRows), script.below(platform::kScreenCols));
+  const Cells first = screen().cells;
+  const std::size_t held = allocation::blocks_held();
+
+  std::deque<std::string> titles;  // alive while the windows hold them
+  run(script, titles);
+  allocation::fail_nth(0);
+  if (_winfo.total != 0) {
+    check(wcloseall() == WERR_NONE);
+  }
+  check(screen().cells == first);
+  check(allocation::blocks_held() == held);
+  reset_library();
+  platform::uninstall();
+  return 0;
+}

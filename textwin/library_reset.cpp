@@ -1,0 +1,20 @@
+// The one reset of the library's state. Each module with state of its own
+// adds its share here.
+#include "textwin/library_reset.h"
+
+#include "textwin/allocation.h"
+#include "textwin/cursor_memory.h"
+#include "textwin/screen.h"
+#include "textwin/window.h"
+
+namespace textwin {
+
+void reset_library() {
+  discard_windows();
+  _winfo = WindowInfo{};
+  _vinfo = VideoInfo{};
+  remembered_cursor() = RememberedCursor{};
+  allocation::reset();
+}
+
+}  // namespace textwin

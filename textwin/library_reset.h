@@ -1,0 +1,20 @@
+// All of the library's state back at its start, for tests: before and after
+// each one, so that what a test leaves (open windows, a help stack, a
+// changed setting or a failure asked of the allocation point) reaches
+// neither the next test nor a leak report.
+#pragma once
+
+namespace textwin {
+
+// _vinfo, the remembered cursor shape, _winfo (and with it the next handle
+// and the help stack's pointer), every open window's blocks given back, no
+// allocation failure pending. The screen is not touched.
+void reset_library();
+
+// The window stack's share: every open window's record, saved area and
+// shadow given back, nothing drawn; _winfo.active and _winfo.total left
+// empty. A form still hung on a window is its own module's to give back,
+// before this runs.
+void discard_windows();
+
+}  // namespace textwin

@@ -1,0 +1,131 @@
+// The window stack: opening pushes a window (its area saved, border drawn,
+// interior filled), closing pops the active one and puts its area back.
+// _winfo.active is the top, each record's below the next; _winfo.total
+// counts the chain and _winfo.last_handle the windows ever opened.
+#include "textwin/allocation.h"
+#include "textwin/interior.h"
+#include "textwin/library_reset.h"
+#include "textwin/status.h"
+#include "textwin/window.h"
+
+namespace textwin {
+
+namespace {
+
+std::uint8_t byte(int value) { return static_cast<std::uint8_t>(value); }
+
+bool valid_box_type(int box_type) { return box_type >= 0 && box_type < kBoxTypes; }
+
+void release_window(WindowRecord* window) {
+  allocation::release(window->save_buffer);
+  allocation::release(window->shadow_buffer);
+  allocation::release(window);
+}
+
+WindowRecord* make_record(int top, int left, int bottom, int right, int box_type) {
+  auto* window = allocation::allocate<WindowRecord>();
+  if (window == nullptr) {
+    return nullptr;
+  }
+  window->save_buffer = wsave(top, left, bottom, right);
+  if (window->save_buffer == nullptr) {
+    allocation::release(window);
+    return nullptr;
+  }
+  window->top = byte(top);
+  window->left = byte(left);
+  window->bottom = byte(bottom);
+  window->right = byte(right);
+  window->box_type = byte(box_type);
+  window->has_border = box_type == kBoxNone ? 0 : 1;
+  return window;
+}
+
+void draw(const WindowRecord& window) {
+  if (window.has_border != 0) {
+    box_(window.top, window.left, window.bottom, window.right, window.box_type, window.border_attr);
+  }
+  const Interior inside = interior_of(window);
+  fill_(inside.top, inside.left, inside.bottom, inside.right, _winfo.fill_char, window.window_attr);
+}
+
+}  // namespace
+
+WINDOW wopen(int top, int left, int bottom, int right, int box_type, int border_attr, int window_attr) {
+  if (!valid_box_type(box_type)) {
+    report(WERR_BOXTYPE);
+    return 0;
+  }
+  const int b = box_type == kBoxNone ? 0 : 1;
+  if (bottom - b < top || right - b < left) {
+    report(WERR_COORD);
+    return 0;
+  }
+  int cursor_row = 0;
+  int cursor_col = 0;
+  readcur(cursor_row, cursor_col);
+  WindowRecord* window = make_record(top, left, bottom, right, box_type);
+  if (window == nullptr) {
+    report(WERR_NOMEM);
+    return 0;
+  }
+  window->border_attr = byte(mapattr(border_attr));
+  window->window_attr = byte(mapattr(window_attr));
+  window->text_attr = window->window_attr;
+  window->below = _winfo.active;
+  _winfo.active = window;
+  draw(*window);
+  const Interior inside = interior_of(*window);
+  window->cursor_row = byte(inside.top);
+  window->cursor_col = byte(inside.left);
+  ++_winfo.total;
+  ++_winfo.last_handle;
+  // A bordered window without interior rows or columns opens all the same,
+  // with the screen's cursor where it was (the BIOS path moved it).
+  if (wgotoxy(0, 0) != WERR_NONE) {
+    gotoxy_(cursor_row, cursor_col);
+  }
+  report(WERR_NONE);
+  return _winfo.last_handle;
+}
+
+std::int16_t wclose() {
+  if (_winfo.total == 0) {
+    return report(WERR_NOWINDOW);
+  }
+  WindowRecord* window = _winfo.active;
+  wshadoff();
+  wrestore(window->save_buffer);
+  window->save_buffer = nullptr;
+  _winfo.active = window->below;
+  --_winfo.total;
+  // After the last window the cursor stays where the restore left it.
+  if (_winfo.total != 0) {
+    gotoxy_(_winfo.active->cursor_row, _winfo.active->cursor_col);
+  }
+  release_window(window);
+  return report(WERR_NONE);
+}
+
+std::int16_t wcloseall() {
+  if (_winfo.total == 0) {
+    return report(WERR_NOWINDOW);
+  }
+  while (_winfo.total != 0) {
+    if (wclose() != WERR_NONE) {
+      return _winfo.error;
+    }
+  }
+  return report(WERR_NONE);
+}
+
+void discard_windows() {
+  while (_winfo.active != nullptr) {
+    WindowRecord* window = _winfo.active;
+    _winfo.active = window->below;
+    release_window(window);
+  }
+  _winfo.total = 0;
+}
+
+}  // namespace textwin
