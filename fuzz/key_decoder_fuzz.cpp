@@ -1,11 +1,10 @@
 // Feeds the key decoder random terminal input. The first three bytes choose
 // the family, the Esc wait, terminfo's kbs, the erase character and the
 // console shift state; the rest is the input. It is decoded three ways: in
-// one read; in random pieces
-// that arrive within the wait (which must give exactly the same keys and
-// replies); and in random pieces at random times with advance() called at
-// random. Every key must be one the keyboard table names, and once the wait
-// has run out nothing may be held back.
+// one read; in random pieces that arrive within the wait (which must give
+// exactly the same keys and replies); and in random pieces at random times
+// with advance() called at random. Every key must be one the keyboard table
+// names, and once the wait has run out nothing may be held back.
 #include <cstdint>
 #include <cstdlib>
 #include <random>
