@@ -392,7 +392,7 @@ std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
     // A signal may have come after the last look (or without a pipe).
-    if (s.on_wake()) present();
+    if (wake_pending() && s.on_wake()) present();
     while (const auto key = s.decoder.next()) {
       // Keys typed while the notice hides the screen act on nothing visible.
       if (!s.too_small && !s.act_as_driver(*key)) return *key;

@@ -44,6 +44,8 @@ void wake(int reason) {
   errno = saved_errno;
 }
 
+bool wake_pending() { return reasons.load() != 0; }
+
 int take_wake() {
   // The pipe first: a signal after this leaves a byte behind (one spare
   // wake-up), never a reason without a byte.

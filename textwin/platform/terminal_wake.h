@@ -18,6 +18,8 @@ void close_wake();
 int wake_fd();
 // Safe in a signal handler: notes the reason and writes a byte.
 void wake(int reason);
+// Whether a reason has been noted since the last take_wake (no system call).
+bool wake_pending();
 // The reasons noted since the last call (0: none), the pipe emptied.
 int take_wake();
 
