@@ -30,6 +30,19 @@ inline std::unique_ptr<pty::Session> termdemo(const std::vector<std::string>& ar
   return session;
 }
 
+inline std::string trimmed(std::string text);
+
+// termdemo in keys mode, once it shows "count: 0"; null (and a failure) when
+// it does not get there.
+inline std::unique_ptr<pty::Session> keys_mode(const std::string& term, pty::Options options = {}) {
+  auto session = termdemo({"keys"}, term, std::move(options));
+  if (session && !session->wait_for_text("count: 0", kTimeout)) {
+    ADD_FAILURE() << "keys mode did not start:\n" << session->screen_text();
+    return nullptr;
+  }
+  return session;
+}
+
 inline std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;

@@ -463,9 +463,8 @@ class TerminalKeys : public testing::TestWithParam<FamilyCase> {};
 TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
   pty::Options options;
   options.kitty_keyboard = GetParam().kitty;
-  auto s = termdemo({"keys"}, GetParam().term, options);
+  auto s = keys_mode(GetParam().term, options);
   ASSERT_TRUE(s);
-  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   if (GetParam().kitty) {
     ASSERT_TRUE(
         s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
@@ -523,9 +522,8 @@ class TerminalKeysBySetting : public testing::TestWithParam<KeysCase> {};
 TEST_P(TerminalKeysBySetting, ArriveAsThePcKeys) {
   pty::Options options;
   options.erase = GetParam().erase;
-  auto s = termdemo({"keys"}, GetParam().term, options);
+  auto s = keys_mode(GetParam().term, options);
   ASSERT_TRUE(s);
-  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   int count = 0;
   for (const TypedKey& key : GetParam().keys) {
     SCOPED_TRACE(testing::PrintToString(key.bytes));
@@ -579,9 +577,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // keys mode names a character of code page 437 by its glyph.
 TEST(TerminalKeyLabel, ShowsTheCodePage437Character) {
-  auto s = termdemo({"keys"}, "xterm-256color");
+  auto s = keys_mode("xterm-256color");
   ASSERT_TRUE(s);
-  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   ASSERT_TRUE(s->send("\xc3\xa9"));
   ASSERT_TRUE(key_after(*s, 1));
   EXPECT_EQ(trimmed(s->row_text(2)), "last: 0x0082 'é'");
@@ -597,9 +594,8 @@ TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
        {std::pair{"xterm-256color", true}, std::pair{"xterm", true}, std::pair{"tmux-256color", false},
         std::pair{"linux", false}, std::pair{"rxvt-unicode", false}, std::pair{"xterm-kitty", false}}) {
     SCOPED_TRACE(term);
-    auto s = termdemo({"keys"}, term);
+    auto s = keys_mode(term);
     ASSERT_TRUE(s);
-    ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
     EXPECT_EQ(s->keyboard_modes().meta_sends_escape, wanted);
   }
 }
@@ -777,9 +773,8 @@ struct SizeCase {
 // Too small a terminal shows the notice and nothing of the screen; back at
 // 80 x 25 the screen is drawn again and keys are read as before.
 TEST(TerminalSize, SmallerThan80By25ShowsTheNoticeUntilEnlarged) {
-  auto s = termdemo({"keys"}, "xterm-256color");
+  auto s = keys_mode("xterm-256color");
   ASSERT_TRUE(s);
-  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   int count = 0;
   for (const SizeCase size : {SizeCase{24, 80}, SizeCase{25, 79}, SizeCase{10, 40}, SizeCase{5, 12}}) {
     const std::string now = std::to_string(size.cols) + " x " + std::to_string(size.rows);
