@@ -483,6 +483,49 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"SIGTERM", [](Session& s) { s.signal(SIGTERM); }, -1, SIGTERM, false}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 
+// Ctrl-Z in the middle of an edit, under an interactive shell: the shell's
+// terminal while stopped; after `fg` the same form with the edit, which a
+// save then keeps.
+TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
+  pty::Options options;
+  options.argv = {"dash", "-i"};
+  options.env.emplace_back("PS1", "sh$ ");
+  options.unset_env.emplace_back("ENV");
+  s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();
+  const std::string shell_settings = s->stty_now();
+  type(std::string(SKIMCFG) + "\r");
+  ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  const std::string before = s->screen_text();
+  type("\x1a");
+  ASSERT_TRUE(s->wait_for_text("Stopped", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(
+      s->wait_until([](const Session& t) { return !t.alt_screen() && t.screen_contains("sh$"); }, kTimeout));
+  EXPECT_EQ(s->stty_now(), shell_settings);
+  EXPECT_TRUE(s->cursor().visible);
+  type("fg\r");
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.alt_screen() && t.screen_text() == before && t.cursor().row == kFirstFieldRow &&
+               t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout))
+      << s->screen_text();
+  EXPECT_EQ(field_text(0, 12), "Owl Best BBS");
+  type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
+  type(xterm::F10);
+  ASSERT_TRUE(
+      s->wait_until([](const Session& t) { return !t.alt_screen() && t.screen_contains("sh$"); }, kTimeout));
+  EXPECT_EQ(s->stty_now(), shell_settings);
+  Values want = kDefaults;
+  want.system_name = "OwlsBest BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+  type("exit\r");
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+}
+
 // Too small a terminal shows the notice; enlarged again, the form is back.
 TEST_F(SkimcfgTest, AResizeRedrawsTheForm) {
   start();
