@@ -35,9 +35,10 @@ std::string sgr_params(const CellStyle& from, const CellStyle& to, bool first) {
   if (to.bold && (reset || !from.bold)) add("1");
   if (to.blink && (reset || !from.blink)) add("5");
   if (reset || to.foreground != from.foreground) {
-    add(to.foreground < 8 ? "3" + std::to_string(to.foreground) : "9" + std::to_string(to.foreground - 8));
+    add(to.foreground < 8 ? std::string("3") + std::to_string(to.foreground)
+                          : std::string("9") + std::to_string(to.foreground - 8));
   }
-  if (reset || to.background != from.background) add("4" + std::to_string(to.background));
+  if (reset || to.background != from.background) add(std::string("4") + std::to_string(to.background));
   return p;
 }
 

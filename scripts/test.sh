@@ -18,7 +18,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON
 cmake --build build/release -j "$jobs"
 
-cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Release, as a packager builds: the optimiser's warnings (g++ 12's at -O3)
+# are errors here, tests and benchmarks included.
+cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=g++ -DWARNINGS_AS_ERRORS=ON
 cmake --build build/plain -j "$jobs"
 ctest --test-dir build/plain --output-on-failure -j "$jobs"
