@@ -8,5 +8,5 @@ if(TARGET SKIMCFG)
   gtest_discover_tests(skimcfg_e2e_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
   add_test(NAME skimcfg_without_a_terminal
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/skimcfg_no_terminal.sh $<TARGET_FILE:SKIMCFG>)
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/no_terminal.sh $<TARGET_FILE:SKIMCFG>)
 endif()
