@@ -69,10 +69,14 @@ struct Want {
   unsigned attr = 0x53;
 };
 
-using Model = std::array<std::array<Want, 80>, 25>;
+struct Model {
+  std::array<Want, 25 * 80> cells;
+  Want& operator()(int row, int col) { return cells[static_cast<std::size_t>(row * 80 + col)]; }
+  const Want& operator()(int row, int col) const { return cells[static_cast<std::size_t>(row * 80 + col)]; }
+};
 
 void put_text(Model& m, int row, int col, std::u32string_view text, unsigned attr) {
-  for (const char32_t c : text) m[row][col++] = {c, attr};
+  for (const char32_t c : text) m(row, col++) = {c, attr};
 }
 
 void put_text(Model& m, int row, int col, std::string_view text, unsigned attr) {
@@ -81,7 +85,7 @@ void put_text(Model& m, int row, int col, std::string_view text, unsigned attr) 
 
 void fill(Model& m, int top, int left, int bottom, int right, char32_t glyph, unsigned attr) {
   for (int row = top; row <= bottom; ++row) {
-    for (int col = left; col <= right; ++col) m[row][col] = {glyph, attr};
+    for (int col = left; col <= right; ++col) m(row, col) = {glyph, attr};
   }
 }
 
@@ -92,10 +96,10 @@ void box(Model& m, int top, int left, int bottom, int right, std::u32string_view
   fill(m, bottom, left, bottom, right, style[4], attr);
   fill(m, top, left, bottom, left, style[5], attr);
   fill(m, top, right, bottom, right, style[5], attr);
-  m[top][left] = {style[0], attr};
-  m[top][right] = {style[1], attr};
-  m[bottom][left] = {style[2], attr};
-  m[bottom][right] = {style[3], attr};
+  m(top, left) = {style[0], attr};
+  m(top, right) = {style[1], attr};
+  m(bottom, left) = {style[2], attr};
+  m(bottom, right) = {style[3], attr};
 }
 
 // The header window over rows 0 to 5: its title from column 25 of row 1,
@@ -142,9 +146,9 @@ Model form_screen(const Values& v, int current) {
   (void)current;
 #endif
   for (int row = 10; row <= 19; ++row) {
-    for (int col = 68; col <= 69; ++col) m[row][col].attr = 0x08;
+    for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
   }
-  for (int col = 14; col <= 69; ++col) m[20][col].attr = 0x08;
+  for (int col = 14; col <= 69; ++col) m(20, col).attr = 0x08;
   return m;
 }
 
@@ -159,7 +163,7 @@ std::string differences(const Session& s, const Model& m, int colours) {
   std::string faults;
   for (int row = 0; row < 25; ++row) {
     for (int col = 0; col < 80; ++col) {
-      const Want& want = m[row][col];
+      const Want& want = m(row, col);
       const pty::Cell c = s.cell(row, col);
       const bool blank = c.chars.empty() || c.chars == U" ";
       const bool glyph_ok =
