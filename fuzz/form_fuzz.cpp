@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/window_script.h"
 #include "textwin/allocation.h"
 #include "textwin/form.h"
 #include "textwin/keyboard.h"
@@ -41,32 +42,7 @@
 namespace {
 
 using namespace textwin;
-using Cells = std::array<CellWord, platform::kCellCount>;
-
-void check(bool ok) {
-  if (!ok) {
-    std::abort();
-  }
-}
-
-class Script {
- public:
-  Script(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool done() const { return next_ >= size_; }
-  int byte() { return done() ? 0 : data_[next_++]; }
-  int below(int n) { return byte() % n; }
-  bool one_in(int n) { return below(n) == 0; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t next_ = 0;
-};
-
-platform::Headless& screen() {
-  static platform::Headless headless;
-  return headless;
-}
+using namespace fuzz;
 
 // The caller's side of one field: its buffer with a guard after it.
 constexpr std::size_t kBufferSize = 256;
@@ -154,20 +130,6 @@ std::string random_format(Script& script) {
   }
   std::erase(format, '\0');
   return format;
-}
-
-bool only_interior_changed(const Cells& before) {
-  const WindowRecord& w = *_winfo.active;
-  const int b = w.has_border;
-  for (int cell = 0; cell < platform::kCellCount; ++cell) {
-    const int row = cell / platform::kScreenCols;
-    const int col = cell % platform::kScreenCols;
-    const bool inside = row >= w.top + b && row <= w.bottom - b && col >= w.left + b && col <= w.right - b;
-    if (!inside && screen().cells[static_cast<std::size_t>(cell)] != before[static_cast<std::size_t>(cell)]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 void check_working_buffers() {
