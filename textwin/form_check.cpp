@@ -17,7 +17,7 @@ int format_refusal(const FieldRecord& field) {
   if (strblank(field.work_buffer) != 0) {
     return 0;
   }
-  const bool numeric = field.conversion == kConvertNumeric;
+  const bool numeric = is_numeric(field);
   int position = 0;
   for (FormatItem item = item_at(field.format, 0); item.kind != ItemKind::end;
        item = item_at(field.format, item.end)) {
@@ -50,7 +50,7 @@ void put_cursor_on(FormRecord& form, int position) {
 
 int check_field(FormRecord& form) {
   FieldRecord& field = *form.current;
-  const bool numeric = field.conversion == kConvertNumeric;
+  const bool numeric = is_numeric(field);
   if (numeric) {
     justify_numeric(field, field.length);
   }

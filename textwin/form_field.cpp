@@ -31,7 +31,7 @@ void take_user_text(FieldRecord& field) {
   std::memcpy(field.work_buffer, field.user_buffer, taken);
   std::memset(field.work_buffer + taken, ' ', length - taken);
   field.work_buffer[length] = '\0';
-  if (field.conversion == kConvertNumeric) {
+  if (is_numeric(field)) {
     justify_numeric(field, field.length);
   }
 }

@@ -16,6 +16,8 @@ FieldRecord* last_field(const FormRecord& form);
 FieldRecord* next_field(const FormRecord& form, const FieldRecord& field);
 FieldRecord* previous_field(const FormRecord& form, const FieldRecord& field);
 
+inline bool is_numeric(const FieldRecord& field) { return field.conversion == kConvertNumeric; }
+
 // Draws the field from input position from on, with the literal text and
 // point that stand just before it, in attr; cells outside the interior are
 // not drawn, and the cursor does not move (form_show.cpp).

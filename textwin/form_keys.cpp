@@ -14,8 +14,6 @@ namespace {
 
 using Action = KeyOutcome (*)(Reading& reading, std::uint16_t key);
 
-bool numeric(const FormRecord& form) { return form.current->conversion == kConvertNumeric; }
-
 bool at_start_of_form(const FormRecord& form) {
   return form.current == first_field(form) && at_first_position(form);
 }
@@ -47,7 +45,7 @@ KeyOutcome tab_to(Reading& reading, Where where) {
 
 KeyOutcome enter(Reading& reading, std::uint16_t key) {
   FormRecord& form = reading.form;
-  if (numeric(form)) {
+  if (is_numeric(*form.current)) {
     justify_numeric(*form.current, at_first_position(form) ? form.current->length : form.buffer_pos);
   }
   if (form.current == last_field(form)) {
@@ -72,7 +70,7 @@ KeyOutcome delete_word_left_key(Reading& reading, std::uint16_t key) {
 }
 
 KeyOutcome full_stop(Reading& reading, std::uint16_t key) {
-  if (!numeric(reading.form)) {
+  if (!is_numeric(*reading.form.current)) {
     return ordinary_key(reading, key);
   }
   numeric_full_stop(reading.form);

@@ -113,6 +113,18 @@ TEST_F(FormRead, WithEscSwitchedOffEscDoesNothing) {
   EXPECT_EQ(last_key, kKeyCtrlEnter);
 }
 
+// Nothing but acceptance or Esc ends a read: with Esc switched off and the
+// keys run out, the headless keyboard throws rather than wait for ever, and
+// the form stays on its window for the reset to give back.
+TEST_F(FormRead, AReadThatCannotEndThrowsWhenTheKeysRunOut) {
+  _winfo.esc_enabled = 0;
+  define({{0, 0, "###", "12x"}});
+  winpkey(nullptr, nullptr);
+  screen.type({kKeyCtrlEnter});
+  EXPECT_THROW(winpread(), platform::KeysRanOut);
+  EXPECT_NE(_winfo.active->form, nullptr);
+}
+
 TEST_F(FormRead, TheKeyReadersDoneFlagAcceptsWithTheKeyItReturned) {
   define({{0, 0, "***", ""}, {1, 0, "***", ""}});
   EXPECT_EQ(read({'a'}, kReaderDone), WERR_NONE);

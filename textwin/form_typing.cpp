@@ -16,8 +16,6 @@ namespace {
 constexpr int kFirstTyped = 0x20;
 constexpr int kLastTyped = 0x7E;
 
-bool numeric(const FormRecord& form) { return form.current->conversion == kConvertNumeric; }
-
 int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 int lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
@@ -101,7 +99,7 @@ KeyOutcome ordinary_key(Reading& reading, std::uint16_t key) {
     go_to_end(form);
   }
   const bool changed = put_char(form, ch, !stays);
-  if (stays && numeric(form)) {
+  if (stays && is_numeric(*form.current)) {
     go_to_start(form);
   }
   if (changed && enter_mode2(form)) {
@@ -110,7 +108,7 @@ KeyOutcome ordinary_key(Reading& reading, std::uint16_t key) {
   }
   // The last digit of the integer part has carried the cursor over the
   // point: only the integer part's alignment and leading zeros change.
-  if (!stays && numeric(form) && form.past_point != 0) {
+  if (!stays && is_numeric(*form.current) && form.past_point != 0) {
     justify_integer(*form.current, form.current->point_pos - 1);
     show_current(form, 0, true);
   }
