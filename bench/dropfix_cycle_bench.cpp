@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,9 +114,8 @@ int main(int argc, char** argv) {
   }
   const std::string dropfix = fs::absolute(argv[1]).string();
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 300;
-  const fs::path dir = fs::temp_directory_path() / ("dropfix-bench-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  const test_support::TempDirectory dir("dropfix-bench");
+  const test_support::CurrentDirectory in(dir.path());
 
   std::vector<double> cycle, reference;
   for (int i = 0; i < rounds; ++i) {  // interleaved, so both see the same machine
@@ -133,8 +134,5 @@ int main(int argc, char** argv) {
   const long cp_calls = CountSyscalls({"cp", "ExitInfo.BBS", "Exit.BBS"});
   std::printf("system calls: Dropfix /Old %ld, Dropfix /NEW %ld, cp %ld (x2 = %ld)\n", old_calls, new_calls,
               cp_calls, 2 * cp_calls);
-
-  fs::current_path("/");
-  fs::remove_all(dir);
   return 0;
 }

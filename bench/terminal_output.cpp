@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
+#include "dosfiles/cp437.h"
 #include "textwin/platform/cell_style.h"
-#include "textwin/platform/cp437.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminfo.h"
 
@@ -35,9 +35,10 @@ std::string sgr_params(const CellStyle& from, const CellStyle& to, bool first) {
   if (to.bold && (reset || !from.bold)) add("1");
   if (to.blink && (reset || !from.blink)) add("5");
   if (reset || to.foreground != from.foreground) {
-    add(to.foreground < 8 ? "3" + std::to_string(to.foreground) : "9" + std::to_string(to.foreground - 8));
+    add(to.foreground < 8 ? std::string("3") + std::to_string(to.foreground)
+                          : std::string("9") + std::to_string(to.foreground - 8));
   }
-  if (reset || to.background != from.background) add("4" + std::to_string(to.background));
+  if (reset || to.background != from.background) add(std::string("4") + std::to_string(to.background));
   return p;
 }
 
@@ -49,7 +50,8 @@ std::size_t minimal_bytes(const Cells& cells, int colours) {
     const CellStyle style = cell_style(attr, colours);
     if (i == 0 || !(style == last)) bytes += 3 + sgr_params(last, style, i == 0).size();
     last = style;
-    bytes += cp437_to_utf8(static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF)).size();
+    bytes +=
+        dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF)).size();
   }
   return bytes;
 }

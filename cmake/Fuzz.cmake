@@ -2,25 +2,45 @@
 #
 # With clang the target is a libFuzzer binary and its test is a short,
 # time-boxed fuzzing run. With any other compiler it links a small driver
-# that feeds the target a fixed set of pseudo-random inputs, so the plain
-# build exercises the same code.
+# that feeds the target its seeds and then a fixed set of pseudo-random
+# inputs, so the plain build exercises the same code.
+#
+# Seeds and dictionary are kept in the repository, taken from the tests'
+# tables: fuzz/corpus/NAME/ (one input a file) and fuzz/dict/NAME.dict
+# (libFuzzer's dictionary format), each used when it exists. By hand:
+#   cd build/sanitize/fuzz && ./NAME -dict=../../../fuzz/dict/NAME.dict corpus ../../../fuzz/corpus/NAME
 set(FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's run in the tests")
+set(FUZZ_INPUT_SECONDS 10 CACHE STRING "Time one input may take before the run counts it as a hang")
 set(FUZZ_STANDALONE_RUNS 2000 CACHE STRING "Inputs for the driver without libFuzzer")
 
 function(add_fuzz_target name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+  set(dict ${PROJECT_SOURCE_DIR}/fuzz/dict/${name}.dict)
+  set(seed_dirs)
+  if(EXISTS ${seeds})
+    set(seed_dirs ${seeds})
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # The first directory takes what the run finds; the seeds are only read.
     set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
     file(MAKE_DIRECTORY ${corpus})
-    add_test(NAME ${name}
-             COMMAND ${name} -max_total_time=${FUZZ_SECONDS} -seed=1
-                     -rss_limit_mb=2048 -print_final_stats=1 ${corpus})
+    set(options -max_total_time=${FUZZ_SECONDS} -timeout=${FUZZ_INPUT_SECONDS} -seed=1
+                -rss_limit_mb=2048 -print_final_stats=1
+                -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${name}-)
+    if(EXISTS ${dict})
+      list(APPEND options -dict=${dict})
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${options} ${corpus} ${seed_dirs})
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/standalone_driver.cpp)
-    add_test(NAME ${name} COMMAND ${name} ${FUZZ_STANDALONE_RUNS})
+    add_test(NAME ${name} COMMAND ${name} ${FUZZ_STANDALONE_RUNS} ${seed_dirs})
   endif()
-  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+  # However the run goes, it ends: a fuzzing run that has not stopped by
+  # twice its length has hung outside any one input.
+  math(EXPR limit "2 * ${FUZZ_SECONDS} + 60")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit})
 endfunction()

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dosfiles/cp437.h"
 #include "dropfix/break_key.h"
-#include "dropfix/cp437.h"
 #include "dropfix/dos_error.h"
 
 namespace dropfix {
@@ -27,6 +27,22 @@ bool HasUtf8Codeset(std::string_view locale) {
     }
   }
   return folded == "utf8";
+}
+
+// Code page 437 as the terminal can show it: ASCII as it is, the upper half
+// as UTF-8 or, without UTF-8, as the screen's narrow stand-ins ('-' for the
+// line 0xC4), since a UTF-8 terminal would drop the raw byte.
+void AppendText(std::string& line, std::string_view text, bool utf8) {
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      line += c;
+    } else if (utf8) {
+      line += dosfiles::cp437_to_utf8(byte);
+    } else {
+      line += dosfiles::cp437_to_narrow(byte).ascii;
+    }
+  }
 }
 
 }  // namespace
@@ -64,7 +80,7 @@ bool Console::WriteAll(const std::string& bytes) {
 Stop Console::WriteLine(Step step, std::string_view text) {
   std::string line = std::move(pending_);
   pending_.clear();
-  line += utf8_ ? Cp437TextToUtf8(text) : std::string(text);
+  AppendText(line, text, utf8_);
   line += '\n';
   if (!WriteAll(line)) {
     return Ending::Halted(kShortWrite, step);

@@ -27,7 +27,8 @@ inline constexpr int kYellow = 14;
 class Console {
  public:
   // Without codes the console writes plain text; utf8 turns code page 437
-  // into UTF-8 on the way out.
+  // into UTF-8 on the way out, else its upper half goes out as ASCII
+  // stand-ins.
   Console(int fd, std::optional<TerminalCodes> codes, bool utf8);
 
   void SetTextColor(int color);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "dropfix/break_key.h"
-#include "dropfix/cp437.h"
 
 namespace dropfix {
 namespace {
@@ -66,16 +65,18 @@ TEST_F(ConsoleOutput, PlainTextHasNoColourAndNoClear) {
   EXPECT_EQ(Drain(), "one\n");
 }
 
-TEST_F(ConsoleOutput, CodePage437AsUtf8OrAsItIs) {
+// Without UTF-8 the upper half goes out as the screen's narrow stand-ins: a
+// raw 0xC4 would be dropped by a UTF-8 terminal, leaving a blank line.
+TEST_F(ConsoleOutput, CodePage437AsUtf8OrAsAsciiStandIns) {
   {
     Console console(fds_[1], std::nullopt, true);
-    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4-\xB0"));
+    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4-\xB0\x82 A"));
   }
   {
     Console console(fds_[1], std::nullopt, false);
-    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4"));
+    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4-\xB0\x82 A"));
   }
-  EXPECT_EQ(Drain(), "\u2500-\u2591\n\xC4\n");
+  EXPECT_EQ(Drain(), "\u2500-\u2591\u00e9 A\n--#e A\n");
 }
 
 TEST_F(ConsoleOutput, BreakCompletesTheLineThenWritesCaret) {
@@ -118,22 +119,6 @@ TEST(ConsoleChoice, Utf8FromTheFirstLocaleVariableSet) {
   EXPECT_FALSE(NamesUtf8Locale(nullptr, nullptr, "en_US.ISO-8859-1"));
   EXPECT_FALSE(NamesUtf8Locale(nullptr, nullptr, nullptr));
   EXPECT_TRUE(NamesUtf8Locale("", "", "C.UTF-8"));
-}
-
-TEST(Cp437, KnownGlyphs) {
-  EXPECT_EQ(Cp437ToUtf8(0xC4), "\u2500");
-  EXPECT_EQ(Cp437ToUtf8(0xB0), "\u2591");
-  EXPECT_EQ(Cp437ToUtf8(0x80), "\u00C7");
-  EXPECT_EQ(Cp437ToUtf8(0xE1), "\u00DF");
-  EXPECT_EQ(Cp437ToUtf8(0xFF), "\u00A0");
-  EXPECT_EQ(Cp437ToUtf8('A'), "A");
-}
-
-TEST(TerminalColors, PcPaletteToAnsiOrder) {
-  const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 7};
-  for (int pc = 0; pc < 16; ++pc) {
-    EXPECT_EQ(AnsiColorOf(pc), expected[pc]) << pc;
-  }
 }
 
 }  // namespace

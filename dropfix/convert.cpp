@@ -1,5 +1,9 @@
 #include "dropfix/convert.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+
 #include "dropfix/copy_file.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
@@ -20,9 +24,26 @@ Stop NothingConverted(Console& console) {
   return Ending::NotSaved();
 }
 
+// A regular file of at least one 2.0/g record.
+bool HoldsRecord20g(std::string_view name) {
+  struct stat st {};
+  return ::stat(LocateName(name).name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
+}
+
+// A second conversion without a regeneration between (a batch file run again
+// after a crash): ExitInfo.BBS holds the 1.11 record by now, Exit.BBS the
+// only copy of the 2.0/g one, which a copy of the short file would destroy.
+bool SavedRecordIsTheOnlyOne() { return !HoldsRecord20g(kExitInfoName) && HoldsRecord20g(kSavedName); }
+
 // Steps 3 and 4: Exit.BBS becomes the whole 2.0/g file, or the run stops;
-// `saved` tells which.
+// `saved` tells which. An Exit.BBS that holds the only 2.0/g record is left
+// as it is; the read of step 6 then reports the short ExitInfo.BBS.
 Stop SaveOriginal(Console& console, bool& saved) {
+  if (SavedRecordIsTheOnlyOne()) {
+    saved = false;
+    return console.PollBreak();
+  }
   if (FileExists(kSavedName)) {
     if (Stop stop = EraseStep(kSavedName, Step::ConvertEraseSaved)) {
       return stop;

@@ -1,6 +1,7 @@
 // ConvertTo111: saves the 2.0/g ExitInfo.BBS as Exit.BBS, then rewrites
 // ExitInfo.BBS in the 1.11 layout. When the saved copy cannot be made whole,
-// nothing is converted and the run ends with NotSaved.
+// nothing is converted and the run ends with NotSaved. An Exit.BBS that holds
+// the only 2.0/g record (ExitInfo.BBS too short for one) is never replaced.
 #pragma once
 
 #include <string_view>

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "dosfiles/file_replace.h"
 #include "dropfix/dos_error.h"
 #include "dropfix/file_access.h"
 #include "dropfix/file_names.h"
-#include "dropfix/replacement.h"
 
 namespace dropfix {
 namespace {
@@ -16,7 +16,7 @@ struct PassCounts {
 };
 
 // Repeats read-then-write until a read gives nothing or a write comes short.
-std::optional<Halt> CopyBlocks(FileHandle& source, Replacement& target, PassCounts& last) {
+std::optional<Halt> CopyBlocks(FileHandle& source, dosfiles::FileReplacement& target, PassCounts& last) {
   std::array<std::uint8_t, kCopyBufferSize> buffer;
   do {
     if (const std::uint8_t code = ReadBlock(source, buffer, last.read); code != 0) {
@@ -24,8 +24,8 @@ std::optional<Halt> CopyBlocks(FileHandle& source, Replacement& target, PassCoun
     }
     last.written = 0;
     if (last.read > 0) {
-      const int error = target.Write(std::span(buffer.data(), last.read), last.written);
-      if (error != 0 && !IsDiskFull(error)) {
+      const dosfiles::ReplaceResult put = target.write(std::span(buffer.data(), last.read), last.written);
+      if (!put.done() && !IsDiskFull(put.error)) {
         return Halt{kShortWrite, Step::CopyWrite};
       }
     }
@@ -43,8 +43,8 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
   if (OpenExisting(LocateName(source_name).name, source) != 0) {
     return {CopyResult::CopyNoSource, std::nullopt};
   }
-  Replacement target;
-  if (target.Begin(LocateName(target_name).name) != 0) {
+  dosfiles::FileReplacement target;
+  if (!target.begin(LocateName(target_name).name).done()) {
     return {CopyResult::CopyNoTarget, std::nullopt};
   }
   PassCounts last;
@@ -55,14 +55,14 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
     return {CopyResult::CopyDone, Halt{code, Step::CopyCloseSource}};
   }
   if (last.read != last.written) {
-    target.Abandon();
+    target.abandon();
     return {CopyResult::CopyShortWrite, std::nullopt};
   }
-  if (const int error = target.Commit(); error != 0) {
-    if (IsDiskFull(error)) {
+  if (const dosfiles::ReplaceResult put = target.commit(); !put.done()) {
+    if (IsDiskFull(put.error)) {
       return {CopyResult::CopyShortWrite, std::nullopt};
     }
-    return {CopyResult::CopyDone, Halt{CodeForFlush(error), Step::CopyCloseTarget}};
+    return {CopyResult::CopyDone, Halt{CodeForReplace(put), Step::CopyCloseTarget}};
   }
   return {CopyResult::CopyDone, std::nullopt};
 }

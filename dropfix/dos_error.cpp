@@ -25,4 +25,20 @@ std::uint8_t CodeForFlush(int error) {
   return CodeForAccess(error);
 }
 
+std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result) {
+  using dosfiles::ReplaceFailure;
+  switch (result.failure) {
+    case ReplaceFailure::none: return 0;
+    case ReplaceFailure::not_a_file:
+    case ReplaceFailure::read_only_file:
+    case ReplaceFailure::read_only_directory: return kAccessDenied;
+    case ReplaceFailure::inspect:
+    case ReplaceFailure::create: return CodeForAccess(result.error);
+    case ReplaceFailure::write: return kShortWrite;
+    case ReplaceFailure::sync:
+    case ReplaceFailure::rename: break;
+  }
+  return CodeForFlush(result.error);
+}
+
 }  // namespace dropfix

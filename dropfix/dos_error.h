@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "dosfiles/file_replace.h"
+
 namespace dropfix {
 
 inline constexpr std::uint8_t kFileNotFound = 2;
@@ -24,5 +26,9 @@ std::uint8_t CodeForFlush(int error);
 
 // A full disk, a quota or a file-size limit: the write comes short.
 bool IsDiskFull(int error);
+
+// For a replacement that stopped: 5 for a refusal by the rules, creating as
+// CodeForAccess, 101 for a write, flushing and renaming as CodeForFlush.
+std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result);
 
 }  // namespace dropfix

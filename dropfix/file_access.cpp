@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "dosfiles/read_only.h"
 #include "dropfix/dos_error.h"
 
 namespace dropfix {
@@ -32,22 +33,42 @@ int FileHandle::Release() {
   return fd;
 }
 
-bool IsReadOnlyMode(unsigned mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+namespace {
+
+// A regular file that is not read-only; root may write anything, but the DOS
+// read-only attribute holds for everyone.
+std::uint8_t CheckOpenable(const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || dosfiles::is_read_only_mode(st.st_mode)) {
+    return kAccessDenied;
+  }
+  return 0;
+}
+
+}  // namespace
 
 std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
-  const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  // Looked at before the open, so that a device is never opened at all.
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) {
+    return CodeForAccess(errno);
+  }
+  if (const std::uint8_t code = CheckOpenable(st); code != 0) {
+    return code;
+  }
+  // O_NONBLOCK: should a pipe take the file's place between the two looks,
+  // the open still returns at once, and the second look refuses it.
+  const int fd = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     return CodeForAccess(errno);
   }
   FileHandle opened(fd);
-  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     return CodeForAccess(errno);
   }
-  // Root may write anything; the DOS read-only attribute holds for everyone.
-  if (IsReadOnlyMode(st.st_mode)) {
-    return kAccessDenied;
+  if (const std::uint8_t code = CheckOpenable(st); code != 0) {
+    return code;
   }
+  // O_NONBLOCK may stay: reads and writes of a regular file ignore it.
   file = std::move(opened);
   return 0;
 }
@@ -90,7 +111,8 @@ std::uint8_t EraseFile(const std::string& name) {
   if (::lstat(name.c_str(), &st) != 0) {
     return CodeForAccess(errno);
   }
-  if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+  if ((S_ISREG(st.st_mode) && dosfiles::is_read_only_mode(st.st_mode)) ||
+      dosfiles::current_directory_is_read_only()) {
     return kAccessDenied;
   }
   if (::unlink(name.c_str()) != 0) {

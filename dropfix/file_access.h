@@ -1,7 +1,10 @@
 // The converter's file services over the current directory, in DOS terms:
 // an existing file is opened for reading and writing, and one with none of
 // its write permission bits set counts as read-only and cannot be opened or
-// erased, even for root. Every call returns 0 or a DOS-style error code.
+// erased, even for root; nor can anything be erased in a read-only directory
+// (dosfiles/read_only.h). Only a regular file is ever opened: a pipe, a
+// device or a socket, also behind a link, is an access that is denied, at
+// once and without blocking. Every call returns 0 or a DOS-style error code.
 #pragma once
 
 #include <cstddef>
@@ -29,9 +32,6 @@ class FileHandle {
  private:
   int fd_ = -1;
 };
-
-// True when none of the mode's write bits is set.
-bool IsReadOnlyMode(unsigned mode);
 
 std::uint8_t OpenExisting(const std::string& name, FileHandle& file);
 

@@ -1,52 +1,48 @@
-// FileExists, CopyFile, the name lookup and the file replacement, on real
-// files in a temporary directory that is the current one for each test.
+// FileExists, CopyFile, the name lookup and the file services, on real files
+// in a temporary directory that is the current one for each test.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "dropfix/copy_file.h"
 #include "dropfix/file_access.h"
 #include "dropfix/file_exists.h"
 #include "dropfix/file_names.h"
-#include "dropfix/replacement.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/in_temp_directory.h"
 
 namespace dropfix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class InTempDir : public ::testing::Test {
+// Should an open wait on a pipe after all, the alarm ends the test run
+// instead of letting it hang.
+class Deadline {
+ public:
+  Deadline() { ::alarm(30); }
+  ~Deadline() { ::alarm(0); }
+};
+
+// Where a drop file belongs, things that are no regular file: a pipe (no
+// writer ever comes), a link to a device that never ends, a link to the pipe.
+void MakeNonFiles() {
+  ASSERT_EQ(::mkfifo("pipe", 0666), 0);
+  fs::create_symlink("/dev/zero", "zero");
+  fs::create_symlink("pipe", "pipe-link");
+}
+
+class InTempDir : public test_support::InTempDirectory {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dropfix-unit-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  InTempDir() : InTempDirectory("dropfix-unit") {}
   static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    test_support::put_file(name, bytes);
   }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  static int Entries() {
-    return static_cast<int>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
-  }
-  fs::path dir_;
-  fs::path previous_;
+  static std::string Read(const std::string& name) { return test_support::file_bytes(name).value_or(""); }
+  static int Entries() { return static_cast<int>(test_support::entries().size()); }
 };
 
 std::string Pattern(std::size_t size) {
@@ -126,7 +122,9 @@ TEST_F(CopyFileTest, SourceThatCannotBeOpened) {
   Write("readonly", "data");
   chmod("readonly", 0444);
   fs::create_directory("folder");
-  for (const char* source : {"missing", "readonly", "folder"}) {
+  MakeNonFiles();
+  const Deadline deadline;
+  for (const char* source : {"missing", "readonly", "folder", "pipe", "zero", "pipe-link"}) {
     EXPECT_EQ(CopyFile(source, "target").result, CopyResult::CopyNoSource) << source;
     EXPECT_EQ(Read("target"), "kept");
   }
@@ -141,27 +139,23 @@ TEST_F(CopyFileTest, TargetThatCannotBeCreated) {
   EXPECT_EQ(Read("readonly"), "old");
   EXPECT_EQ(CopyFile("source", "folder").result, CopyResult::CopyNoTarget);
   EXPECT_TRUE(fs::is_directory("folder"));
+  MakeNonFiles();
+  const Deadline deadline;
+  for (const char* target : {"pipe", "zero", "pipe-link"}) {
+    EXPECT_EQ(CopyFile("source", target).result, CopyResult::CopyNoTarget) << target;
+  }
+  EXPECT_TRUE(fs::is_symlink("zero"));
+  EXPECT_EQ(Entries(), 6);
 }
 
-// A file-size limit stands in for a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
+// A directory without write bits takes no new file, also from root.
+TEST_F(CopyFileTest, NoTargetInAReadOnlyDirectory) {
+  Write("source", "data");
+  ASSERT_EQ(chmod(".", 0555), 0);
+  EXPECT_EQ(CopyFile("source", "target").result, CopyResult::CopyNoTarget);
+  chmod(".", 0755);
+  EXPECT_EQ(Entries(), 1);
+}
 
 TEST_F(CopyFileTest, FullDiskGivesShortWriteAndLeavesTheOldTarget) {
   Write("source", Pattern(9000));
@@ -170,7 +164,7 @@ TEST_F(CopyFileTest, FullDiskGivesShortWriteAndLeavesTheOldTarget) {
     SCOPED_TRACE(limit);
     CopyOutcome outcome;
     {
-      FileSizeLimit full(limit);
+      test_support::FileSizeLimit full(limit);
       outcome = CopyFile("source", "target");
     }
     EXPECT_FALSE(outcome.halt);
@@ -178,67 +172,6 @@ TEST_F(CopyFileTest, FullDiskGivesShortWriteAndLeavesTheOldTarget) {
     EXPECT_EQ(Read("target"), "old target");
     EXPECT_EQ(Entries(), 2);
   }
-}
-
-using ReplacementTest = InTempDir;
-
-TEST_F(ReplacementTest, KeepsPermissionBitsAndSpelling) {
-  Write("data", "old");
-  chmod("data", 0640);
-  const std::string bytes = "new content";
-  const ReplaceFailure failure =
-      ReplaceFile("data", std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  EXPECT_EQ(failure.code, 0);
-  EXPECT_EQ(Read("data"), bytes);
-  struct stat st {};
-  ASSERT_EQ(stat("data", &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(Entries(), 1);
-}
-
-TEST_F(ReplacementTest, RefusesReadOnlyAndDirectories) {
-  Write("ro", "old");
-  chmod("ro", 0444);
-  fs::create_directory("dir");
-  const std::uint8_t byte = 1;
-  EXPECT_EQ(ReplaceFile("ro", std::span(&byte, 1)).code, 5);
-  EXPECT_EQ(Read("ro"), "old");
-  EXPECT_EQ(ReplaceFile("dir", std::span(&byte, 1)).code, 5);
-  EXPECT_EQ(Entries(), 2);
-}
-
-TEST_F(ReplacementTest, ALinkIsReplacedNotWrittenThrough) {
-  Write("elsewhere", "precious");
-  fs::create_symlink("elsewhere", "link");
-  const std::uint8_t byte = 'z';
-  EXPECT_EQ(ReplaceFile("link", std::span(&byte, 1)).code, 0);
-  EXPECT_EQ(Read("elsewhere"), "precious");
-  EXPECT_FALSE(fs::is_symlink("link"));
-  EXPECT_EQ(Read("link"), "z");
-}
-
-TEST_F(ReplacementTest, AStaleNewFileDoesNotBlock) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    Write(".data." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".new", "stale");
-  }
-  const std::uint8_t byte = 'n';
-  EXPECT_EQ(ReplaceFile("data", std::span(&byte, 1)).code, 0);
-  EXPECT_EQ(Read("data"), "n");
-}
-
-TEST_F(ReplacementTest, FullDiskLeavesTheOldFile) {
-  Write("data", "old");
-  const std::string bytes = Pattern(2363);
-  ReplaceFailure failure;
-  {
-    FileSizeLimit full(1000);
-    failure =
-        ReplaceFile("data", std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  }
-  EXPECT_EQ(failure.code, 101);
-  EXPECT_EQ(failure.stage, ReplaceStage::Write);
-  EXPECT_EQ(Read("data"), "old");
-  EXPECT_EQ(Entries(), 1);
 }
 
 using FileAccessTest = InTempDir;
@@ -253,6 +186,25 @@ TEST_F(FileAccessTest, ReadOnlyCountsEvenForRoot) {
   EXPECT_EQ(OpenExisting("missing", file), 2);
   EXPECT_EQ(OpenExisting("missing/deeper", file), 2);
   EXPECT_EQ(EraseFile("missing"), 2);
+}
+
+TEST_F(FileAccessTest, OnlyARegularFileIsOpened) {
+  MakeNonFiles();
+  fs::create_directory("dir");
+  const Deadline deadline;
+  for (const char* name : {"pipe", "zero", "pipe-link", "dir"}) {
+    FileHandle file;
+    EXPECT_EQ(OpenExisting(name, file), 5) << name;
+    EXPECT_FALSE(file.is_open()) << name;
+  }
+}
+
+TEST_F(FileAccessTest, NothingIsErasedInAReadOnlyDirectory) {
+  Write("data", "x");
+  ASSERT_EQ(chmod(".", 0555), 0);
+  EXPECT_EQ(EraseFile("data"), 5);
+  chmod(".", 0755);
+  EXPECT_EQ(Read("data"), "x");
 }
 
 TEST_F(FileAccessTest, ShortRecordIs100) {

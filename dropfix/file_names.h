@@ -1,7 +1,7 @@
-// Names in the current directory are found whatever their letter case, as
-// DOS tools and emulators leave them (EXITINFO.BBS, exitinfo.bbs): an entry
-// of exactly the name wins, otherwise an entry that differs only in the case
-// of ASCII letters. A name is cut to its first 79 characters first.
+// The drop files' names in the current directory, found whatever their
+// letter case (dosfiles/file_lookup.h): an entry of exactly the name wins,
+// otherwise an entry that differs only in the case of ASCII letters. A name
+// is cut to its first 79 characters first.
 #pragma once
 
 #include <string>
@@ -17,8 +17,5 @@ struct FoundName {
 };
 
 FoundName LocateName(std::string_view wanted);
-
-// ASCII letters compared without case; every other byte exactly.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace dropfix

@@ -3,6 +3,7 @@
 // halting step is written on standard output, its code the exit code.
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "dropfix/break_key.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
   using namespace dropfix;
+  // Under a file-size limit a write past it fails like one on a full disk
+  // and is reported as such, instead of the signal killing the run halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   InstallBreakHandler();
   Console console = OpenStandardConsole();
   const Action action = ChooseAction(FirstWord(CommandTail(argc, argv)));

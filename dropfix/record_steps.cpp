@@ -1,7 +1,8 @@
 #include "dropfix/record_steps.h"
 
+#include "dosfiles/file_replace.h"
+#include "dropfix/dos_error.h"
 #include "dropfix/file_names.h"
-#include "dropfix/replacement.h"
 
 namespace dropfix {
 
@@ -16,16 +17,18 @@ Stop ReadRecordAndClose(FileHandle& file, std::span<std::uint8_t> record, Step r
 }
 
 Stop ReplaceWithRecord(std::string_view name, std::span<const std::uint8_t> record, ReplaceSteps steps) {
-  const ReplaceFailure failure = ReplaceFile(LocateName(name).name, record);
-  if (failure.code == 0) {
-    return std::nullopt;
+  dosfiles::FileReplacement file;
+  if (const dosfiles::ReplaceResult begun = file.begin(LocateName(name).name); !begun.done()) {
+    return Ending::Halted(CodeForReplace(begun), steps.create);
   }
-  switch (failure.stage) {
-    case ReplaceStage::Create: return Ending::Halted(failure.code, steps.create);
-    case ReplaceStage::Write: return Ending::Halted(failure.code, steps.write);
-    case ReplaceStage::Close: break;
+  std::size_t written = 0;
+  if (const dosfiles::ReplaceResult put = file.write(record, written); !put.done()) {
+    return Ending::Halted(CodeForReplace(put), steps.write);
   }
-  return Ending::Halted(failure.code, steps.close);
+  if (const dosfiles::ReplaceResult put = file.commit(); !put.done()) {
+    return Ending::Halted(CodeForReplace(put), steps.close);
+  }
+  return std::nullopt;
 }
 
 Stop EraseStep(std::string_view name, Step step) {

@@ -1,6 +1,7 @@
 // The record steps that both procedures share, as halting steps: reading one
 // record from an open file and closing it, and replacing a file by one
-// record (create, write, close: done as one replacement, see replacement.h).
+// record (create, write, close: done as one replacement, see
+// dosfiles/file_replace.h).
 #pragma once
 
 #include <cstdint>

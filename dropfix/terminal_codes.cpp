@@ -7,6 +7,27 @@
 namespace dropfix {
 namespace {
 
+// Where tputs puts the bytes it sends; it takes no argument for them.
+std::string* tputs_target = nullptr;
+
+int AppendByte(int byte) {
+  *tputs_target += static_cast<char>(byte);
+  return byte;
+}
+
+// The bytes of a string as the terminal must get them: terminfo's delays
+// ("$<50>") become what the line needs at its speed (nothing, on a terminal
+// with flow control or a pseudo-terminal), never text on the screen.
+std::string Padded(const char* string) {
+  std::string bytes;
+  if (string != nullptr) {
+    tputs_target = &bytes;
+    tputs(string, 1, AppendByte);
+    tputs_target = nullptr;
+  }
+  return bytes;
+}
+
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
@@ -16,8 +37,7 @@ std::string Capability(const char* name) {
 }
 
 std::string Parameterised(const std::string& capability, int value) {
-  const char* out = tiparm(capability.c_str(), value);
-  return out != nullptr ? out : "";
+  return Padded(tiparm(capability.c_str(), value));
 }
 
 }  // namespace
@@ -30,6 +50,10 @@ int AnsiColorOf(int pc_color) {
 std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   int status = 0;
   if (setupterm(nullptr, fd, &status) != OK) {
+    // A refused entry (a printing terminal) may still have been made current.
+    if (cur_term != nullptr) {
+      del_curterm(cur_term);
+    }
     return std::nullopt;
   }
   const std::string setaf = Capability("setaf");
@@ -37,9 +61,9 @@ std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   std::optional<TerminalCodes> codes;
   if (!setaf.empty() && colors >= 8) {
     codes.emplace();
-    codes->clear = Capability("clear");
-    codes->reset = Capability("sgr0");
-    const std::string bold = Capability("bold");
+    codes->clear = Padded(Capability("clear").c_str());
+    codes->reset = Padded(Capability("sgr0").c_str());
+    const std::string bold = Padded(Capability("bold").c_str());
     for (int pc = 0; pc < 16; ++pc) {
       const bool bright = (pc & 8) != 0;
       if (colors >= 16) {

@@ -1,3 +1,3 @@
 # SKIM.CFG as any bytes, and the string helpers that cut its values.
-add_fuzz_target(config_file_fuzz ${CMAKE_CURRENT_LIST_DIR}/config_file_fuzz.cpp skimcfg_core)
+add_fuzz_target(config_file_fuzz ${CMAKE_CURRENT_LIST_DIR}/config_file_fuzz.cpp skimcfg_core test_support)
 add_fuzz_target(strings_fuzz ${CMAKE_CURRENT_LIST_DIR}/strings_fuzz.cpp textwin)

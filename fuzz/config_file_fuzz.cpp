@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "setup/config_file.h"
+#include "tests/support/temp_directory.h"
 #include "textwin/strings.h"
 
 namespace {
@@ -27,22 +27,12 @@ void check(bool ok) {
   }
 }
 
-// All work happens in one private directory, made the current one once.
-void enter_private_directory() {
-  static const bool entered = [] {
-    const auto base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                          : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "skimcfg-fuzz-XXXXXX").string();
-    check(::mkdtemp(pattern.data()) != nullptr);
-    check(::chdir(pattern.c_str()) == 0);
-    std::atexit([] {
-      std::error_code ignored;
-      const auto here = std::filesystem::current_path(ignored);
-      std::filesystem::remove_all(here, ignored);
-    });
-    return true;
-  }();
-  (void)entered;
+// All work happens in one private directory, the current one only while an
+// input runs: libFuzzer's own paths (a relative corpus directory) keep
+// their meaning between inputs.
+const test_support::TempDirectory& private_directory() {
+  static const test_support::TempDirectory dir("skimcfg-fuzz");
+  return dir;
 }
 
 void put_file(const std::uint8_t* data, std::size_t size) {
@@ -70,7 +60,7 @@ const Value kValues[] = {
 
 bool has_blank(const char* text) {
   for (; *text != '\0'; ++text) {
-    if (*text == ' ' || (*text >= '\t' && *text <= '\r')) {
+    if (textwin::is_blank(*text)) {
       return true;
     }
   }
@@ -100,7 +90,7 @@ void check_widths() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  enter_private_directory();
+  const test_support::CurrentDirectory in(private_directory().path());
   put_file(data, size);
   read_config();
   check_widths();

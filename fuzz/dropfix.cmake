@@ -1,2 +1,2 @@
 # Dropfix's readers of outside input (the two drop files) through a whole cycle.
-add_fuzz_target(dropfix_cycle_fuzz ${CMAKE_CURRENT_LIST_DIR}/dropfix_cycle_fuzz.cpp dropfix_core)
+add_fuzz_target(dropfix_cycle_fuzz ${CMAKE_CURRENT_LIST_DIR}/dropfix_cycle_fuzz.cpp dropfix_core test_support)

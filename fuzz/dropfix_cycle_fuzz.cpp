@@ -1,9 +1,10 @@
 // A whole cycle on files of random contents and sizes: ExitInfo.BBS (and
-// perhaps an old Exit.BBS) are written, ConvertTo111 runs, the 1.11 file is
-// changed or cut at random, Regenerate20g runs. The procedures are called
-// directly, in a temporary directory that is the current one. Checked: no
-// crash, and the endings and files that each procedure promises; above all,
-// the 2.0/g record is never lost while the cycle can still complete.
+// perhaps an old Exit.BBS) are written, ConvertTo111 runs (perhaps twice,
+// as a batch file run again would), the 1.11 file is changed or cut at
+// random, Regenerate20g runs. The procedures are called directly, in a
+// temporary directory that is the current one while an input runs. Checked:
+// no crash, and the endings and files that each procedure promises; above
+// all, the 2.0/g record is never lost while the cycle can still complete.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "dropfix/exit_records.h"
 #include "dropfix/field_map.h"
 #include "dropfix/regenerate.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -57,28 +59,9 @@ std::optional<std::string> Read(const char* name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-fs::path& TemporaryDirectory() {
-  static fs::path dir;
+const test_support::TempDirectory& PrivateDirectory() {
+  static const test_support::TempDirectory dir("dropfix-fuzz");
   return dir;
-}
-
-void RemoveTemporaryDirectory() {
-  std::error_code ignored;
-  fs::current_path("/", ignored);
-  fs::remove_all(TemporaryDirectory(), ignored);
-}
-
-void EnterTemporaryDirectory() {
-  if (TemporaryDirectory().empty()) {
-    char pattern[] = "/tmp/dropfix-fuzz-XXXXXX";
-    Require(mkdtemp(pattern) != nullptr);
-    TemporaryDirectory() = pattern;
-    fs::current_path(pattern);
-    std::atexit(RemoveTemporaryDirectory);
-  }
-  for (const auto& entry : fs::directory_iterator(".")) {
-    fs::remove_all(entry.path());
-  }
 }
 
 Console QuietConsole() {
@@ -86,7 +69,7 @@ Console QuietConsole() {
   return Console(null, std::nullopt, false);
 }
 
-std::string Down(const std::string& original) {
+std::string Down111(const std::string& original) {
   ExitRecord20g from;
   std::memcpy(from.bytes.data(), original.data(), from.bytes.size());
   ExitRecord111 to{};
@@ -111,17 +94,21 @@ bool Matches(const std::string& record111, const std::string& saved) {
   return MatchStringsEqual(a, b);
 }
 
-// ConvertTo111 on `original`; returns whether it converted.
-bool CheckConvert(const std::string& original) {
+// ConvertTo111 on `original`, over `old_saved` when there is one; returns
+// whether it converted.
+bool CheckConvert(const std::string& original, const std::optional<std::string>& old_saved) {
   Console console = QuietConsole();
   const Ending ending = ConvertTo111(console);
   if (original.size() < kRecord20gSize) {
     Require(ending == Ending::Halted(100, Step::ConvertRead));
-    Require(Read("ExitInfo.BBS") == original && Read("Exit.BBS") == original);
+    Require(Read("ExitInfo.BBS") == original);
+    // An Exit.BBS of a whole record may be the only copy of one: it stays.
+    const bool kept = old_saved && old_saved->size() >= kRecord20gSize;
+    Require(Read("Exit.BBS") == (kept ? *old_saved : original));
     return false;
   }
   Require(ending == Ending::Chosen());
-  Require(Read("ExitInfo.BBS") == Down(original));
+  Require(Read("ExitInfo.BBS") == Down111(original));
   Require(Read("Exit.BBS") == original);
   return true;
 }
@@ -146,17 +133,23 @@ void CheckRegenerate(const std::string& record111, const std::string& original) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  EnterTemporaryDirectory();
+  const test_support::CurrentDirectory in_private(PrivateDirectory().path());
+  PrivateDirectory().clear();
   Input in{data, size};
   const std::uint8_t flags = in.Byte();
   const std::size_t length = (in.Byte() | std::size_t{in.Byte()} << 8) % 5000;
   const std::string original = in.Bytes(length);
   Write("ExitInfo.BBS", original);
+  std::optional<std::string> old_saved;
   if (flags & 1) {  // an old saved copy, which the conversion replaces
-    Write("Exit.BBS", in.Bytes(in.Byte()));
+    old_saved = in.Bytes((in.Byte() | std::size_t{in.Byte()} << 8) % 5000);
+    Write("Exit.BBS", *old_saved);
   }
-  if (!CheckConvert(original)) {
+  if (!CheckConvert(original, old_saved)) {
     return 0;
+  }
+  if (flags & 4) {  // converted again before any /NEW: nothing changes
+    Require(!CheckConvert(Down111(original), original));
   }
   // What the 1.11 program may have done to the file.
   std::string record111 = *Read("ExitInfo.BBS");

@@ -1,10 +1,10 @@
 // Feeds the key decoder random terminal input. The first three bytes choose
-// the family, the Esc wait, terminfo's kbs and the console shift state; the
-// rest is the input. It is decoded three ways: in one read; in random pieces
-// that arrive within the wait (which must give exactly the same keys and
-// replies); and in random pieces at random times with advance() called at
-// random. Every key must be one the keyboard table names, and once the wait
-// has run out nothing may be held back.
+// the family, the Esc wait, terminfo's kbs, the erase character and the
+// console shift state; the rest is the input. It is decoded three ways: in
+// one read; in random pieces that arrive within the wait (which must give
+// exactly the same keys and replies); and in random pieces at random times
+// with advance() called at random. Every key must be one the keyboard table
+// names, and once the wait has run out nothing may be held back.
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -57,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] & 0x40) config.terminfo_keys.emplace_back("kf1", "\x1b[[Z");
   config.esc_delay_ms = 1 + data[1] % 64;
   const auto shift = static_cast<std::uint8_t>(data[2] & 0x0F);
+  // The terminal's erase character: unset, ^H, ^? or something else.
+  static constexpr char kErase[4] = {0, 0x08, 0x7F, 0x15};
+  config.erase = kErase[(data[2] >> 4) & 3];
   const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
   std::minstd_rand rng(static_cast<std::uint32_t>(size * 131 + data[0] * 7 + data[1]));
 

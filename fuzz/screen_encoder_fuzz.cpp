@@ -1,47 +1,124 @@
-// Feeds the output encoder terminal strings as a terminfo entry might hold
-// them (any bytes) and cells of any value: it must neither crash nor read
-// out of bounds, and a second encode of the same cells must send nothing
-// but the cursor.
+// The output encoder, two ways, as the first byte chooses.
+//
+// Read back: with an ECMA-48 terminal's strings (8, 16 or 256 colours,
+// UTF-8), frames of changed cells and cursors are encoded one after the
+// other and fed to the pty harness's terminal emulator, which must then show
+// every cell (glyph, colours, bold, blink) and the cursor exactly; this is
+// all the emulator is given, so only what the encoder can send is fuzzed
+// through it.
+//
+// Any strings: terminal strings as a terminfo entry might hold them (any
+// bytes) and cells of any value: the encoder must neither crash nor read
+// out of bounds, and a second encode of the same cells must send nothing.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "tests/pty/emulator.h"
+#include "tests/support/screen_readback.h"
 #include "textwin/platform/screen_encoder.h"
 
 using namespace textwin::platform;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+struct Input {
+  const std::uint8_t* data;
+  std::size_t size;
   std::size_t at = 0;
-  const auto next_string = [&]() {
+
+  bool empty() const { return at >= size; }
+  std::uint8_t byte() { return at < size ? data[at++] : 0; }
+  std::uint16_t word() { return static_cast<std::uint16_t>(byte() << 8 | byte()); }
+  std::string string() {
     std::string s;
     while (at < size && data[at] != 0) s.push_back(static_cast<char>(data[at++]));
     if (at < size) ++at;
     return s;
-  };
-  const auto next_byte = [&]() -> std::uint8_t { return at < size ? data[at++] : 0; };
+  }
+};
 
-  OutputCaps caps = ecma48_caps(next_byte() % 2 == 0 ? 16 : 8, next_byte() % 2 == 0);
-  caps.colours = next_byte();
+// The small, the large and the hidden cursor.
+Cursor next_cursor(Input& in) {
+  static constexpr std::uint8_t kShapes[][2] = {{6, 7}, {1, 7}, {0x30, 0}};
+  const auto& shape = kShapes[in.byte() % 3];
+  const auto row = static_cast<std::uint8_t>(in.byte() % kScreenRows);
+  const auto col = static_cast<std::uint8_t>(in.byte() % kScreenCols);
+  return Cursor{row, col, shape[0], shape[1]};
+}
+
+// A few changes, each a cell or a run of one cell word.
+void change_cells(Input& in, test_support::Cells& cells) {
+  for (int changes = in.byte() % 16; changes > 0; --changes) {
+    const std::size_t at = in.word() % kCellCount;
+    const CellWord word = in.word();
+    const std::size_t run = 1 + in.byte() % 100;
+    for (std::size_t i = at; i < at + run && i < cells.size(); ++i) cells[i] = word;
+  }
+}
+
+void read_back(Input& in) {
+  static constexpr int kColours[] = {8, 16, 256};
+  const int colours = kColours[in.byte() % 3];
+  ScreenEncoder encoder(ecma48_caps(colours, true));
+  pty::Emulator emulator(kScreenRows, kScreenCols, false);
+  test_support::Cells cells;
+  cells.fill(in.word());
+  for (int frame = 0; frame < 32 && (frame == 0 || !in.empty()); ++frame) {
+    const std::uint8_t what = in.byte();
+    if (what & 0x80) {  // the terminal cleared behind the encoder's back
+      encoder.invalidate();
+      emulator.feed("\x1b[m\x1b[H\x1b[2J");
+    }
+    change_cells(in, cells);
+    const Cursor cursor = next_cursor(in);
+    std::string out;
+    encoder.encode(cells, cursor, out);
+    emulator.feed(out);
+    if (const std::string why = test_support::screen_difference(emulator, cells, cursor, colours);
+        !why.empty()) {
+      std::fprintf(stderr, "frame %d, %d colours: %s\n", frame, colours, why.c_str());
+      std::abort();
+    }
+  }
+}
+
+void any_strings(Input& in) {
+  OutputCaps caps = ecma48_caps(in.byte() % 2 == 0 ? 16 : 8, in.byte() % 2 == 0);
+  caps.colours = in.byte();
   for (auto* s : {&caps.sgr0, &caps.bold, &caps.blink, &caps.rev, &caps.smacs, &caps.rmacs, &caps.cnorm,
                   &caps.shape_block, &caps.home, &caps.cr, &caps.cub1}) {
-    *s = next_string();
+    *s = in.string();
   }
-  for (auto& s : caps.setaf) s = next_string();
-  for (auto& s : caps.setab) s = next_string();
-  if (next_byte() % 2 == 0) caps.hpa.clear();
-  for (char& c : caps.acs_map) c = static_cast<char>(next_byte());
+  for (auto& s : caps.setaf) s = in.string();
+  for (auto& s : caps.setab) s = in.string();
+  if (in.byte() % 2 == 0) caps.hpa.clear();
+  for (char& c : caps.acs_map) c = static_cast<char>(in.byte());
 
-  std::array<CellWord, kCellCount> cells{};
-  for (auto& cell : cells) cell = static_cast<CellWord>(next_byte() << 8 | next_byte());
-  const Cursor cursor{next_byte(), next_byte(), next_byte(), next_byte()};
+  test_support::Cells cells{};
+  for (auto& cell : cells) cell = in.word();
+  const Cursor cursor{in.byte(), in.byte(), in.byte(), in.byte()};
 
   ScreenEncoder encoder(caps);
   std::string out;
   encoder.encode(cells, cursor, out);
-  cells[next_byte() * 7u % kCellCount] ^= 0x0101;
+  cells[in.byte() * 7u % kCellCount] ^= 0x0101;
   encoder.encode(cells, cursor, out);
   out.clear();
   encoder.encode(cells, cursor, out);
-  if (!out.empty()) __builtin_trap();
+  if (!out.empty()) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Input in{data, size};
+  if (in.byte() % 2 == 0) {
+    read_back(in);
+  } else {
+    any_strings(in);
+  }
   return 0;
 }

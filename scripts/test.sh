@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain optimised build with g++, then a
 # clang build under AddressSanitizer and UndefinedBehaviorSanitizer, in which
-# the fuzz targets run with libFuzzer.
+# the fuzz targets run with libFuzzer. A third build is a packager's: the
+# programs alone, in Release, without the tests' dependencies and without
+# pkg-config.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,12 +13,19 @@ jobs=$(nproc)
 # The sources keep one layout; a file that clang-format would change fails.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
-cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=g++
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER=g++ -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON
+cmake --build build/release -j "$jobs"
+
+# Release, as a packager builds: the optimiser's warnings (g++ 12's at -O3)
+# are errors here, tests and benchmarks included.
+cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER=g++ -DWARNINGS_AS_ERRORS=ON
 cmake --build build/plain -j "$jobs"
 ctest --test-dir build/plain --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON
+  -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "setup/file_replace.h"
+#include "setup/save_result.h"
 
 namespace skimcfg {
 

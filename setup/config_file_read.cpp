@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "dosfiles/file_lookup.h"
 #include "setup/config_file.h"
 #include "setup/config_lines.h"
-#include "setup/file_lookup.h"
 #include "setup/text_line_reader.h"
 #include "textwin/strings.h"
 
@@ -60,17 +60,15 @@ void read_value(TextLineReader& reader, char* buffer, std::int16_t width) {
   buffer[size] = '\0';
 }
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Skips blanks, then takes the run of non-blanks as a word; a word longer
 // than the time's width keeps only its first characters. An absent word
 // leaves its buffer as it was.
 const char* take_word(const char* text, char* word) {
-  while (is_blank(*text)) {
+  while (textwin::is_blank(*text)) {
     ++text;
   }
   const char* const start = text;
-  while (*text != '\0' && !is_blank(*text)) {
+  while (*text != '\0' && !textwin::is_blank(*text)) {
     ++text;
   }
   if (text != start) {
@@ -87,7 +85,7 @@ void split_paging() { take_word(take_word(paging, startpaging), endpaging); }
 
 void read_config() {
   clear_settings();
-  handle = open_for_reading(find_file(kConfigFileName).value_or(kConfigFileName));
+  handle = open_for_reading(dosfiles::find_file(kConfigFileName).value_or(kConfigFileName));
   if (handle < 0) {
     take_defaults();
     return;

@@ -2,10 +2,11 @@
 // permission bits, and the failures, after each of which the old file is
 // still there byte for byte, nothing else is left behind and the result
 // says why.
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "setup/config_file.h"
 #include "setup/test_directory.h"
+#include "tests/support/file_size_limit.h"
 
 namespace skimcfg::testing {
 namespace {
@@ -25,10 +27,7 @@ const std::string kOld = cfg_line("BBSDir", "C:\\OLD") + cfg_line("TextfileDir",
 
 class SaveConfig : public InTempDirectory {
  protected:
-  void SetUp() override {
-    InTempDirectory::SetUp();
-    take_defaults();
-  }
+  SaveConfig() { take_defaults(); }
 };
 
 TEST_F(SaveConfig, CreatesANewFileAsSKIM_CFG) {
@@ -84,28 +83,8 @@ TEST_F(SaveConfig, ALinkInTheDirectoryIsNeverWrittenThrough) {
   EXPECT_EQ(entries(), (Names{"SKIM.CFG", "SKIM.CFG.new", "SKIM.CFG.tmp", "SKIM.CFG~", "victim"}));
 }
 
-// A file-size limit stands in for a full disk. SIGXFSZ is ignored, so the
-// write fails with EFBIG instead of the signal ending the test.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t old_handler_;
-};
+// A file-size limit stands in for a full disk.
+using test_support::FileSizeLimit;
 
 TEST_F(SaveConfig, AFullDiskLeavesTheOldFile) {
   put_file("SKIM.CFG", kOld);
@@ -180,15 +159,45 @@ TEST_F(SaveConfig, AReadOnlyDirectoryGetsNoNewFile) {
   EXPECT_EQ(entries(), Names{});
 }
 
-// Without root's privilege a directory that has write bits, but none for
-// this user, refuses the new file when it is created.
-TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root may create files in any directory with write bits";
+// The save as a user whom the kernel refuses the new file in a directory
+// that has write bits, but none for that user: this user, or, when the
+// tests run as root, an unprivileged one that the directory is given to. It
+// runs in a child process, so that root's privileges are dropped there only;
+// the result comes back through a pipe.
+SaveResult save_as_the_directory_owner() {
+  constexpr uid_t kNobody = 65534;
+  int result_pipe[2];
+  if (::pipe(result_pipe) != 0) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return {};
   }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped =
+        ::geteuid() != 0 || (::chown(".", kNobody, kNobody) == 0 && ::setgroups(0, nullptr) == 0 &&
+                             ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+    const SaveResult result = dropped ? write_config() : SaveResult{};
+    const int reply[2] = {static_cast<int>(result.failure), result.error};
+    [[maybe_unused]] const ssize_t put = ::write(result_pipe[1], reply, sizeof reply);
+    ::_exit(dropped ? 0 : 1);
+  }
+  ::close(result_pipe[1]);
+  int reply[2] = {-1, 0};
+  const ssize_t got = ::read(result_pipe[0], reply, sizeof reply);
+  ::close(result_pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "could not drop root's privileges";
+  EXPECT_EQ(got, static_cast<ssize_t>(sizeof reply));
+  return SaveResult{"SKIM.CFG", static_cast<SaveFailure>(reply[0]), reply[1]};
+}
+
+// The read-only rule passes such a directory (it has write bits); creating
+// the new file fails, and the old file stays.
+TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
   put_file("SKIM.CFG", kOld);
   ASSERT_EQ(::chmod(".", 0577), 0);
-  const SaveResult result = write_config();
+  const SaveResult result = save_as_the_directory_owner();
   ::chmod(".", 0700);
   EXPECT_EQ(result.failure, SaveFailure::create);
   EXPECT_EQ(result.error, EACCES);

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "dosfiles/file_lookup.h"
+#include "dosfiles/file_replace.h"
 #include "setup/config_file.h"
 #include "setup/config_lines.h"
-#include "setup/file_lookup.h"
 #include "textwin/strings.h"
 
 namespace skimcfg {
@@ -53,8 +54,20 @@ std::string config_text() {
 
 SaveResult write_config() {
   // A file that exists keeps its own spelling; a new one is "SKIM.CFG".
-  const std::string name = find_file(kConfigFileName).value_or(kConfigFileName);
-  return replace_file(name, config_text(), handle);
+  const std::string name = dosfiles::find_file(kConfigFileName).value_or(kConfigFileName);
+  const std::string text = config_text();
+  dosfiles::FileReplacement file;
+  dosfiles::ReplaceResult result = file.begin(name);
+  if (result.done()) {
+    handle = file.fd();
+    std::size_t written = 0;
+    result = file.write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, written);
+    if (result.done()) {
+      result = file.commit();
+    }
+  }
+  handle = -1;
+  return SaveResult{name, result.failure, result.error};
 }
 
 }  // namespace skimcfg

@@ -1,79 +1,39 @@
 // Test support: each test runs in a fresh, empty temporary directory that
-// becomes the current directory, and is removed afterwards (made writable
-// first, since some tests take the write bits away), with the settings
-// zero-filled as at program start.
+// becomes the current directory, and is removed afterwards, with the
+// settings zero-filled as at program start.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "setup/config_file.h"
+#include "tests/support/in_temp_directory.h"
 
 namespace skimcfg::testing {
 
-class InTempDirectory : public ::testing::Test {
+class InTempDirectory : public test_support::InTempDirectory {
  protected:
-  void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    home_ = cwd;
-    std::string pattern = (std::filesystem::temp_directory_path() / "skimcfg-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
-    clear_settings();
-  }
-
-  void TearDown() override {
-    ::chmod(dir_.c_str(), 0700);
-    ASSERT_EQ(::chdir(home_.c_str()), 0);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  InTempDirectory() : test_support::InTempDirectory("skimcfg-test") { clear_settings(); }
 
   static void put_file(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out << bytes;
+    test_support::put_file(name, bytes);
   }
-
   static std::optional<std::string> file_bytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-      return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return test_support::file_bytes(name);
   }
-
-  // The names in the current directory, sorted.
-  static std::vector<std::string> entries() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  static std::vector<std::string> entries() { return test_support::entries(); }
 
   static mode_t mode_of(const std::string& name) {
     struct stat info {};
     EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
     return info.st_mode & 07777;
   }
-
- private:
-  std::string home_;
-  std::string dir_;
 };
 
 // The nine settings as text, for comparing what was read.

@@ -30,7 +30,6 @@ class SaveFaults : public InTempDirectory {
   // returns its exit status, -1 when a signal ended it, and leaves its
   // standard error in err_.
   int run_probe(const Fault& f) {
-    err_ = std::filesystem::temp_directory_path() / ("skimcfg-fault-" + std::to_string(::getpid()));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + STRACE_PROGRAM +
                                 " -f -qq -o /dev/null -e trace=" + f.syscalls + " -e inject=" + f.syscalls +
                                 ":" + inject(f.fault) + ":when=" + std::to_string(f.when) + " " +
@@ -50,7 +49,9 @@ class SaveFaults : public InTempDirectory {
   }
 
  private:
-  std::filesystem::path err_;
+  // Beside the test's directory, so that the file is not among its entries.
+  test_support::TempDirectory scratch_{"skimcfg-fault"};
+  std::filesystem::path err_ = scratch_ / "stderr";
 };
 
 const Fault kFaults[] = {
@@ -92,8 +93,8 @@ TEST_F(SaveFaults, AKillHalfwayLeavesTheOldFile) {
   EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
   const auto names = entries();
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[0], "SKIM.CFG");
-  EXPECT_EQ(names[1].rfind("SKIM.CFG.", 0), 0u) << names[1];
+  EXPECT_TRUE(names[0].starts_with(".SKIM.CFG.") && names[0].ends_with(".new")) << names[0];
+  EXPECT_EQ(names[1], "SKIM.CFG");
   probe_stderr();
 }
 

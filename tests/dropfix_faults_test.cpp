@@ -218,6 +218,91 @@ std::vector<OddCase> OddCases() {
          EXPECT_FALSE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
          EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
        }},
+      // A pipe (no writer ever comes) or a device is never opened: each is an
+      // access that is denied, at once.
+      {"PipeInfoConvertIsDenied",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         ASSERT_EQ(mkfifo(As(c).At("ExitInfo.BBS").c_str(), 0666), 0);
+         As(c).Write("Exit.BBS", kRecord);
+       },
+       kSaving + kConverting + "Runtime error 005 at 0003:0060.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(fs::status(As(c).At("ExitInfo.BBS")).type(), fs::file_type::fifo);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"DeviceLinkInfoConvertIsDenied",
+       {"/Old"},
+       [](const DropfixCase& c) { fs::create_symlink("/dev/zero", As(c).At("ExitInfo.BBS")); },
+       kSaving + kConverting + "Runtime error 005 at 0003:0060.\n",
+       5,
+       [](const DropfixCase& c) { EXPECT_EQ(As(c).Entries(), std::vector<std::string>{"ExitInfo.BBS"}); }},
+      {"PipeInfoRegenerateIsNotFound",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         ASSERT_EQ(mkfifo(As(c).At("ExitInfo.BBS").c_str(), 0666), 0);
+         As(c).Write("Exit.BBS", kRecord);
+       },
+       kRegenerating + kInfoNotFound,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(fs::status(As(c).At("ExitInfo.BBS")).type(), fs::file_type::fifo);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"DeviceLinkSavedRegenerateIsNotFound",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kDown);
+         fs::create_symlink("/dev/zero", As(c).At("Exit.BBS"));
+       },
+       kRegenerating + kSavedNotFound,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), std::nullopt);
+         EXPECT_TRUE(fs::is_symlink(As(c).At("Exit.BBS")));
+       }},
+      // A directory without write bits is read-only, also for root: nothing is
+      // created, erased or replaced in it.
+      {"ReadOnlyDirectoryConvertsNothing",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         chmod(As(c).At("").c_str(), 0555);
+       },
+       kSaving + kNotSaved,
+       1,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+       }},
+      {"ReadOnlyDirectoryKeepsAnOldSaved",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         As(c).Write("Exit.BBS", "old saved");
+         chmod(As(c).At("").c_str(), 0555);
+       },
+       kSaving + "Runtime error 005 at 0003:0030.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), "old saved");
+       }},
+      {"ReadOnlyDirectoryRegeneratesNothing",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kDown);
+         As(c).Write("Exit.BBS", kRecord);
+         chmod(As(c).At("").c_str(), 0555);
+       },
+       kRegenerating + "Runtime error 005 at 0004:0080.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Entries().size(), 2u);
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
       {"PermissionBitsAreKept",
        {"/Old"},
        [](const DropfixCase& c) {
@@ -282,6 +367,35 @@ TEST_F(Faults, FullDiskWhileRegeneratingKeepsBothFiles) {
   }
 }
 
+// Each rename that puts a new file in place is followed by a flush of the
+// directory, so that the new name too survives a crash.
+TEST_F(Faults, EveryRenameIsFollowedByAFlushOfTheDirectory) {
+  const test_support::TempDirectory scratch("dropfix-trace");
+  const std::string trace = scratch / "trace";
+  const std::string directory = "<" + fs::canonical(At("")).string() + ">";
+  Write("ExitInfo.BBS", kRecord);
+  for (const char* word : {"/Old", "/NEW"}) {
+    SCOPED_TRACE(word);
+    RunOptions options;
+    options.prefix = {"strace", "-f",  "-qq", "-y",
+                      "-o",     trace, "-e",  "trace=rename,renameat,renameat2,fsync"};
+    ASSERT_EQ(Dropfix({word}, options).exit_code, 0);
+    std::ifstream in(trace);
+    int renames = 0;
+    int flushed = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("rename") != std::string::npos) {
+        ++renames;
+      } else if (line.find("fsync(") != std::string::npos && line.find(directory) != std::string::npos &&
+                 flushed < renames) {
+        ++flushed;
+      }
+    }
+    EXPECT_GT(renames, 0);
+    EXPECT_EQ(flushed, renames);
+  }
+}
+
 // Injections by strace into the n-th call of one system call, for every n
 // until the run no longer meets the injection.
 struct Injection {
@@ -306,7 +420,7 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
   }
   RunResult RunInjected(const std::vector<std::string>& args, const Injection& injection, int n, bool* hit) {
     RunOptions options;
-    const std::string trace = (dir_.parent_path() / (dir_.filename().string() + ".trace")).string();
+    const std::string trace = scratch_ / "trace";
     options.prefix = {"strace",
                       "-f",
                       "-qq",
@@ -322,6 +436,8 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
     fs::remove(trace);
     return result;
   }
+  // strace's log, outside the directory whose entries are checked.
+  test_support::TempDirectory scratch_{"dropfix-trace"};
   // Each file whole, old or new, and the 2.0/g record in one of them.
   void ExpectRecordSafe(const std::string& context) {
     const auto info = Read("ExitInfo.BBS");
@@ -391,7 +507,8 @@ TEST_P(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls));
+INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls),
+                         [](const auto& param_info) { return param_info.param; });
 
 void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
 

@@ -15,6 +15,8 @@
 #include "dropfix/exit_records.h"
 #include "dropfix/field_map.h"
 #include "dropfix_runner.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_directory.h"
 
 namespace dropfix_test {
 
@@ -86,43 +88,20 @@ inline std::string Down(const std::string& r20g) {
 
 class DropfixCase : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dropfix-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored)) {
-      chmod(entry.path().c_str(), 0755);
-    }
-    fs::remove_all(dir_, ignored);
-  }
   fs::path At(const std::string& name) const { return dir_ / name; }
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(At(name), std::ios::binary) << bytes;
+    test_support::put_file(At(name), bytes);
   }
   // The bytes of a file, or nothing when there is no regular file.
   std::optional<std::string> Read(const std::string& name) const {
-    if (!fs::is_regular_file(At(name))) {
-      return std::nullopt;
-    }
-    std::ifstream in(At(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return test_support::file_bytes(At(name));
   }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return test_support::entries(dir_.path()); }
   RunResult Dropfix(std::vector<std::string> args, RunOptions options = {}) const {
     options.args = std::move(args);
-    return dropfix_test::Run(dir_, options);
+    return dropfix_test::Run(dir_.path(), options);
   }
-  fs::path dir_;
+  test_support::TempDirectory dir_{"dropfix-e2e"};
 };
 
 }  // namespace dropfix_test

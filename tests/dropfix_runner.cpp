@@ -13,12 +13,18 @@
 namespace dropfix_test {
 namespace {
 
+// A run that has not ended by then has hung; the alarm, which survives the
+// exec, ends it, and the test fails instead of waiting for ever.
+constexpr unsigned kRunSeconds = 60;
+
 [[noreturn]] void ExecChild(const std::filesystem::path& dir, const RunOptions& options) {
   if (options.file_size_limit >= 0) {
-    std::signal(SIGXFSZ, SIG_IGN);  // an ignored signal stays ignored across exec
+    // SIGXFSZ as a shell leaves it: the program must ignore it itself.
+    std::signal(SIGXFSZ, SIG_DFL);
     rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  alarm(kRunSeconds);
   if (chdir(dir.c_str()) != 0) {
     _exit(126);
   }

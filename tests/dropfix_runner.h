@@ -1,7 +1,8 @@
 // Runs the real Dropfix program as a child process in a directory of its own,
 // with standard output a pipe (plain text) or a pseudo-terminal, a chosen
 // environment, optionally a file-size limit (a full disk) and a command in
-// front of it (strace for injected kills and signals).
+// front of it (strace for injected kills and signals). A run that hangs is
+// ended by SIGALRM after a minute.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +15,7 @@ struct RunOptions {
   std::vector<std::string> args;
   std::vector<std::string> env;     // added to PATH and LANG=C, replacing them
   bool terminal = false;            // standard output a pseudo-terminal
-  long file_size_limit = -1;        // bytes; SIGXFSZ ignored
+  long file_size_limit = -1;        // bytes; SIGXFSZ at its default: the program ignores it
   std::vector<std::string> prefix;  // runs `prefix... Dropfix args...`
 };
 

@@ -3,6 +3,8 @@
 // help screen; the colours on a terminal.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "dropfix_fixture.h"
 
 namespace dropfix_test {
@@ -45,6 +47,11 @@ std::vector<StateCase> StateCases() {
        kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
       {"ConvertEmpty", {"/Old"}, "", "old", "", "", kSaving + kConverting + "Runtime error 100 at 0003:0061.\n",
        100},
+      // Run twice without /NEW: Exit.BBS holds the only 2.0/g record and is kept.
+      {"ConvertAgainKeepsTheSavedRecord", {"/Old"}, d, r, d, r,
+       kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
+      {"ConvertAgainOverAShortSaved", {"/Old"}, d, r.substr(0, 2362), d, d,
+       kSaving + kConverting + "Runtime error 100 at 0003:0061.\n", 100},
       {"RegenerateInfoMissing", {"/NEW"}, kNone, r, kNone, r, kRegenerating + kInfoNotFound, 0},
       {"RegenerateInfoShorter", {"/NEW"}, d.substr(0, 1492), r, d.substr(0, 1492), r,
        kRegenerating + "Runtime error 100 at 0004:0030.\n", 100},
@@ -89,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, StateTable, ::testing::ValuesIn(StateCases()),
 
 using Cycle = DropfixCase;
 
+// A batch file run again after a crash, or a sysop trying it by hand: the
+// second /Old fails, the following /NEW still gives the file back.
+TEST_F(Cycle, OldTwiceThenNewGivesTheFileBack) {
+  const std::string r = Record20g();
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 100);
+  EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+}
+
 TEST_F(Cycle, OldThenNewGivesTheFileBack) {
   const std::string r = Record20g();
   Write("ExitInfo.BBS", r);
@@ -106,6 +125,39 @@ struct DispatchCase {
 };
 
 class Dispatch : public DropfixCase, public ::testing::WithParamInterface<DispatchCase> {};
+
+// A test name for a command line: letters and digits as they are, the words
+// joined by '_', other characters spelt out ("/?" is "SlashQuery").
+std::string NameOf(const DispatchCase& c) {
+  if (c.args.empty()) {
+    return "NoArgument";
+  }
+  std::string name;
+  for (const std::string& word : c.args) {
+    name += name.empty() ? "" : "_";
+    if (word.empty()) {
+      name += "Empty";
+    }
+    for (const char ch : word) {
+      const auto byte = static_cast<unsigned char>(ch);
+      if (std::isalnum(byte) != 0 && byte < 0x80) {
+        name += ch;
+      } else if (ch == '/') {
+        name += "Slash";
+      } else if (ch == '?') {
+        name += "Query";
+      } else if (ch == '-') {
+        name += "Dash";
+      } else if (ch == ' ') {
+        name += "Blank";
+      } else {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        name += std::string("x") + kHex[byte >> 4] + kHex[byte & 15];
+      }
+    }
+  }
+  return name;
+}
 
 TEST_P(Dispatch, FirstWordChoosesTheAction) {
   const RunResult result = Dropfix(GetParam().args);
@@ -131,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{{"/N"}, 'c'}, DispatchCase{{"/NEW", "extra"}, 'r'},
                       DispatchCase{{"/NEW extra"}, 'r'}, DispatchCase{{"", "  /new"}, 'r'},
                       DispatchCase{{"/n\xC3\x89w"}, 'c'}, DispatchCase{{"h\xC3\xA9lp"}, 'c'},
-                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}));
+                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}),
+    [](const auto& param_info) { return NameOf(param_info.param); });
 
 std::string HelpText(const std::string& rule_char) {
   std::string rule = "     ";
@@ -151,8 +204,8 @@ std::string HelpText(const std::string& rule_char) {
 
 using HelpScreen = DropfixCase;
 
-TEST_F(HelpScreen, TwentyThreeLinesInCodePage437OrUtf8) {
-  EXPECT_EQ(Dropfix({"/?"}).out, HelpText("\xC4"));
+TEST_F(HelpScreen, TwentyThreeLinesInUtf8OrAscii) {
+  EXPECT_EQ(Dropfix({"/?"}).out, HelpText("-"));
   RunOptions utf8;
   utf8.env = {"LANG=C.UTF-8"};
   EXPECT_EQ(Dropfix({"HELP"}, utf8).out, HelpText("\u2500"));

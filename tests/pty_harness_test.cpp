@@ -15,6 +15,7 @@
 
 #include "tests/pty/linux_osc_filter.h"
 #include "tests/pty/sequence_tracker.h"
+#include "tests/support/temp_directory.h"
 
 namespace pty {
 namespace {
@@ -225,15 +226,12 @@ TEST(PtyHarnessKeys, KeyBytesReachTheProgramUnchanged) {
   }
 }
 
-TEST(PtyHarnessKeys, KeyTablesHoldTheKnownBytes) {
+TEST(PtyHarnessKeys, CtrlWithALetterInEitherCase) {
   EXPECT_EQ(keys::ctrl('r'), '\x12');
   EXPECT_EQ(keys::ctrl('T'), '\x14');
   EXPECT_EQ(keys::ctrl('y'), '\x19');
   EXPECT_EQ(keys::ctrl('u'), '\x15');
   EXPECT_EQ(keys::kitty::ctrl('R'), "\x1b[114;5u");
-  EXPECT_EQ(keys::xterm::F10, "\x1b[21~");
-  EXPECT_EQ(keys::tmux::Up, "\x1b[A");
-  EXPECT_EQ(keys::linux_console::KeypadFullStop, "\x1bOn");
 }
 
 // The tables say what terminfo says the keys send, where terminfo knows.
@@ -490,21 +488,19 @@ TEST(PtyHarnessProcess, StartFailsWithAReason) {
 }
 
 TEST(PtyHarnessProcess, SetsTermEnvironmentAndDirectory) {
-  char dir_template[] = "/tmp/pty_harness_XXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
+  const test_support::TempDirectory dir("pty-harness");
   char resolved[PATH_MAX];
-  ASSERT_NE(realpath(dir_template, resolved), nullptr);
+  ASSERT_NE(realpath(dir.path().c_str(), resolved), nullptr);
   setenv("COLUMNS", "99", 1);
   Options options;
   options.term = "tmux-256color";
   options.env = {{"EXTRA", "x y"}};
-  options.cwd = dir_template;
+  options.cwd = dir.path();
   auto s =
       shell("printf '%s|%s|%s|%s|%s\\n' \"$TERM\" \"$LC_ALL\" \"$EXTRA\" \"${COLUMNS-unset}\" \"$(pwd -P)\"",
             options);
   ASSERT_TRUE(s->wait_exit());
   unsetenv("COLUMNS");
-  rmdir(dir_template);
   EXPECT_EQ(joined_rows(*s), "tmux-256color|C.UTF-8|x y|unset|" + std::string(resolved));
 }
 

@@ -19,8 +19,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "textwin/platform/key_decoder.h"
+#include "textwin/platform/key_text.h"
 #include "textwin/platform/terminal.h"
 
 namespace {
@@ -39,6 +41,21 @@ void put(Platform& screen, int row, int col, std::uint8_t attr, const std::strin
     screen.cells[static_cast<std::size_t>(row * kScreenCols + col++)] =
         static_cast<std::uint16_t>(attr << 8 | static_cast<std::uint8_t>(c));
   }
+}
+
+// UTF-8 text (a key's name, "'é'") as the code page 437 bytes that the
+// cells hold; '?' for a character the code page lacks.
+std::string cp437_text(std::string_view utf8) {
+  namespace keys = textwin::platform::keys;
+  std::string out;
+  while (!utf8.empty()) {
+    const keys::Utf8Char ch = keys::decode_utf8(utf8);
+    const std::size_t taken = ch.length > 0 ? ch.length : utf8.size();
+    const auto byte = ch.ch ? keys::cp437_from_unicode(*ch.ch) : std::nullopt;
+    out += byte ? static_cast<char>(*byte) : '?';
+    utf8.remove_prefix(taken);
+  }
+  return out;
 }
 
 void clear_row(Platform& screen, int row) { put(screen, row, 0, kText, std::string(kScreenCols, ' ')); }
@@ -70,7 +87,7 @@ int show_keys(Platform& screen, bool caps_lock) {
   std::uint16_t previous = 0;
   for (int count = 1;; ++count) {
     const std::uint16_t key = screen.read_key();
-    const std::string line = hex(key, 4) + " " + textwin::platform::key_name(key);
+    const std::string line = hex(key, 4) + " " + cp437_text(textwin::platform::key_name(key));
     clear_row(screen, 2);
     put(screen, 2, 0, kText, "last: " + line);
     clear_row(screen, 3);

@@ -8,10 +8,11 @@ set -u
 demo=$1
 fail=0
 
-out=$("$demo" keys </dev/null 2>/tmp/termdemo_err.$$)
+err_file=$(mktemp "${TMPDIR:-/tmp}/termdemo-err-XXXXXX")
+out=$("$demo" keys </dev/null 2>"$err_file")
 rc=$?
-err=$(cat /tmp/termdemo_err.$$)
-rm -f /tmp/termdemo_err.$$
+err=$(cat "$err_file")
+rm -f "$err_file"
 if [[ $rc != 2 || -n $out || $(wc -l <<<"$err") != 1 || $err != termdemo:* ]]; then
   echo "stdin not a terminal: rc=$rc out='$out' err='$err'"
   fail=1

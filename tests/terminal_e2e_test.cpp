@@ -2,8 +2,7 @@
 // pseudo-terminal and a real terminal emulator (libvterm, through the pty
 // harness) shows what a person at that terminal would see: glyphs, colours,
 // the cursor, the key codes that typed bytes become, and the terminal handed
-// back on every way out. Every wait is on a condition with a generous
-// timeout, never a fixed sleep, so a loaded machine only makes it slower.
+// back on every way out.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,30 +16,14 @@
 
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
+#include "tests/termdemo_session.h"
 
 namespace {
 
 using pty::Colour;
 using pty::CursorShape;
 using pty::Session;
-
-constexpr std::chrono::milliseconds kTimeout{20000};
-
-std::unique_ptr<Session> termdemo(std::vector<std::string> args, const std::string& term,
-                                  pty::Options options = {}) {
-  options.argv = {TERMDEMO};
-  options.argv.insert(options.argv.end(), args.begin(), args.end());
-  options.term = term;
-  std::string error;
-  auto session = Session::start(options, &error);
-  EXPECT_NE(session, nullptr) << error;
-  return session;
-}
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+using namespace termdemo_session;
 
 // The screen's text as one line: rows right-trimmed and joined by a space,
 // so that text the program broke into lines reads as it was meant.
@@ -52,12 +35,6 @@ std::string screen_words(const Session& s) {
     words += (words.empty() ? "" : " ") + line;
   }
   return words;
-}
-
-std::string hex4(unsigned code) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", code);
-  return text;
 }
 
 // --- Glyphs and attributes
@@ -83,15 +60,29 @@ constexpr std::uint8_t kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 struct Look {
   Colour fg, bg;
-  bool bold, blink;
+  bool bold, blink, reverse;
 };
 
 // How attribute `attr` must look: 16 colours give the intensity bit as
 // colours 8-15, 8 colours as bold; bit 7 is blink, never a bright background.
+// Without colours (0) intensity is bold and any background reverse.
 Look expected_look(unsigned attr, int colours) {
+  const bool blink = (attr & 0x80) != 0;
+  if (colours == 0) return {Colour{}, Colour{}, (attr & 8) != 0, blink, (attr & 0x70) != 0};
   const auto fg = static_cast<std::uint8_t>(kAnsiOf[attr & 7] + (colours == 16 && (attr & 8) ? 8 : 0));
   return {Colour::palette_index(fg), Colour::palette_index(kAnsiOf[(attr >> 4) & 7]),
-          colours == 8 && (attr & 8) != 0, (attr & 0x80) != 0};
+          colours == 8 && (attr & 8) != 0, blink, false};
+}
+
+bool looks(const pty::Cell& c, const Look& want) {
+  return c.fg == want.fg && c.bg == want.bg && c.bold == want.bold && c.blink == want.blink &&
+         c.reverse == want.reverse;
+}
+
+std::string hex2(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", value);
+  return text;
 }
 
 // Glyph g of the block of attribute attr on its page.
@@ -109,13 +100,12 @@ std::string page_faults(const Session& s, int page, int colours) {
       const char32_t glyph = kCodePage437[g];
       // A blank may arrive as a space or as an erased cell.
       const bool glyph_ok = c.chars == std::u32string(1, glyph) || (glyph == U' ' && c.chars.empty());
-      if (glyph_ok && c.fg == want.fg && c.bg == want.bg && c.bold == want.bold && c.blink == want.blink)
-        continue;
+      if (glyph_ok && looks(c, want)) continue;
       if (faults.size() > 2000) return faults + "...";
       faults += "attr " + hex4(attr) + " glyph " + hex4(static_cast<unsigned>(g)) + ": shows U+" +
                 (c.chars.empty() ? std::string("none") : hex4(static_cast<unsigned>(c.chars[0]))) + " fg " +
                 std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
-                (c.blink ? " blink" : "") + "\n";
+                (c.blink ? " blink" : "") + (c.reverse ? " reverse" : "") + "\n";
     }
   }
   return faults;
@@ -126,8 +116,7 @@ bool page_drawn(const Session& s, int page, int colours) {
   const auto attr = static_cast<unsigned>(page * 4 + 3);
   const Look want = expected_look(attr, colours);
   const pty::Cell c = s.cell(glyph_row(255), glyph_col(attr, 255));
-  return s.row_text(0).starts_with("glyphs page " + std::to_string(page) + "/64") && c.fg == want.fg &&
-         c.bg == want.bg && c.bold == want.bold && c.blink == want.blink;
+  return s.row_text(0).starts_with("glyphs page " + std::to_string(page) + "/64") && looks(c, want);
 }
 
 struct ColourCase {
@@ -164,6 +153,40 @@ INSTANTIATE_TEST_SUITE_P(ColoursOfTheTerminal, TerminalAttributes,
                            }
                            return name;
                          });
+
+// Terminals whose entries carry delays ($<2>, $<50>) and have no colours:
+// every cell of a page is exactly what it must be, around the four blocks
+// too, and no delay shows as text. Pages 0, 31 and 35 have plain, bold and
+// reverse, and blinking attributes.
+TEST(TerminalWithDelays, ShowsTheFrameExactly) {
+  for (const char* term : {"vt100", "vt220"}) {
+    SCOPED_TRACE(term);
+    auto s = termdemo({"glyphs"}, term);
+    ASSERT_TRUE(s);
+    for (int page = 0; page <= 35; ++page) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      ASSERT_TRUE(s->wait_until([&](const Session& t) { return page_drawn(t, page, 0); }, kTimeout))
+          << s->screen_text();
+      if (page == 0 || page == 31 || page == 35) {
+        EXPECT_EQ(page_faults(*s, page, 0), "");
+        EXPECT_EQ(trimmed(s->row_text(0)), "glyphs page " + std::to_string(page) + "/64: attributes " +
+                                               hex2(page * 4) + "-" + hex2(page * 4 + 3) +
+                                               "; a key: next page, Esc ends");
+        for (int k = 0; k < 4; ++k) {
+          EXPECT_EQ(s->row_text(1).substr(static_cast<std::size_t>(20 * k), 20),
+                    "  attr " + hex2(page * 4 + k) + std::string(9, ' '));
+        }
+        for (int row = 18; row < 25; ++row) EXPECT_EQ(trimmed(s->row_text(row)), "") << row;
+        EXPECT_FALSE(s->screen_contains("$<"));
+      }
+      ASSERT_TRUE(s->send(" "));
+    }
+    ASSERT_TRUE(s->send("\x1b"));
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    EXPECT_EQ(s->exit_code(), 0);
+    EXPECT_EQ(s->output().find("$<"), std::string_view::npos);
+  }
+}
 
 // --- The cursor
 
@@ -216,16 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCursor, testing::Values("xterm-256co
                          });
 
 // --- Keys
-
-// Waits until keys mode has counted `count` keys; the code of the last one.
-std::optional<std::string> key_after(Session& s, int count) {
-  const std::string counted = "count: " + std::to_string(count);
-  if (!s.wait_until([&](const Session& t) { return trimmed(t.row_text(3)) == counted; }, kTimeout)) {
-    return std::nullopt;
-  }
-  const std::string last = s.row_text(2);
-  return last.starts_with("last: ") ? last.substr(6, 6) : last;
-}
 
 TEST(TerminalCapsLock, LettersArriveInverted) {
   auto s = termdemo({"caps"}, "xterm-256color");
@@ -408,6 +421,9 @@ KeyBytes rxvt_bytes(Key key, const pty::KeyboardModes& m) {
     case Key::ctrl_right: return std::string(r::CtrlRight);
     case Key::ctrl_home: return std::string(r::CtrlHome);
     case Key::ctrl_end: return std::string(r::CtrlEnd);
+    // Its keypad sends the full stop as '.' with Num Lock on, like the main
+    // keyboard; SS3 n is keypad Del, with Num Lock off.
+    case Key::keypad_full_stop: return std::nullopt;
     // rxvt has no modifyOtherKeys: its Ctrl-Enter is Enter's CR.
     default: return first_of({common_bytes(key), mode_bytes(key, m)});
   }
@@ -447,9 +463,8 @@ class TerminalKeys : public testing::TestWithParam<FamilyCase> {};
 TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
   pty::Options options;
   options.kitty_keyboard = GetParam().kitty;
-  auto s = termdemo({"keys"}, GetParam().term, options);
+  auto s = keys_mode(GetParam().term, options);
   ASSERT_TRUE(s);
-  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   if (GetParam().kitty) {
     ASSERT_TRUE(
         s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
@@ -488,6 +503,103 @@ INSTANTIATE_TEST_SUITE_P(Families, TerminalKeys,
                                          FamilyCase{"kitty", "xterm-256color", true, kitty_bytes}),
                          [](const auto& param_info) { return std::string(param_info.param.label); });
 
+// Keys whose meaning depends on the terminal's settings or its family,
+// typed one after the other in keys mode.
+struct TypedKey {
+  std::string bytes;
+  unsigned code;
+};
+
+struct KeysCase {
+  const char* label;
+  const char* term;
+  char erase;  // the pty's erase character; 0 leaves ^?
+  std::vector<TypedKey> keys;
+};
+
+class TerminalKeysBySetting : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(TerminalKeysBySetting, ArriveAsThePcKeys) {
+  pty::Options options;
+  options.erase = GetParam().erase;
+  auto s = keys_mode(GetParam().term, options);
+  ASSERT_TRUE(s);
+  int count = 0;
+  for (const TypedKey& key : GetParam().keys) {
+    SCOPED_TRACE(testing::PrintToString(key.bytes));
+    ASSERT_TRUE(s->send(key.bytes));
+    EXPECT_EQ(key_after(*s, ++count), hex4(key.code)) << s->screen_text();
+  }
+  EXPECT_TRUE(s->running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TerminalKeysBySetting,
+    testing::Values(
+        // vt100's entry says Backspace is ^H; the keyboard sends the erase
+        // character, ^? by default.
+        KeysCase{"vt100_backspace", "vt100", 0, {{"\x7f", 0x0E08}, {"\x08", 0x0E7F}, {"\x08", 0x0E7F}}},
+        KeysCase{"erase_ctrl_h", "xterm-256color", '\x08', {{"\x08", 0x0E08}, {"\x7f", 0x0E7F}}},
+        // Ctrl-\ is a key, not the quit character.
+        KeysCase{"ctrl_backslash", "xterm-256color", 0, {{"\x1c", 0x2B1C}, {"a", 0x1E61}}},
+        // The application keypad: xterm's digits with Num Lock on; rxvt's,
+        // mlterm's and st's keys with Num Lock off (mlterm's kb2 is \EOr).
+        KeysCase{"xterm_keypad",
+                 "xterm-256color",
+                 0,
+                 {{"\x1bOx", 0x4838}, {"\x1bOu", 0x4C35}, {"\x1bOr", 0x5032}, {"\x1bOn", 0x532E}}},
+        KeysCase{"rxvt_keypad",
+                 "rxvt-unicode-256color",
+                 0,
+                 {{"\x1bOw", 0x4700},
+                  {"\x1bOx", 0x4800},
+                  {"\x1bOy", 0x4900},
+                  {"\x1bOt", 0x4B00},
+                  {"\x1bOu", 0x4C00},
+                  {"\x1bOv", 0x4D00},
+                  {"\x1bOq", 0x4F00},
+                  {"\x1bOr", 0x5000},
+                  {"\x1bOs", 0x5100},
+                  {"\x1bOp", 0x5200},
+                  {"\x1bOn", 0x5300},
+                  {"8", 0x0938}}},
+        KeysCase{"mlterm_keypad", "mlterm", 0, {{"\x1bOr", 0x5000}, {"\x1bOx", 0x4800}, {"\x1bOn", 0x5300}}},
+        KeysCase{"st_keypad", "st-256color", 0, {{"\x1bOw", 0x4700}, {"\x1bOs", 0x5100}}},
+        // xterm with meta sends escape (switched on below): Alt-a.
+        KeysCase{"xterm_alt",
+                 "xterm-256color",
+                 0,
+                 {{"\x1b"
+                   "a",
+                   0x1E00},
+                  {"\xc3\xa1", 0x00A0}}}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// keys mode names a character of code page 437 by its glyph.
+TEST(TerminalKeyLabel, ShowsTheCodePage437Character) {
+  auto s = keys_mode("xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->send("\xc3\xa9"));
+  ASSERT_TRUE(key_after(*s, 1));
+  EXPECT_EQ(trimmed(s->row_text(2)), "last: 0x0082 'é'");
+  ASSERT_TRUE(s->send("\xe2\x96\x91"));
+  ASSERT_TRUE(key_after(*s, 2));
+  EXPECT_EQ(trimmed(s->row_text(2)), "last: 0x00B0 '░'");
+}
+
+// Alt-a arrives as ESC a only where xterm's "meta sends escape" is on: the
+// program switches it on in xterm and its kin, and nowhere else.
+TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
+  for (const auto& [term, wanted] :
+       {std::pair{"xterm-256color", true}, std::pair{"xterm", true}, std::pair{"tmux-256color", false},
+        std::pair{"linux", false}, std::pair{"rxvt-unicode", false}, std::pair{"xterm-kitty", false}}) {
+    SCOPED_TRACE(term);
+    auto s = keys_mode(term);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->keyboard_modes().meta_sends_escape, wanted);
+  }
+}
+
 // --- Giving the terminal back
 
 struct EndCase {
@@ -516,6 +628,7 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
       << s->screen_text();
   const pty::KeyboardModes running = s->keyboard_modes();
   EXPECT_EQ(running.modify_other_keys, 1);
+  EXPECT_TRUE(running.meta_sends_escape);
   EXPECT_NE(s->stty_now(), s->stty_at_start());
   GetParam().end(*s);
   ASSERT_TRUE(s->wait_exit(kTimeout));
@@ -538,6 +651,7 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
   EXPECT_TRUE(after.kitty_main.empty());
   EXPECT_TRUE(after.kitty_alternate.empty());
   EXPECT_EQ(after.modify_other_keys, 0);
+  EXPECT_FALSE(after.meta_sends_escape);
   EXPECT_FALSE(after.application_cursor);
   EXPECT_FALSE(after.application_keypad);
 }
@@ -549,6 +663,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EndCase{"normal_end", {"keys"}, [](Session& s) { send_bytes(s, "\x1b[27u\x1b[27u"); }, 0},
         EndCase{"ctrl_c", {"keys"}, [](Session& s) { send_bytes(s, "\x03"); }, SIGINT},
+        // The kitty protocol takes Ctrl-C from the terminal driver: the back
+        // end breaks as the driver would.
+        EndCase{"kitty_ctrl_c", {"keys"}, [](Session& s) { send_bytes(s, "\x1b[99;5u"); }, SIGINT},
         EndCase{"sigterm", {"keys"}, [](Session& s) { ASSERT_TRUE(s.signal(SIGTERM)); }, SIGTERM},
         EndCase{"sighup", {"keys"}, [](Session& s) { ASSERT_TRUE(s.signal(SIGHUP)); }, SIGHUP},
         EndCase{"crash_abort", {"crash", "abort"}, [](Session& s) { send_bytes(s, "x"); }, SIGABRT},
@@ -590,6 +707,63 @@ TEST(TerminalRestoreOnTheConsole, KeypadCursorAndSettingsComeBack) {
   }
 }
 
+// A terminal without an alternate screen keeps what was drawn on it: every
+// way out leaves it cleared in the terminal's own colours, cursor home, so
+// that the shell's prompt does not land on the program's last screen.
+struct BareScreenCase {
+  const char* label;
+  const char* term;
+  bool alternate_screen;
+};
+
+class TerminalWithoutAlternateScreen : public testing::TestWithParam<BareScreenCase> {};
+
+TEST_P(TerminalWithoutAlternateScreen, EveryWayOutLeavesItCleared) {
+  struct Way {
+    const char* label;
+    std::vector<std::string> args;
+    std::function<void(Session&)> end;
+  };
+  const std::vector<Way> ways = {
+      {"normal end",
+       {"keys"},
+       [](Session& t) {
+         ASSERT_TRUE(t.send("\x1b"));
+         ASSERT_TRUE(key_after(t, 2));
+         ASSERT_TRUE(t.send("\x1b"));
+       }},
+      {"Ctrl-C", {"keys"}, [](Session& t) { ASSERT_TRUE(t.send("\x03")); }},
+      {"SIGTERM", {"keys"}, [](Session& t) { ASSERT_TRUE(t.signal(SIGTERM)); }},
+      {"SIGHUP", {"keys"}, [](Session& t) { ASSERT_TRUE(t.signal(SIGHUP)); }},
+      {"crash", {"crash", "abort"}, [](Session& t) { ASSERT_TRUE(t.send("x")); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.label);
+    pty::Options options;
+    options.alternate_screen = GetParam().alternate_screen;
+    auto s = termdemo(way.args, GetParam().term, options);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->wait_until([](const Session& t) { return !trimmed(t.row_text(0)).empty(); }, kTimeout));
+    if (way.args[0] == "keys") {
+      ASSERT_TRUE(s->send("z"));
+      ASSERT_TRUE(key_after(*s, 1));
+    }
+    way.end(*s);
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    EXPECT_EQ(s->screen_text(), std::string(25, '\n'));
+    EXPECT_EQ(s->cursor().row, 0);
+    EXPECT_EQ(s->cursor().col, 0);
+    EXPECT_EQ(s->cell(12, 40).bg, Colour{});
+    EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalWithoutAlternateScreen,
+                         testing::Values(BareScreenCase{"linux", "linux", true},
+                                         BareScreenCase{"vt100", "vt100", true},
+                                         BareScreenCase{"screen_altscreen_off", "screen", false}),
+                         [](const auto& param_info) { return std::string(param_info.param.label); });
+
 // --- Size
 
 struct SizeCase {
@@ -599,9 +773,8 @@ struct SizeCase {
 // Too small a terminal shows the notice and nothing of the screen; back at
 // 80 x 25 the screen is drawn again and keys are read as before.
 TEST(TerminalSize, SmallerThan80By25ShowsTheNoticeUntilEnlarged) {
-  auto s = termdemo({"keys"}, "xterm-256color");
+  auto s = keys_mode("xterm-256color");
   ASSERT_TRUE(s);
-  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
   int count = 0;
   for (const SizeCase size : {SizeCase{24, 80}, SizeCase{25, 79}, SizeCase{10, 40}, SizeCase{5, 12}}) {
     const std::string now = std::to_string(size.cols) + " x " + std::to_string(size.rows);

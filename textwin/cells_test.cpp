@@ -28,7 +28,7 @@ class CellsTest : public WindowTest, public ::testing::WithParamInterface<VideoP
   // With wprintc, since text in the last cell would scroll.
   static void write_rows() {
     for (int row = 0; row < 4; ++row) {
-      const std::string text = "r" + std::to_string(row) + "########";
+      const std::string text = std::string("r") + std::to_string(row) + "########";
       for (int col = 0; col < 10; ++col) wprintc(row, col, 0x1A, text[static_cast<std::size_t>(col)]);
     }
   }
@@ -96,7 +96,7 @@ TEST_P(CellsTest, WscrollMovesTheInteriorAndBlanksWhatItUncovers) {
         EXPECT_EQ(screen.attr_at(row, 5), 0x1A);  // the window's attribute
       }
     }
-    EXPECT_EQ(screen.row_text(0).substr(0, 12), "\xDA" + std::string(10, '\xC4') + "\xBF");
+    EXPECT_EQ(screen.row_text(0).substr(0, 12), std::string("\xDA") + std::string(10, '\xC4') + "\xBF");
     expect_cursor({2, 3});
   }
 }

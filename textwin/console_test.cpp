@@ -27,17 +27,20 @@ TEST_F(ConsoleTest, StdoutchWritesTheLowByteToStandardOutput) {
   EXPECT_EQ(screen.stdout_bytes(), "\aA");
 }
 
-TEST_F(ConsoleTest, VideoInfoStartsAsAnEightyByTwentyFiveColourScreen) {
-  const VideoInfo info;
-  EXPECT_EQ(info.screen_segment, 0xB800);
-  EXPECT_EQ(info.adapter_code, 8);
-  EXPECT_EQ(info.screen_rows, 25);
-  EXPECT_EQ(info.screen_cols, 80);
-  EXPECT_EQ(info.units_per_row, 8);
-  EXPECT_EQ(info.units_per_col, 8);
-  EXPECT_EQ(info.mono_map, 0);
-  EXPECT_EQ(info.snow_wait, 0);
-  EXPECT_EQ(info.via_bios, 0);
+// The start values describe an 80 x 25 colour screen reached directly: the
+// colour adapter's cursor shapes, colours not mapped to monochrome, and a
+// row pitch of 80 cells.
+TEST_F(ConsoleTest, ARunStartsOnTheColourScreenReachedDirectly) {
+  _vinfo = VideoInfo{};
+  smcursor();
+  EXPECT_EQ(screen.cursor.start, 6);
+  EXPECT_EQ(screen.cursor.end, 7);
+  lgcursor();
+  EXPECT_EQ(screen.cursor.start, 1);
+  EXPECT_EQ(screen.cursor.end, 7);
+  EXPECT_EQ(mapattr(0x1E), 0x1E);
+  printc(1, 0, 0x1E, 'A');
+  EXPECT_EQ(screen.cells[80], cell_word('A', 0x1E));
 }
 
 }  // namespace

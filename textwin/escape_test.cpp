@@ -202,7 +202,7 @@ TEST_F(EscapeTest, ClearCommandsClearFromTheCursorOrAllOfTheInterior) {
   wputs(
       "\x1b"
       "EWd");
-  EXPECT_EQ(interior_row(0), "d" + blank(77));
+  EXPECT_EQ(interior_row(0), std::string("d") + blank(77));
   EXPECT_EQ(screen.attr_at(1, 2), 0x1A);  // in the window's attribute
   EXPECT_EQ(screen.attr_at(1, 1), 0x4F);  // d, in the text attribute
 }

@@ -96,7 +96,7 @@ TEST_F(OutputTest, ALineFeedScrollsOnlyOnTheLastRow) {
   wgotoxy(1, 4);
   wputc('\n');
   EXPECT_EQ(window_cursor(), Position(2, 0));
-  EXPECT_EQ(interior_row(0), "a" + blank(9));
+  EXPECT_EQ(interior_row(0), std::string("a") + blank(9));
   wgotoxy(3, 4);
   wputc('\n');
   EXPECT_EQ(window_cursor(), Position(3, 0));

@@ -1,7 +1,8 @@
 // One script of screen operations run on each path: after every step the
 // cells, the values read back and the cursor must be those of the direct
-// path. The one difference the BIOS path is allowed is the cursor after a run
-// operation, which it leaves on the last cell it visited.
+// path with the same monochrome map. The one difference the BIOS path is
+// allowed is the cursor after a run operation, which it leaves on the last
+// cell it visited.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -119,13 +120,13 @@ TEST_P(PathsTest, GivesTheCellsAndCursorOfTheDirectPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PathsTest,
+                         // Every path but the direct one, which each is compared with.
                          ::testing::Values(Setting{1, 0, 0}, Setting{0, 1, 0}, Setting{1, 1, 0},
-                                           Setting{0, 0, 1}, Setting{1, 0, 1}, Setting{0, 1, 1},
-                                           Setting{1, 1, 1}),
+                                           Setting{1, 0, 1}, Setting{0, 1, 1}, Setting{1, 1, 1}),
                          [](const auto& param_info) {
                            const Setting& s = param_info.param;
                            return std::string(s.snow_wait ? "snow" : "") + (s.via_bios ? "bios" : "") +
-                                  (s.snow_wait || s.via_bios ? "" : "direct") + (s.mono_map ? "_mono" : "");
+                                  (s.mono_map ? "_mono" : "");
                          });
 
 }  // namespace

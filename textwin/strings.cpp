@@ -9,11 +9,11 @@ namespace textwin {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 bool starts_word(char c) { return c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '_'; }
 
 }  // namespace
+
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int strblank(const char* str) {
   for (; *str != '\0'; ++str) {

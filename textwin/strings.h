@@ -10,7 +10,11 @@
 
 namespace textwin {
 
-// 1 if str is empty or holds only blanks (space and 0x09-0x0D), else 0.
+// A blank: space, or one of the control characters 0x09-0x0D (tab, line
+// feed, vertical tab, form feed, carriage return).
+bool is_blank(char c);
+
+// 1 if str is empty or holds only blanks, else 0.
 int strblank(const char* str);
 
 // A new string of the count bytes at str + start, copied as they stand

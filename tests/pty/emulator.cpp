@@ -54,7 +54,7 @@ Colour colour_of(const VTermColor& c, bool background) {
 
 }  // namespace
 
-Emulator::Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console)
+Emulator::Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console, bool alternate_screen)
     : vt_(vterm_new(rows, cols)),
       screen_(vterm_obtain_screen(vt_)),
       tracker_(answer_kitty_query),
@@ -64,7 +64,7 @@ Emulator::Emulator(int rows, int cols, bool answer_kitty_query, bool linux_conso
   vterm_state_set_bold_highbright(vterm_obtain_state(vt_), 0);
   vterm_screen_set_callbacks(screen_, &screen_callbacks, this);
   vterm_screen_set_unrecognised_fallbacks(screen_, &fallbacks, this);
-  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, alternate_screen ? 1 : 0);
   vterm_screen_reset(screen_, 1);  // after the callbacks, so the initial properties arrive
 }
 

@@ -20,7 +20,10 @@ namespace pty {
 class Emulator {
  public:
   // linux_console: take the Linux console's palette sequences out first.
-  Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console = false);
+  // alternate_screen: false for a terminal that has none (then CSI ? 1049 h
+  // switches nothing).
+  Emulator(int rows, int cols, bool answer_kitty_query, bool linux_console = false,
+           bool alternate_screen = true);
   ~Emulator();
   Emulator(const Emulator&) = delete;
   Emulator& operator=(const Emulator&) = delete;

@@ -33,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 // How long the output of a reaped program may take to drain when something
 // else still holds its terminal open.
 constexpr std::chrono::milliseconds drain_grace{300};
-// Without a pidfd the end of a program is noticed by polling this often.
+// Without a pidfd the end of a program is noticed by polling this often, and
+// so is the condition of wait_polling.
 constexpr std::chrono::milliseconds reap_poll{10};
 // Reading stops this often to look at the condition, however much comes.
 constexpr std::size_t read_budget = 1 << 20;
@@ -76,12 +77,14 @@ int open_pidfd(pid_t pid) {
 }
 
 // In the child, between fork and exec: only async-signal-safe calls. The
-// program starts as from a terminal: default signal actions, none blocked.
-[[noreturn]] void run_child(int go_fd, int status_fd, const char* cwd, char** argv, char** envp) {
+// program starts as from a terminal: default signal actions, none blocked
+// unless asked for.
+[[noreturn]] void run_child(int go_fd, int status_fd, const char* cwd, char** argv, char** envp,
+                            const sigset_t& blocked, bool nonblocking) {
   for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  sigprocmask(SIG_SETMASK, &blocked, nullptr);
+  // Standard input, output and error share the one description of the pty.
+  if (nonblocking) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
   char go = 0;
   if (read(go_fd, &go, 1) != 1) _exit(127);
   int err = 0;
@@ -113,6 +116,10 @@ std::unique_ptr<Session> Session::start(const Options& options, std::string* err
   std::vector<std::string> args = options.argv;
   std::vector<char*> envp = pointers(env), argv = pointers(args);
 
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (const int s : options.blocked_signals) sigaddset(&blocked, s);
+
   int go[2], status[2];
   if (pipe2(go, O_CLOEXEC) != 0) return fail(std::string("pipe: ") + std::strerror(errno));
   if (pipe2(status, O_CLOEXEC) != 0) {
@@ -125,7 +132,8 @@ std::unique_ptr<Session> Session::start(const Options& options, std::string* err
   size.ws_col = static_cast<unsigned short>(options.cols);
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid == 0) run_child(go[0], status[1], options.cwd.c_str(), argv.data(), envp.data());
+  if (pid == 0)
+    run_child(go[0], status[1], options.cwd.c_str(), argv.data(), envp.data(), blocked, options.nonblocking);
   close(go[0]);
   close(status[1]);
   if (pid < 0) {
@@ -140,6 +148,7 @@ std::unique_ptr<Session> Session::start(const Options& options, std::string* err
   termios tio{};
   if (tcgetattr(master, &tio) == 0) {
     tio.c_iflag |= IUTF8;
+    if (options.erase != 0) tio.c_cc[VERASE] = static_cast<cc_t>(options.erase);
     tcsetattr(master, TCSANOW, &tio);
   }
   std::unique_ptr<Session> session(new Session(master, pid, open_pidfd(pid), options));
@@ -163,7 +172,7 @@ Session::Session(int master, pid_t pid, int pidfd, const Options& options)
       pid_(pid),
       pidfd_(pidfd),
       emulator_(std::make_unique<Emulator>(options.rows, options.cols, options.kitty_keyboard,
-                                           options.term.starts_with("linux"))),
+                                           options.term.starts_with("linux"), options.alternate_screen)),
       stty_at_start_(stty_settings_of(master)) {}
 
 Session::~Session() {
@@ -226,12 +235,21 @@ bool Session::resize(int rows, int cols) {
 
 bool Session::signal(int signal_number) { return !wait_status_ && kill(pid_, signal_number) == 0; }
 
+bool Session::signal_foreground(int signal_number) {
+  const pid_t group = master_eof_ ? -1 : tcgetpgrp(master_);
+  return group > 0 && kill(-group, signal_number) == 0;
+}
+
+void Session::hang_up() { close_master(); }
+
+void Session::hold_output(bool hold) { holding_ = hold; }
+
 // --- Output and waiting
 
 void Session::read_available() {
   char buffer[65536];
   std::size_t total = 0;
-  while (!master_eof_ && total < read_budget) {
+  while (!master_eof_ && !holding_ && total < read_budget) {
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n > 0) {
       total += static_cast<std::size_t>(n);
@@ -272,13 +290,14 @@ void Session::update_finished() {
 
 void Session::wait_for_event(Clock::time_point deadline) {
   auto until = deadline;
-  if (pidfd_ < 0 && !wait_status_) until = std::min(until, Clock::now() + reap_poll);
+  if ((pidfd_ < 0 || polling_) && !wait_status_) until = std::min(until, Clock::now() + reap_poll);
   if (wait_status_ && !master_eof_) until = std::min(until, reaped_at_ + drain_grace);
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
   pollfd fds[2];
   nfds_t count = 0;
   if (!master_eof_) {
-    fds[count++] = {master_, static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)), 0};
+    const short wanted = static_cast<short>((holding_ ? 0 : POLLIN) | (pending_input_.empty() ? 0 : POLLOUT));
+    fds[count++] = {master_, wanted, 0};
   }
   if (pidfd_ >= 0) fds[count++] = {pidfd_, POLLIN, 0};
   poll(fds, count, static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
@@ -301,6 +320,14 @@ bool Session::wait_until(const std::function<bool(const Session&)>& condition,
 
 bool Session::wait_for_text(std::string_view text, std::chrono::milliseconds timeout) {
   return wait_until([text](const Session& s) { return s.screen_contains(text); }, timeout);
+}
+
+bool Session::wait_polling(const std::function<bool(const Session&)>& condition,
+                           std::chrono::milliseconds timeout) {
+  polling_ = true;
+  const bool met = wait_until(condition, timeout);
+  polling_ = false;
+  return met;
 }
 
 bool Session::wait_exit(std::chrono::milliseconds timeout) {

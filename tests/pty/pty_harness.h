@@ -48,6 +48,17 @@ struct Options {
   // Answer the kitty keyboard protocol query (CSI ? u) with CSI ? flags u,
   // as a terminal with the protocol does; otherwise it goes unanswered.
   bool kitty_keyboard = false;
+  // Whether the terminal has an alternate screen (CSI ? 1049 h); false is
+  // GNU screen with altscreen off, or xterm with titeInhibit.
+  bool alternate_screen = true;
+  // The erase character (`stty erase`) the program finds; 0 leaves the
+  // pty's own (^?).
+  char erase = 0;
+  // Signals the program starts with blocked (a mask survives exec).
+  std::vector<int> blocked_signals;
+  // The terminal's file description non-blocking (O_NONBLOCK), as another
+  // program may leave it: a write to a full terminal then fails with EAGAIN.
+  bool nonblocking = false;
 };
 
 // A colour as the program asked for it: the terminal's default, a palette
@@ -99,6 +110,9 @@ struct KeyboardModes {
   // The Linux console's cursor (CSI ? n c, n = 1 hidden, 2 underline, 8 as
   // terminfo's cvvis); -1 until the program sets it.
   int linux_cursor = -1;
+  // xterm's "meta sends escape" (CSI ? 1036 h/l, saved and put back by
+  // CSI ? 1036 s and r); off at the start, as in xterm.
+  bool meta_sends_escape = false;
 };
 
 // The terminal settings in the form `stty -g` prints (GNU coreutils), so a
@@ -123,6 +137,15 @@ class Session {
   // TIOCSWINSZ on the pty; the kernel signals SIGWINCH to the program.
   bool resize(int rows, int cols);
   bool signal(int signal_number);
+  // To the terminal's foreground process group: the job a shell in the
+  // session runs (kill -TSTP to a program started from the shell).
+  bool signal_foreground(int signal_number);
+  // Closes the master side, as a terminal window that goes away does: the
+  // kernel hangs up the terminal, and reading it gives end of file or EIO.
+  void hang_up();
+  // While held, the program's output stays in the pty, which fills up, so
+  // that the program's writes have to wait; released, it is read again.
+  void hold_output(bool hold);
 
   // --- Waiting: true as soon as the condition holds; false on timeout or
   // when the program has ended and the condition still does not hold.
@@ -130,6 +153,11 @@ class Session {
                   std::chrono::milliseconds timeout = default_timeout);
   bool wait_for_text(std::string_view text, std::chrono::milliseconds timeout = default_timeout);
   bool wait_exit(std::chrono::milliseconds timeout = default_timeout);
+  // wait_until for a condition on something besides the terminal (a file,
+  // /proc), which no event announces: it is also looked at every few
+  // milliseconds.
+  bool wait_polling(const std::function<bool(const Session&)>& condition,
+                    std::chrono::milliseconds timeout = default_timeout);
   // True once the program has written nothing for `quiet` (for counting the
   // bytes of one update, not for synchronising).
   bool wait_quiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout = default_timeout);
@@ -186,6 +214,8 @@ class Session {
   std::optional<int> wait_status_;
   bool master_eof_ = false;
   bool finished_ = false;
+  bool holding_ = false;
+  bool polling_ = false;
   std::chrono::steady_clock::time_point reaped_at_;
 };
 

@@ -13,6 +13,7 @@ constexpr long max_param = 1'000'000;
 constexpr std::size_t max_params = 32;  // more are read but not kept
 // kitty keeps a bounded stack; a push onto a full one drops the oldest entry.
 constexpr std::size_t kitty_stack_limit = 8;
+constexpr long meta_sends_escape_mode = 1036;
 
 long param(const std::vector<long>& params, std::size_t i, long missing) {
   return i < params.size() && params[i] >= 0 ? params[i] : missing;
@@ -83,6 +84,14 @@ bool SequenceTracker::finish_csi(char final_byte, std::string* reply) {
   } else if ((final_byte == 'h' || final_byte == 'l') && leader_ == '?') {
     for (long p : params_) {
       if (p == 1049 || p == 1047 || p == 47) modes_.alternate_screen = final_byte == 'h';
+      if (p == meta_sends_escape_mode) modes_.meta_sends_escape = final_byte == 'h';
+    }
+  } else if ((final_byte == 's' || final_byte == 'r') && leader_ == '?') {
+    // XTSAVE and XTRESTORE of DEC private modes; only 1036 is kept here.
+    for (long p : params_) {
+      if (p != meta_sends_escape_mode) continue;
+      if (final_byte == 's') saved_meta_ = modes_.meta_sends_escape;
+      if (final_byte == 'r') modes_.meta_sends_escape = saved_meta_;
     }
   }
   return reply->size() != before;

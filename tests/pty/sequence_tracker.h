@@ -1,6 +1,7 @@
 // Follows the control sequences of a program's output that libvterm does not
 // keep track of: the kitty keyboard protocol's flag stack and query, xterm's
-// modifyOtherKeys level and the Linux console's cursor shape. Pure: bytes in,
+// modifyOtherKeys level and meta-sends-escape mode, and the Linux console's
+// cursor shape. Pure: bytes in,
 // state and the answers a terminal would send out.
 //
 // The scanner knows only ESC [ ... final (7-bit CSI: in UTF-8 the byte 0x9B
@@ -44,6 +45,7 @@ class SequenceTracker {
   char leader_ = 0;            // one of < = > ? right after CSI, else 0
   std::vector<long> params_;   // -1 where a parameter is missing
   bool intermediate_ = false;  // any 0x20-0x2F byte: none of ours has one
+  bool saved_meta_ = false;    // mode 1036 as CSI ? 1036 s saved it
 };
 
 }  // namespace pty

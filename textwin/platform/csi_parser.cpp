@@ -152,18 +152,16 @@ std::optional<Stroke> csi_letter(char final) {
   }
 }
 
-// SS3 finals: the keypad in application mode, rxvt's Ctrl with the cursor keys.
+// SS3 finals: the keypad's operators in application mode, rxvt's Ctrl with
+// the cursor keys. Its digits and full stop (p-y, n) mean what the family
+// says (key_table.cpp).
 std::optional<Stroke> ss3_letter(char final) {
-  if (final >= 'p' && final <= 'y') {
-    return key(static_cast<Named>(static_cast<int>(Named::kp0) + (final - 'p')));
-  }
   switch (final) {
     case 'M': return key(Named::kp_enter);
     case 'j': return key(Named::kp_multiply);
     case 'k': return key(Named::kp_add);
     case 'l': return text(U',');
     case 'm': return key(Named::kp_subtract);
-    case 'n': return key(Named::kp_decimal);
     case 'o': return key(Named::kp_divide);
     case 'X': return text(U'=');
     case 'a': return key(Named::up, kCtrl);

@@ -7,8 +7,8 @@
 #include <map>
 #include <string_view>
 
+#include "dosfiles/cp437.h"
 #include "textwin/keyboard.h"
-#include "textwin/platform/cp437.h"
 #include "textwin/platform/key_text.h"
 
 namespace textwin::platform::keys {
@@ -148,6 +148,18 @@ std::size_t column(std::uint8_t mods) {
 constexpr std::array<std::string_view, 4> kPrefixes = {"", "Shift-", "Ctrl-", "Alt-"};
 constexpr std::array<std::uint8_t, 4> kColumnMods = {0, kShift, kCtrl, kAlt};
 
+// A character's name: its glyph in quotes. Appended piece by piece, since
+// g++ 12 at -O3 takes `"'" + glyph + "'"` for an overlapping copy (a false
+// -Wrestrict).
+std::string quoted(std::string_view glyph) {
+  std::string name;
+  name.reserve(glyph.size() + 2);
+  name += '\'';
+  name += glyph;
+  name += '\'';
+  return name;
+}
+
 // Every code some stroke gives, named after the first stroke found: plain
 // before modified, named keys before characters before the keypad, so that
 // 0x4800 is "Up" and 0x352F is "'/'".
@@ -164,7 +176,7 @@ std::map<std::uint16_t, std::string> build_names() {
   add_named(Named::esc, Named::del);
   names.emplace(0x3920, "Space");
   for (char32_t ch = 0x21; ch < 0x7F; ++ch) {
-    names.emplace(*char_code(ch, 0), std::string("'") + static_cast<char>(ch) + "'");
+    names.emplace(*char_code(ch, 0), quoted(std::string(1, static_cast<char>(ch))));
   }
   for (std::size_t col = 2; col < 4; ++col) {
     for (const auto row : kUnshifted) {
@@ -179,7 +191,7 @@ std::map<std::uint16_t, std::string> build_names() {
   for (unsigned byte = 1; byte < 256; ++byte) {
     if (byte >= 0x20 && byte < 0x7F) continue;
     names.emplace(static_cast<std::uint16_t>(byte),
-                  "'" + platform::cp437_to_utf8(static_cast<std::uint8_t>(byte)) + "'");
+                  quoted(dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(byte))));
   }
   return names;
 }

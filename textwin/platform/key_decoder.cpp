@@ -35,7 +35,10 @@ TerminalFamily family_of(std::string_view term) {
   if (term.starts_with("tmux")) return TerminalFamily::tmux;
   if (term.starts_with("screen")) return TerminalFamily::screen;
   if (term == "linux" || term.starts_with("linux-")) return TerminalFamily::linux_console;
-  if (term.starts_with("rxvt")) return TerminalFamily::rxvt;
+  if (term.starts_with("rxvt") || term.starts_with("mlterm") || term == "st" || term.starts_with("st-") ||
+      term.starts_with("stterm")) {
+    return TerminalFamily::rxvt;
+  }
   if (term.empty()) return TerminalFamily::other;
   return TerminalFamily::xterm;
 }
@@ -60,8 +63,8 @@ struct KeyDecoder::Step {
 
 KeyDecoder::KeyDecoder(KeyDecoderConfig config)
     : config_(std::move(config)),
-      table_(
-          std::make_shared<keys::SequenceTable>(keys::build_table(config_.family, config_.terminfo_keys))) {
+      table_(std::make_shared<keys::SequenceTable>(
+          keys::build_table(config_.family, config_.terminfo_keys, config_.erase))) {
   config_.esc_delay_ms = std::max(config_.esc_delay_ms, 0);
 }
 

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "textwin/platform/esc_delay.h"
+
 namespace textwin::platform {
 
 // Families of terminals whose key strings the decoder knows by heart.
@@ -21,6 +23,7 @@ enum class TerminalFamily { xterm, tmux, screen, linux_console, rxvt, other };
 
 // The family that a TERM value names ("xterm-256color" is xterm-like,
 // "tmux-256color" tmux, "screen.xterm-256color" screen, "linux", "rxvt-unicode").
+// mlterm and st (stterm) count as rxvt: their application keypad is rxvt's.
 TerminalFamily family_of(std::string_view term);
 // The same for getenv("TERM"), which may be null (unset: other).
 TerminalFamily family_of(const char* term);
@@ -31,7 +34,8 @@ TerminalFamily family_of(const char* term);
 //   kcbt kbs kent kb2 kLFT5 kRIT5 kUP5 kDN5 kHOM5 kEND5 kPRV5 kNXT5 kIC5 kDC5
 //   kpDOT kpZRO kpADD kpSUB kpMUL kpDIV kcbt2 kDC kIC
 // Strings other than escape sequences are ignored, except kbs ("\x08" or
-// "\x7f"), which says which of the two bytes is Backspace.
+// "\x7f"), which says which of the two bytes is Backspace where the
+// terminal's erase character does not.
 std::span<const char* const> terminfo_key_names();
 
 namespace keys {
@@ -43,12 +47,18 @@ struct KeyDecoderConfig {
   TerminalFamily family = TerminalFamily::xterm;
   // terminfo key capabilities as the terminal's entry gives them, by name:
   // {"kcub1", "\x1bOD"}, {"kbs", "\x7f"}, {"kLFT5", "\x1b[1;5D"}, ...
-  // They are added to the built-in strings of the family, and win over them.
-  // Names outside terminfo_key_names() are ignored.
+  // They win over the common CSI and SS3 forms, but not over the strings
+  // that the family itself defines (its application keypad). Names outside
+  // terminfo_key_names() are ignored.
   std::vector<std::pair<std::string, std::string>> terminfo_keys;
   // How long a lone Esc (or any unfinished sequence or character) waits for
   // its next byte, counted from the last byte that came (ESCDELAY).
-  int esc_delay_ms = 35;
+  int esc_delay_ms = kDefaultEscDelayMs;
+  // The terminal's erase character (termios VERASE, as `stty erase` shows
+  // it): what the keyboard sends for Backspace when it is 0x08 or 0x7F, and
+  // then the other of the two is Ctrl-Backspace. 0 when unset: terminfo's
+  // kbs decides.
+  char erase = 0;
 };
 
 // What the terminal answered to the back end's capability queries.

@@ -113,9 +113,10 @@ const std::vector<Case> kXterm = {
     {"\x1b[21;2~", {0x5D00}},   {"\x1b[21;5~", {0x6700}},   {"\x1b[21;3~", {0x7100}},
     {"\x1b[23;2~", {0x8700}},   {"\x1b[24;5~", {0x8A00}},   {"\x1b[24;3~", {0x8C00}},
     {"\x1b[1;2R", {0x5600}},    {"\x1bO5D", {0x7300}},
-    // Application keypad.
+    // Application keypad: the digits and the full stop with Num Lock on.
     {"\x1bOn", {0x532E}},       {"\x1bOM", {0x1C0D}},       {"\x1bOp", {0x5230}},
     {"\x1bOq", {0x4F31}},       {"\x1bOy", {0x4939}},       {"\x1bOk", {0x4E2B}},
+    {"\x1bOu", {0x4C35}},       {"\x1bOx", {0x4838}},       {"\x1bOr", {0x5032}},
     {"\x1bOm", {0x4A2D}},       {"\x1bOj", {0x372A}},       {"\x1bOo", {0x352F}},
     // modifyOtherKeys.
     {"\x1b[27;5;13~", {0x1C0A}},  {"\x1b[27;2;13~", {0x1C0D}},  {"\x1b[27;5;9~", {0x9400}},
@@ -184,7 +185,12 @@ const std::vector<Case> kRxvt = {
     {"\x1b[2^", {0x9200}},     {"\x1b[3$", {0x5300}},     {"\x1b[11^", {0x5E00}},
     {"\x1b[21^", {0x6700}},    {"\x1b[23$", {0x8700}},    {"\x1b[24^", {0x8A00}},
     {"\x1b[25~", {0x5600}},    {"\x1b[34~", {0x5D00}},    {"\x1b[23@", {0x8900}},
-    {"\x1bOn", {0x532E}},      {"\x1bOM", {0x1C0D}},
+    {"\x1bOM", {0x1C0D}},
+    // The application keypad with Num Lock off (Num Lock on sends digits).
+    {"\x1bOw", {0x4700}},      {"\x1bOx", {0x4800}},      {"\x1bOy", {0x4900}},
+    {"\x1bOt", {0x4B00}},      {"\x1bOu", {0x4C00}},      {"\x1bOv", {0x4D00}},
+    {"\x1bOq", {0x4F00}},      {"\x1bOr", {0x5000}},      {"\x1bOs", {0x5100}},
+    {"\x1bOp", {0x5200}},      {"\x1bOn", {0x5300}},      {"\x1b\x1bOx", {0x9800}},
 };
 // clang-format on
 
@@ -217,12 +223,37 @@ TEST(KeyDecoderTerminfo, StringsAreAddedToTheTable) {
               terminfo);
 }
 
-// Whichever of 0x08 and 0x7F terminfo's kbs is not is Ctrl-Backspace.
-TEST(KeyDecoderTerminfo, BackspaceFollowsKbs) {
-  const Terminfo caret_h = {{"kbs", "\x08"}};
-  EXPECT_EQ(decode(TerminalFamily::xterm, "\x08\x7f", caret_h), (Codes{0x0E08, 0x0E7F}));
-  const Terminfo del = {{"kbs", "\x7f"}};
-  EXPECT_EQ(decode(TerminalFamily::screen, "\x08\x7f", del), (Codes{0x0E7F, 0x0E08}));
+// Backspace is the terminal's erase character where it is 0x08 or 0x7F,
+// else terminfo's kbs; the other of the two bytes is Ctrl-Backspace.
+TEST(KeyDecoderTerminfo, BackspaceFollowsEraseThenKbs) {
+  struct BackspaceCase {
+    const char* kbs;  // null: the entry has none
+    char erase;       // 0: unset
+    Codes codes;      // for 0x08 0x7F
+  };
+  const BackspaceCase cases[] = {
+      {"\x08", 0, {0x0E08, 0x0E7F}},    {"\x7f", 0, {0x0E7F, 0x0E08}},
+      {nullptr, 0, {0x0E7F, 0x0E08}},   {"\x08", 0x7F, {0x0E7F, 0x0E08}},  // vt100's entry, today's keyboard
+      {"\x7f", 0x08, {0x0E08, 0x0E7F}}, {"\x08", 0x15, {0x0E08, 0x0E7F}},  // erase ^U: not a Backspace byte
+      {"\x08", 0x08, {0x0E08, 0x0E7F}},
+  };
+  for (const BackspaceCase& c : cases) {
+    KeyDecoderConfig config{TerminalFamily::xterm, {}, kDefaultEscDelayMs, c.erase};
+    if (c.kbs != nullptr) config.terminfo_keys.emplace_back("kbs", c.kbs);
+    KeyDecoder decoder(config);
+    decoder.feed("\x08\x7f", 0);
+    EXPECT_EQ(drain(decoder), c.codes) << (c.kbs ? int{c.kbs[0]} : -1) << " erase " << int{c.erase};
+  }
+}
+
+// terminfo's kb2 (the keypad's centre) and its other keypad strings do not
+// take over what the family's keypad sends: mlterm's entry says kb2=\EOr,
+// vt100's too, and xterm's \EOu.
+TEST(KeyDecoderTerminfo, KeypadStringsAreTheFamilys) {
+  check_table(TerminalFamily::rxvt, {{"\x1bOr", {0x5000}}, {"\x1bOq", {0x4F00}}, {"\x1bOp", {0x5200}}},
+              {{"kb2", "\x1bOr"}, {"kpZRO", "\x1bOp"}});
+  check_table(TerminalFamily::xterm, {{"\x1bOr", {0x5032}}, {"\x1bOu", {0x4C35}}, {"\x1bOE", {0x4C00}}},
+              {{"kb2", "\x1bOr"}, {"kb2", "\x1bOu"}, {"kb2", "\x1bOE"}});
 }
 
 // The entries of the real terminfo databases give the same codes as the
@@ -241,14 +272,19 @@ TEST(KeyDecoderTerminfo, RealEntries) {
   check_table(TerminalFamily::xterm, kXterm, xterm_entry);
 }
 
-TEST(KeyDecoderTerminfo, NamesForTheBackEnd) {
-  std::vector<std::string> names;
-  for (const char* name : terminfo_key_names()) names.emplace_back(name);
-  for (const char* wanted :
-       {"kcub1", "kcuf1", "kcuu1", "kcud1", "khome", "kend", "kich1", "kdch1", "kf1", "kf10", "kf12", "kcbt",
-        "kbs", "kent", "kLFT5", "kRIT5", "kHOM5", "kEND5", "kpDOT"}) {
-    EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+// Every name the back end asks terminfo for is one the decoder uses: its
+// string, here one no family knows, becomes a key; a name outside the list
+// is ignored. (kbs is a single byte and has a test of its own.)
+TEST(KeyDecoderTerminfo, EveryNameAskedForIsUsed) {
+  const std::string unknown = "\x1b[99~";
+  ASSERT_EQ(decode(TerminalFamily::other, unknown), Codes{});
+  for (const char* name : terminfo_key_names()) {
+    if (std::string(name) == "kbs") continue;
+    const Codes codes = decode(TerminalFamily::other, unknown, {{name, unknown}});
+    ASSERT_EQ(codes.size(), 1u) << name;
+    EXPECT_NE(key_name(codes[0]), "") << name;
   }
+  EXPECT_EQ(decode(TerminalFamily::other, unknown, {{"kf63", unknown}}), Codes{});
 }
 
 // A lone Esc is told from the start of a sequence by the wait alone.
@@ -402,6 +438,10 @@ TEST(KeyDecoderFamily, FromTerm) {
   EXPECT_EQ(family_of("screen.xterm-256color"), TerminalFamily::screen);
   EXPECT_EQ(family_of("linux"), TerminalFamily::linux_console);
   EXPECT_EQ(family_of("rxvt-unicode-256color"), TerminalFamily::rxvt);
+  EXPECT_EQ(family_of("mlterm"), TerminalFamily::rxvt);
+  EXPECT_EQ(family_of("st-256color"), TerminalFamily::rxvt);
+  EXPECT_EQ(family_of("stterm-256color"), TerminalFamily::rxvt);
+  EXPECT_EQ(family_of("sun"), TerminalFamily::xterm);
   EXPECT_EQ(family_of(static_cast<const char*>(nullptr)), TerminalFamily::other);
 }
 

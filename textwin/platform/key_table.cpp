@@ -2,34 +2,46 @@
 //
 // Most keys of every family arrive in the common forms that the CSI parser
 // reads (ESC [ A, ESC O A, ESC [ 1;5D, ESC [ 3~, ESC [ 7^, ESC [ [ A ...);
-// they need no table. The tables hold what only one family means by a string.
+// they need no table. The tables hold what only one family means by a string,
+// and they win over terminfo's strings, which win over the common forms.
 #include "textwin/platform/key_table.h"
 
 #include <array>
+#include <string_view>
 
 namespace textwin::platform::keys {
 namespace {
 
 struct Entry {
-  std::string_view bytes;
+  std::string bytes;
   Stroke stroke;
 };
 
-// The Linux console sends ESC Tab for Shift-Tab; elsewhere it is Alt-Tab.
-const std::array<Entry, 1> kLinuxConsole = {{
-    {"\x1b\t", key(Named::tab, kShift)},
-}};
+// The application keypad sends ESC O and one of these finals for 0-9 and
+// the full stop (xterm's order: p is 0, y is 9, n the full stop). What they
+// mean depends on the family: xterm and its kin send them for the digits,
+// with Num Lock on; rxvt, mlterm and st for the Num Lock off keys, and plain
+// digits with Num Lock on.
+constexpr std::string_view kKeypadFinals = "pqrstuvwxyn";
+constexpr std::array<Named, 11> kNumLockOn = {Named::kp0, Named::kp1, Named::kp2,       Named::kp3,
+                                              Named::kp4, Named::kp5, Named::kp6,       Named::kp7,
+                                              Named::kp8, Named::kp9, Named::kp_decimal};
+constexpr std::array<Named, 11> kNumLockOff = {Named::insert, Named::end,      Named::down,  Named::page_down,
+                                               Named::left,   Named::kp_begin, Named::right, Named::home,
+                                               Named::up,     Named::page_up,  Named::del};
 
-std::span<const Entry> family_entries(TerminalFamily family) {
-  switch (family) {
-    case TerminalFamily::linux_console: return kLinuxConsole;
-    case TerminalFamily::xterm:
-    case TerminalFamily::tmux:
-    case TerminalFamily::screen:
-    case TerminalFamily::rxvt:
-    case TerminalFamily::other: return {};
+void add_keypad(const std::array<Named, 11>& keys, std::vector<Entry>& entries) {
+  for (std::size_t i = 0; i < kKeypadFinals.size(); ++i) {
+    entries.push_back({std::string("\x1bO") + kKeypadFinals[i], key(keys[i])});
   }
-  return {};
+}
+
+std::vector<Entry> family_entries(TerminalFamily family) {
+  std::vector<Entry> entries;
+  add_keypad(family == TerminalFamily::rxvt ? kNumLockOff : kNumLockOn, entries);
+  // The Linux console sends ESC Tab for Shift-Tab; elsewhere it is Alt-Tab.
+  if (family == TerminalFamily::linux_console) entries.push_back({"\x1b\t", key(Named::tab, kShift)});
+  return entries;
 }
 
 const std::array<TerminfoKey, 45> kTerminfoKeys = {{
@@ -84,24 +96,30 @@ const std::array<TerminfoKey, 45> kTerminfoKeys = {{
 // (a single byte is either kbs or a character, and stays one).
 bool usable(std::string_view bytes) { return bytes.size() >= 2 && bytes.size() <= 16 && bytes[0] == '\x1b'; }
 
+bool backspace_byte(char c) { return c == 0x08 || c == 0x7F; }
+
 }  // namespace
 
 std::span<const TerminfoKey> terminfo_keys() { return kTerminfoKeys; }
 
 SequenceTable build_table(TerminalFamily family,
-                          const std::vector<std::pair<std::string, std::string>>& terminfo) {
+                          const std::vector<std::pair<std::string, std::string>>& terminfo, char erase) {
   SequenceTable table;
-  for (const Entry& e : family_entries(family))
-    table.strokes.insert_or_assign(std::string(e.bytes), e.stroke);
   for (const auto& [name, bytes] : terminfo) {
     if (name == "kbs") {
-      if (bytes == "\x08" || bytes == "\x7f") table.backspace = bytes[0];
+      if (bytes.size() == 1 && backspace_byte(bytes[0])) table.backspace = bytes[0];
       continue;
     }
     for (const TerminfoKey& k : kTerminfoKeys) {
       if (name == k.name && usable(bytes)) table.strokes.insert_or_assign(bytes, k.stroke);
     }
   }
+  // The family's own strings win: terminfo's kb2 is often one of the keypad
+  // strings (mlterm's \EOr, which its keypad sends for Down).
+  for (Entry& e : family_entries(family)) table.strokes.insert_or_assign(std::move(e.bytes), e.stroke);
+  // The erase character is what this keyboard is set up to send; terminfo
+  // only says what the terminal sends by default.
+  if (backspace_byte(erase)) table.backspace = erase;
   return table;
 }
 

@@ -1,7 +1,8 @@
 // The strings of whole key sequences that the decoder knows before it tries
 // to parse one: a small table per terminal family, for the strings in which
-// the families differ from the common CSI and SS3 forms, with terminfo's key
-// strings laid over it (the terminal's own entry knows it best).
+// the families differ from the common CSI and SS3 forms, laid over
+// terminfo's key strings (the terminal's own entry knows it best, except
+// where it names a string that the family sends for another key).
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,8 @@ struct TerminfoKey {
 };
 std::span<const TerminfoKey> terminfo_keys();
 
+// erase: the terminal's erase character, 0 when unset (see KeyDecoderConfig).
 SequenceTable build_table(TerminalFamily family,
-                          const std::vector<std::pair<std::string, std::string>>& terminfo);
+                          const std::vector<std::pair<std::string, std::string>>& terminfo, char erase);
 
 }  // namespace textwin::platform::keys

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
 
 namespace textwin::platform::keys {
 namespace {
@@ -54,7 +54,8 @@ Utf8Char decode_utf8(std::string_view bytes) {
 std::optional<unsigned char> cp437_from_unicode(char32_t ch) {
   if (ch == 0) return std::nullopt;
   for (int byte = 1; byte < 256; ++byte) {
-    if (cp437_to_unicode(static_cast<std::uint8_t>(byte)) == ch) return static_cast<unsigned char>(byte);
+    if (dosfiles::cp437_to_unicode(static_cast<std::uint8_t>(byte)) == ch)
+      return static_cast<unsigned char>(byte);
   }
   for (const Alias& alias : kAliases) {
     if (alias.ch == ch) return alias.byte;

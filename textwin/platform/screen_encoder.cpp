@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textwin/platform/cp437.h"
+#include "dosfiles/cp437.h"
 
 namespace textwin::platform {
 
@@ -61,10 +61,10 @@ ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
     const auto byte = static_cast<std::uint8_t>(b);
     Glyph& glyph = glyphs_[static_cast<std::size_t>(b)];
     if (caps_.utf8) {
-      glyph.bytes = cp437_to_utf8(byte);
+      glyph.bytes = dosfiles::cp437_to_utf8(byte);
       continue;
     }
-    const NarrowGlyph narrow = cp437_to_narrow(byte);
+    const dosfiles::NarrowGlyph narrow = dosfiles::cp437_to_narrow(byte);
     const char mapped = caps_.acs_map[static_cast<std::size_t>(narrow.line_drawing & 0x7F)];
     if (has_line_drawing && narrow.line_drawing != 0 && mapped != 0) {
       glyph = {std::string(1, mapped), true};

@@ -1,94 +1,27 @@
-// The encoder's bytes are fed to a real terminal emulator (libvterm), whose
-// screen must then show exactly the cells and the cursor.
+// The encoder's bytes are fed to a real terminal emulator (the pty harness's
+// libvterm), whose screen must then show exactly the cells and the cursor.
 #include "textwin/platform/screen_encoder.h"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
-#include "textwin/platform/cp437.h"
+#include "tests/pty/emulator.h"
+#include "tests/support/screen_readback.h"
 #include "textwin/platform/terminfo.h"
 
 namespace textwin::platform {
 namespace {
 
-using Cells = std::array<CellWord, kCellCount>;
+using test_support::Cells;
 
-class Emulator {
- public:
-  Emulator() : vt_(vterm_new(kScreenRows, kScreenCols)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    callbacks_.settermprop = &Emulator::on_prop;
-    vterm_screen_set_callbacks(screen_, &callbacks_, this);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~Emulator() { vterm_free(vt_); }
-  Emulator(const Emulator&) = delete;
-  Emulator& operator=(const Emulator&) = delete;
-
-  void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
-
-  VTermScreenCell cell(int row, int col) const {
-    VTermScreenCell c{};
-    vterm_screen_get_cell(screen_, VTermPos{row, col}, &c);
-    return c;
-  }
-  VTermPos cursor() const {
-    VTermPos pos{};
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-    return pos;
-  }
-  bool cursor_visible = true;
-  int cursor_shape = 0;
-
- private:
-  static int on_prop(VTermProp prop, VTermValue* value, void* user) {
-    auto* self = static_cast<Emulator*>(user);
-    if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible = value->boolean != 0;
-    if (prop == VTERM_PROP_CURSORSHAPE) self->cursor_shape = value->number;
-    return 1;
-  }
-  VTerm* vt_;
-  VTermScreen* screen_;
-  VTermScreenCallbacks callbacks_{};
-};
-
-// Every cell as the emulator shows it against the cells given.
-void expect_shows(const Emulator& emulator, const Cells& cells, const Cursor& cursor, int colours,
+// Every cell and the cursor as the emulator shows them against the cells given.
+void expect_shows(const pty::Emulator& emulator, const Cells& cells, const Cursor& cursor, int colours,
                   bool shapes = true) {
-  int mismatches = 0;
-  for (int i = 0; i < kCellCount && mismatches < 5; ++i) {
-    const int row = i / kScreenCols;
-    const int col = i % kScreenCols;
-    const VTermScreenCell got = emulator.cell(row, col);
-    const auto ch = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF);
-    const auto attr = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] >> 8);
-    const CellStyle want = cell_style(attr, colours);
-    const bool same = got.chars[0] == cp437_to_unicode(ch) && VTERM_COLOR_IS_INDEXED(&got.fg) &&
-                      VTERM_COLOR_IS_INDEXED(&got.bg) && got.fg.indexed.idx == want.foreground &&
-                      got.bg.indexed.idx == want.background && (got.attrs.bold != 0) == want.bold &&
-                      (got.attrs.blink != 0) == want.blink;
-    if (!same) {
-      ++mismatches;
-      ADD_FAILURE() << "cell " << row << "," << col << ": want char " << std::hex << int{ch} << " attr "
-                    << int{attr} << ", got U+" << got.chars[0] << " fg " << int{got.fg.indexed.idx} << " bg "
-                    << int{got.bg.indexed.idx} << " bold " << got.attrs.bold << " blink " << got.attrs.blink;
-    }
-  }
-  const CursorShape shape = cursor_shape(cursor);
-  if (shape != CursorShape::hidden) {
-    const VTermPos pos = emulator.cursor();
-    EXPECT_EQ(pos.row, cursor.row);
-    EXPECT_EQ(pos.col, cursor.col);
-  }
-  EXPECT_EQ(emulator.cursor_visible, shape != CursorShape::hidden);
-  if (shapes && shape != CursorShape::hidden) {
-    EXPECT_EQ(emulator.cursor_shape,
-              shape == CursorShape::block ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE);
-  }
+  const std::string difference = test_support::screen_difference(emulator, cells, cursor, colours, shapes);
+  EXPECT_EQ(difference, "");
 }
 
 Cells random_cells(std::mt19937& random) {
@@ -109,7 +42,7 @@ class EncoderOnEmulator : public ::testing::TestWithParam<int> {};
 TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
   const int colours = GetParam();
   std::mt19937 random(static_cast<std::uint32_t>(colours));
-  Emulator emulator;
+  pty::Emulator emulator(kScreenRows, kScreenCols, false);
   ScreenEncoder encoder(ecma48_caps(colours, true));
   Cells cells = random_cells(random);
   for (int frame = 0; frame < 150; ++frame) {
@@ -136,7 +69,10 @@ TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, EncoderOnEmulator, ::testing::Values(8, 16, 256));
+INSTANTIATE_TEST_SUITE_P(Colours, EncoderOnEmulator, ::testing::Values(8, 16, 256),
+                         [](const auto& param_info) {
+                           return std::to_string(param_info.param) + "_colours";
+                         });
 
 // The same with the strings of real terminfo entries.
 class EncoderWithTerminfo : public ::testing::TestWithParam<const char*> {};
@@ -148,7 +84,7 @@ TEST_P(EncoderWithTerminfo, FramesShowExactly) {
   const int colours = info.output.colours >= 16 ? 16 : info.output.colours;
   const bool shapes = !info.output.shape_block.empty();
   std::mt19937 random(3);
-  Emulator emulator;
+  pty::Emulator emulator(kScreenRows, kScreenCols, false);
   ScreenEncoder encoder(info.output);
   Cells cells = random_cells(random);
   for (int frame = 0; frame < 60; ++frame) {
@@ -166,7 +102,12 @@ TEST_P(EncoderWithTerminfo, FramesShowExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, EncoderWithTerminfo,
                          ::testing::Values("xterm-256color", "xterm", "tmux-256color", "screen", "linux",
-                                           "rxvt-unicode"));
+                                           "rxvt-unicode"),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST(ScreenEncoder, NothingChangedSendsNothing) {
   std::mt19937 random(7);
@@ -183,7 +124,7 @@ TEST(ScreenEncoder, NothingChangedSendsNothing) {
 TEST(ScreenEncoder, OneChangedCellIsShortAndRight) {
   Cells cells;
   cells.fill(0x0720);
-  Emulator emulator;
+  pty::Emulator emulator(kScreenRows, kScreenCols, false);
   ScreenEncoder encoder(ecma48_caps(16, true));
   std::string out;
   const Cursor cursor{10, 10, 6, 7};
@@ -224,16 +165,12 @@ TEST(ScreenEncoder, WithoutUtf8OnlyAsciiAndLineDrawingGoOut) {
       EXPECT_TRUE(b < 0x80) << int{b};
       EXPECT_TRUE(b >= 0x20 || b == 0x1B || b == '\r' || b == '\n' || b == '\b') << int{b};
     }
-    // Read back by a terminal that is not in UTF-8 either.
-    VTerm* vt = vterm_new(kScreenRows, kScreenCols);
-    vterm_set_utf8(vt, 0);
-    VTermScreen* screen = vterm_obtain_screen(vt);
-    vterm_screen_reset(screen, 1);
-    vterm_input_write(vt, out.data(), out.size());
-    const auto glyph = [screen](int byte) {
-      VTermScreenCell cell{};
-      vterm_screen_get_cell(screen, VTermPos{byte / kScreenCols, byte % kScreenCols}, &cell);
-      return cell.chars[0];
+    // Read back: only ASCII went out, which a UTF-8 terminal reads as any other.
+    pty::Emulator emulator(kScreenRows, kScreenCols, false);
+    emulator.feed(out);
+    const auto glyph = [&emulator](int byte) {
+      const pty::Cell cell = emulator.cell(byte / kScreenCols, byte % kScreenCols);
+      return cell.chars.empty() ? U' ' : cell.chars[0];
     };
     EXPECT_EQ(glyph(0xC4), line_drawing ? U'─' : U'-');
     EXPECT_EQ(glyph(0xC9), line_drawing ? U'┌' : U'+');
@@ -242,7 +179,6 @@ TEST(ScreenEncoder, WithoutUtf8OnlyAsciiAndLineDrawingGoOut) {
     EXPECT_EQ(glyph(0x41), U'A');
     EXPECT_EQ(glyph(0x71), U'q');
     EXPECT_EQ(glyph(0x1A), U'>');  // no arrows in the VT100 set
-    vterm_free(vt);
   }
 }
 
@@ -265,7 +201,7 @@ TEST(ScreenEncoder, AttributeGoingOffSendsOnlyItsOffParameter) {
                  std::to_string(c.to));
     Cells cells;
     cells.fill(c.from);  // the terminal is left in the style of the last cell drawn
-    Emulator emulator;
+    pty::Emulator emulator(kScreenRows, kScreenCols, false);
     ScreenEncoder encoder(ecma48_caps(c.colours, true));
     const Cursor cursor{0, 5, 0x30, 0};  // hidden: no move back after the cell
     std::string out;

@@ -17,11 +17,13 @@
 #include <optional>
 #include <string_view>
 
+#include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminal_modes.h"
 #include "textwin/platform/terminal_restore.h"
+#include "textwin/platform/terminal_wake.h"
 #include "textwin/platform/terminfo.h"
 
 namespace textwin::platform {
@@ -30,16 +32,8 @@ namespace {
 
 // TIOCLINUX subcode that reads the console's shift state.
 constexpr char kConsoleShiftState = 6;
-constexpr std::uint16_t kEsc = 0x011B;
 
-int winch_write_fd = -1;
-
-extern "C" void on_window_change(int) {
-  const int saved_errno = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t n = ::write(winch_write_fd, &byte, 1);
-  errno = saved_errno;
-}
+extern "C" void on_window_change(int) { wake(kWakeResized); }
 
 std::int64_t monotonic_ms() {
   timespec now{};
@@ -56,25 +50,24 @@ std::int64_t us_since_local_midnight() {
   return seconds * 1'000'000 + now.tv_nsec / 1000;
 }
 
+// A terminal left non-blocking by another program answers EAGAIN while its
+// buffer is full: then the write waits for room instead of spinning.
 void write_all(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+      ::poll(&fd, 1, -1);
+      continue;
+    }
     if (n <= 0) return;  // the terminal has gone away
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 
-int esc_delay_ms() {
-  const char* value = std::getenv("ESCDELAY");
-  if (value == nullptr) return KeyDecoderConfig{}.esc_delay_ms;
-  char* end = nullptr;
-  const long ms = std::strtol(value, &end, 10);
-  if (end == value || *end != '\0' || ms < 0 || ms > 10'000) return KeyDecoderConfig{}.esc_delay_ms;
-  return static_cast<int>(ms);
-}
-
-// Raw input, except that the terminal still turns Ctrl-C into SIGINT.
+// Raw input, except that the terminal still turns Ctrl-C into SIGINT and
+// Ctrl-Z into SIGTSTP, as in every full-screen program.
 termios raw_settings(const termios& saved) {
   termios raw = saved;
   // CR stays CR and LF stays LF (Enter and Ctrl-Enter differ by them);
@@ -85,30 +78,59 @@ termios raw_settings(const termios& saved) {
   // Bytes go out as terminfo gives them: no LF to CR LF, which would break
   // a cursor address that happens to contain the byte 10.
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  // Ctrl-Z is a key: a suspended program would leave the terminal raw and
-  // on the alternate screen.
-  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  // Ctrl-\ is a key (0x2B1C): the quit character would end the program
+  // without a word, and with a core file.
+  raw.c_cc[VQUIT] = _POSIX_VDISABLE;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   return raw;
 }
 
+// tcsetattr succeeds when any one of the changes took: whether the ones the
+// program cannot do without did is read back.
+bool raw_in_effect() {
+  termios now{};
+  if (::tcgetattr(STDIN_FILENO, &now) != 0) return false;
+  return (now.c_lflag & (ICANON | ECHO)) == 0 && (now.c_oflag & OPOST) == 0 && now.c_cc[VMIN] == 1;
+}
+
+// The PC code of the Ctrl-letter key that sends the terminal driver's
+// control character c (Ctrl-C for 0x03), if c is one.
+std::optional<std::uint16_t> ctrl_letter_code(cc_t c, tcflag_t lflag) {
+  if ((lflag & ISIG) == 0 || c < 1 || c > 26) return std::nullopt;
+  return keys::pc_code(keys::text(static_cast<char32_t>(U'a' + c - 1), keys::kCtrl));
+}
+
+char erase_character(const termios& settings) {
+  const cc_t erase = settings.c_cc[VERASE];
+  return erase == _POSIX_VDISABLE ? '\0' : static_cast<char>(erase);
+}
+
 }  // namespace
 
 struct Terminal::State {
-  State(TermInfo terminfo, TerminalFamily terminal_family, const termios& found)
+  State(TermInfo terminfo, std::string_view term, const termios& found)
       : info(std::move(terminfo)),
-        family(terminal_family),
+        family(family_of(term)),
+        meta_sends_escape(has_meta_sends_escape(term)),
         saved(found),
+        raw(raw_settings(found)),
         encoder(info.output),
-        decoder(KeyDecoderConfig{terminal_family, info.keys, esc_delay_ms()}) {}
+        decoder(KeyDecoderConfig{family, info.keys, esc_delay_from(std::getenv("ESCDELAY")),
+                                 erase_character(found)}),
+        break_key(ctrl_letter_code(found.c_cc[VINTR], found.c_lflag)),
+        suspend_key(ctrl_letter_code(found.c_cc[VSUSP], found.c_lflag)) {}
 
   TermInfo info;
   TerminalFamily family;
+  bool meta_sends_escape;
   termios saved;
+  termios raw;
   ScreenEncoder encoder;
   KeyDecoder decoder;
-  int winch_read_fd = -1;
+  // The keys that the driver turns into SIGINT and SIGTSTP, for when a key
+  // mode sends them as sequences that the driver does not know.
+  std::optional<std::uint16_t> break_key, suspend_key;
   struct sigaction previous_winch {};
   bool queried = false;   // the kitty query and DA1 went out
   bool answered = false;  // DA1 came back: the kitty answer, if any, came before it
@@ -117,36 +139,65 @@ struct Terminal::State {
   std::string out;
 
   bool console() const { return family == TerminalFamily::linux_console; }
-  TerminalModes modes() const { return {console(), kitty_pushed}; }
-  void start();
+  TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape}; }
+  bool start();
+  void take_over();
+  bool on_wake();
   void resized();
   void show_notice(int rows, int cols);
   void draw(const Platform& screen);
   bool read_input();
   void check_replies();
+  bool act_as_driver(std::uint16_t key) const;
+  [[noreturn]] void end_as_hangup();
   void stop();
 };
 
-void Terminal::State::start() {
-  int fds[2];
-  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
-    winch_read_fd = fds[0];
-    winch_write_fd = fds[1];
-    struct sigaction action {};
-    action.sa_handler = on_window_change;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGWINCH, &action, &previous_winch);
-  }
-  arm_restore(saved, leave_bytes(info, modes()));
-  const termios raw = raw_settings(saved);
+// False, with nothing written and nothing left changed, when the terminal
+// cannot be switched to raw mode.
+bool Terminal::State::start() {
+  open_wake();  // without it a resize or a continue is seen at the next key
+  struct sigaction action {};
+  action.sa_handler = on_window_change;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGWINCH, &action, &previous_winch);
+  // Armed before the switch, with nothing to write yet, so that no signal
+  // finds the terminal raw and no restore in place.
+  arm_restore(saved, raw, {});
   // TCSANOW: keys typed ahead of the start stay to be read.
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  const std::string queries = query_bytes(modes());
-  queried = !queries.empty();
-  set_reply_pending(queried);
-  write_all(enter_bytes(info, modes()) + queries);
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0 || !raw_in_effect()) {
+    restore_and_disarm();
+    ::sigaction(SIGWINCH, &previous_winch, nullptr);
+    close_wake();
+    return false;
+  }
+  set_restore_bytes(leave_bytes(info, modes()));
+  take_over();
+  return true;
+}
+
+// The modes on and the screen cleared and drawn from scratch: at the start,
+// and after a stop once the program is in the foreground again (the stop
+// has switched the modes off and dropped a query's answer still owed).
+void Terminal::State::take_over() {
+  const std::string queries = answered ? std::string() : query_bytes(modes());
+  queried = queried || !queries.empty();
+  set_reply_pending(!queries.empty());
+  write_all(enter_bytes(info, modes()) + (kitty_pushed ? std::string(kKittyPush) : "") + queries);
   resized();
+}
+
+// Acts on what the signal handlers noted; true when the screen must be
+// presented again.
+bool Terminal::State::on_wake() {
+  const int reasons = take_wake();
+  if (reasons & kWakeContinued) {
+    take_over();
+  } else if (reasons & kWakeResized) {
+    resized();
+  }
+  return reasons != 0;
 }
 
 namespace {
@@ -188,9 +239,7 @@ void Terminal::State::show_notice(int rows, int cols) {
 // nothing else is drawn until it grows. Big enough: everything is redrawn on
 // a cleared screen.
 void Terminal::State::resized() {
-  char drain[64];
-  while (winch_read_fd >= 0 && ::read(winch_read_fd, drain, sizeof drain) > 0) {
-  }
+  if (!terminal_owned()) return;  // stopped: take_over() comes first
   winsize size{};
   int rows = kScreenRows;
   int cols = kScreenCols;
@@ -208,7 +257,7 @@ void Terminal::State::resized() {
 }
 
 void Terminal::State::draw(const Platform& screen) {
-  if (too_small) return;
+  if (too_small || !terminal_owned()) return;
   out.clear();
   encoder.encode(screen.cells, screen.cursor, out);
   write_all(out);
@@ -244,16 +293,45 @@ void Terminal::State::check_replies() {
   }
 }
 
+// Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty
+// protocol's CSI 99;5u), the terminal driver never sees them: the back end
+// does what the driver would have done. Where the driver does see them, the
+// keys never arrive here.
+bool Terminal::State::act_as_driver(std::uint16_t key) const {
+  if (key == break_key) {
+    ::kill(0, SIGINT);  // the restore runs in the handler; the program ends
+    return true;
+  }
+  if (key == suspend_key) {
+    ::kill(0, SIGTSTP);  // back here once continued
+    return true;
+  }
+  return false;
+}
+
+// Nothing can be read from the terminal any more (the line hung up, the
+// pty's other side closed), and a hangup signal may not have come or may be
+// blocked: the program ends as a hangup ends it.
+void Terminal::State::end_as_hangup() {
+  restore_and_disarm();  // whatever can still be put back
+  struct sigaction hangup {};
+  hangup.sa_handler = SIG_DFL;
+  sigemptyset(&hangup.sa_mask);
+  ::sigaction(SIGHUP, &hangup, nullptr);
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, SIGHUP);
+  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
+  ::raise(SIGHUP);
+  ::_exit(128 + SIGHUP);
+}
+
 // An answer to the queries still owed is waited for and dropped by the
 // restore itself, on this way out as on every other.
 void Terminal::State::stop() {
   restore_and_disarm();
-  if (winch_read_fd >= 0) {
-    ::sigaction(SIGWINCH, &previous_winch, nullptr);
-    ::close(winch_read_fd);
-    ::close(winch_write_fd);
-    winch_read_fd = winch_write_fd = -1;
-  }
+  ::sigaction(SIGWINCH, &previous_winch, nullptr);
+  close_wake();
 }
 
 std::unique_ptr<Terminal> Terminal::open(std::string& why) {
@@ -274,8 +352,11 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     why = "the terminal's settings cannot be read";
     return nullptr;
   }
-  auto state = std::make_unique<State>(std::move(info), family_of(term), saved);
-  state->start();
+  auto state = std::make_unique<State>(std::move(info), term, saved);
+  if (!state->start()) {
+    why = "the terminal cannot be switched to raw mode";
+    return nullptr;
+  }
   return std::unique_ptr<Terminal>(new Terminal(std::move(state)));
 }
 
@@ -297,11 +378,9 @@ void Terminal::wait_for_tick() {
   while (ticks() == start) {
     const std::int64_t us = us_to_next_tick(us_since_local_midnight());
     const timespec wait{static_cast<time_t>(us / 1'000'000), static_cast<long>(us % 1'000'000) * 1000};
-    pollfd fd{state_->winch_read_fd, POLLIN, 0};
-    if (::ppoll(&fd, fd.fd >= 0 ? 1 : 0, &wait, nullptr) > 0) {
-      state_->resized();
-      present();
-    }
+    pollfd fd{wake_fd(), POLLIN, 0};
+    ::ppoll(&fd, fd.fd >= 0 ? 1 : 0, &wait, nullptr);
+    if (state_->on_wake()) present();
   }
 }
 
@@ -312,24 +391,22 @@ void Terminal::stdout_char(char ch) {
 std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
+    // A signal may have come after the last look (or without a pipe).
+    if (wake_pending() && s.on_wake()) present();
     while (const auto key = s.decoder.next()) {
       // Keys typed while the notice hides the screen act on nothing visible.
-      if (!s.too_small) return *key;
+      if (!s.too_small && !s.act_as_driver(*key)) return *key;
     }
     int timeout = -1;
     if (const auto deadline = s.decoder.deadline()) {
       timeout = static_cast<int>(std::clamp<std::int64_t>(*deadline - monotonic_ms(), 0, 10'000));
     }
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {s.winch_read_fd, POLLIN, 0}};
-    const int ready = ::poll(fds, s.winch_read_fd >= 0 ? 2 : 1, timeout);
-    if (ready < 0 && errno != EINTR) return kEsc;
-    if (ready > 0 && (fds[1].revents & POLLIN) != 0) {
-      s.resized();
-      present();
-    }
-    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !s.read_input()) {
-      // A terminal that is gone reads as Esc, so that every reading loop ends.
-      return kEsc;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
+    const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
+    if (ready < 0 && errno != EINTR) s.end_as_hangup();
+    if (s.on_wake()) present();
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0 && !s.read_input()) {
+      s.end_as_hangup();
     }
     s.decoder.advance(monotonic_ms());
   }

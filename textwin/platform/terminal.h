@@ -1,8 +1,27 @@
 // The platform on a real terminal: the cells are drawn through terminfo's
 // strings on the alternate screen, keys are read as raw bytes from standard
 // input and decoded by KeyDecoder, the tick count comes from the wall clock.
-// The terminal's settings, modes, colours, cursor and screen come back on
-// every way out (see terminal_restore.h). One Terminal at a time.
+// One Terminal at a time.
+//
+// What a program's main can rely on:
+//   - No usable terminal: open() gives null and a one-line reason, and has
+//     written nothing; the program says so on standard error and ends with
+//     status 2.
+//   - The terminal's settings, modes, colours, cursor and screen come back on
+//     every way out: the destructor, and the signals that end a program
+//     (see terminal_restore.h). A terminal without an alternate screen is
+//     left cleared, cursor home.
+//   - Ctrl-C is the break: SIGINT ends the program (status 130 in the shell)
+//     after the restore, also where a key mode sends Ctrl-C as a sequence
+//     (the kitty protocol). A program that must not lose work on Ctrl-C has
+//     to catch SIGINT itself before open().
+//   - Ctrl-\ is a key (0x2B1C), not a quit.
+//   - Ctrl-Z, SIGTSTP, SIGTTIN and SIGTTOU stop the program with the terminal
+//     given back; after `fg` it is taken over and redrawn, and reading keys
+//     goes on. Nothing of this reaches the program.
+//   - A terminal that is gone (reading gives end of file or an error) ends
+//     the program from within read_key() as a hangup does: restored as far as
+//     it can be, killed by SIGHUP (status 129 in the shell).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +37,8 @@ class Terminal final : public Platform {
   // Takes over the terminal on standard input and output; null, with a
   // one-line reason in why and nothing written, when there is no usable
   // terminal (standard input or output not a terminal, TERM unset or
-  // unknown to terminfo, or a terminal that cannot place its cursor).
+  // unknown to terminfo, a terminal that cannot place its cursor, or one
+  // that cannot be switched to raw mode).
   static std::unique_ptr<Terminal> open(std::string& why);
   // Shows the last cells, then gives the terminal back as it was found.
   ~Terminal() override;

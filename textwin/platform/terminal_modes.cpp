@@ -5,8 +5,13 @@ namespace textwin::platform {
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes = info.smcup + info.rmam + info.smkx;
   bytes += modes.console ? kKeypadApplication : kModifyOtherKeysOn;
+  if (modes.xterm) bytes += kMetaSendsEscapeOn;
   if (!info.output.utf8) bytes += info.enacs;
   return bytes;
+}
+
+bool has_meta_sends_escape(std::string_view term) {
+  return term.starts_with("xterm") && !term.starts_with("xterm-kitty");
 }
 
 std::string query_bytes(const TerminalModes& modes) {
@@ -19,8 +24,9 @@ std::string query_bytes(const TerminalModes& modes) {
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes;
   if (modes.kitty_pushed) bytes += kKittyPop;
+  if (modes.xterm) bytes += kMetaSendsEscapeBack;
   bytes += modes.console ? kKeypadNumeric : kModifyOtherKeysOff;
-  bytes += info.rmkx + info.smam + info.output.sgr0;
+  bytes += info.rmkx + info.smam + info.output.sgr0 + info.clear;
   if (!info.output.utf8) bytes += info.output.rmacs;
   return bytes + info.cursor_reset + info.rmcup;
 }

@@ -55,6 +55,35 @@ TEST(TerminalModes, TheLinuxConsoleGetsItsKeypadAndNoQueries) {
   EXPECT_NE(leave.find(info.output.cnorm), std::string::npos);
 }
 
+// Alt as an Esc prefix is asked of xterm and its kin only, its old value
+// saved first and put back on leaving.
+TEST(TerminalModes, MetaSendsEscapeInXtermOnly) {
+  const TermInfo info = entry("xterm-256color", true);
+  const TerminalModes xterm{false, false, true};
+  EXPECT_NE(enter_bytes(info, xterm).find(kMetaSendsEscapeOn), std::string::npos);
+  EXPECT_TRUE(before(leave_bytes(info, xterm), kMetaSendsEscapeBack, info.rmcup));
+  EXPECT_EQ(enter_bytes(info, {}).find("1036"), std::string::npos);
+  EXPECT_EQ(leave_bytes(info, {}).find("1036"), std::string::npos);
+  for (const char* term : {"xterm", "xterm-256color", "xterm-direct"})
+    EXPECT_TRUE(has_meta_sends_escape(term));
+  for (const char* term : {"xterm-kitty", "tmux-256color", "screen", "linux", "rxvt-unicode", "vt100"}) {
+    EXPECT_FALSE(has_meta_sends_escape(term)) << term;
+  }
+}
+
+// The screen is cleared in the terminal's own colours before the normal
+// screen comes back: on a terminal without an alternate screen that is the
+// screen the shell goes on with.
+TEST(TerminalModes, LeavingClearsTheScreenFirst) {
+  for (const char* term : {"xterm-256color", "linux", "vt100"}) {
+    SCOPED_TRACE(term);
+    const TermInfo info = entry(term, true);
+    const std::string leave = leave_bytes(info, {});
+    ASSERT_FALSE(info.clear.empty());
+    EXPECT_TRUE(leave.ends_with(info.output.sgr0 + info.clear + info.cursor_reset + info.rmcup));
+  }
+}
+
 TEST(TerminalModes, LineDrawingIsEnabledAndLeftWithoutUtf8) {
   const TermInfo info = entry("tmux-256color", false);
   ASSERT_FALSE(info.enacs.empty());

@@ -11,14 +11,20 @@
 #include <cstring>
 #include <iterator>
 
+#include "textwin/platform/terminal_wake.h"
+
 namespace textwin::platform {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
-                            SIGFPE, SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
-constexpr std::size_t kSignalCount = std::size(kSignals);
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                                 SIGFPE, SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
+constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr std::size_t kFatalCount = std::size(kFatalSignals);
+constexpr std::size_t kStopCount = std::size(kStopSignals);
 constexpr std::size_t kMaxBytes = 1024;
+// How long the restore waits for a terminal that takes no more output.
+constexpr int kWriteWaitMs = 1000;
 
 // Two buffers: set_restore_bytes fills the one not in use, then switches
 // `active`, so a handler never reads a half-written string.
@@ -26,16 +32,24 @@ char buffers[2][kMaxBytes];
 std::size_t lengths[2];
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
+volatile sig_atomic_t owned = 0;
 volatile sig_atomic_t reply_pending = 0;
 constexpr long kReplyWaitNs = 150'000'000;
 termios saved_settings;
-struct sigaction previous[kSignalCount];
+termios raw_settings;
+struct sigaction previous_fatal[kFatalCount];
+struct sigaction previous_stop[kStopCount];
+struct sigaction previous_continue;
 
 void write_all(const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes, length);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal is gone: nothing more to put back
+    if (n < 0 && errno == EAGAIN) {
+      pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+      if (::poll(&fd, 1, kWriteWaitMs) > 0) continue;
+    }
+    if (n <= 0) return;  // the terminal is gone or stuck: nothing more to put back
     bytes += n;
     length -= static_cast<std::size_t>(n);
   }
@@ -62,13 +76,27 @@ void drop_pending_reply() {
 }
 
 // Safe in a signal handler: write(), poll(), read(), clock_gettime() and
-// tcsetattr() only.
-void run_restore() {
+// tcsetattr() only. Does nothing while the terminal is not the program's.
+void give_back() {
+  if (!owned) return;
+  owned = 0;
   const int saved_errno = errno;
   const int which = active;
   write_all(buffers[which], lengths[which]);
   drop_pending_reply();
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
+  errno = saved_errno;
+}
+
+// After a stop: the program's settings again, if it is in the foreground
+// (tcsetattr from the background would only stop it again); the main loop
+// sends the modes and redraws.
+void take_back() {
+  if (!armed || owned || ::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) return;
+  const int saved_errno = errno;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw_settings);
+  owned = 1;
+  wake(kWakeContinued);
   errno = saved_errno;
 }
 
@@ -78,31 +106,68 @@ extern "C" void on_fatal_signal(int signal_number) {
   // signal would have.
   if (armed) {
     armed = 0;
-    run_restore();
+    give_back();
   }
   ::raise(signal_number);
 }
 
+// Stops the program as the signal's default action does, and returns once
+// it is continued. The signal is blocked while its handler runs, so the
+// raise waits until it is unblocked, with the default action in place.
+void stop_by_default(int signal_number) {
+  struct sigaction stop {
+  }, mine{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(signal_number, &stop, &mine);
+  ::raise(signal_number);
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, signal_number);
+  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);  // stopped here until SIGCONT
+  ::sigaction(signal_number, &mine, nullptr);
+}
+
+extern "C" void on_stop_signal(int signal_number) {
+  const int saved_errno = errno;
+  give_back();
+  stop_by_default(signal_number);
+  // An orphaned process group is not stopped at all, and no SIGCONT comes.
+  take_back();
+  errno = saved_errno;
+}
+
+extern "C" void on_continue(int) { take_back(); }
+
 void store(int which, std::string_view bytes) {
   const std::size_t length = std::min(bytes.size(), kMaxBytes);
-  std::memcpy(buffers[which], bytes.data(), length);
+  if (length > 0) std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
   lengths[which] = length;
+}
+
+struct sigaction handler(void (*function)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = function;
+  sigfillset(&action.sa_mask);
+  action.sa_flags = flags;
+  return action;
 }
 
 }  // namespace
 
-void arm_restore(const termios& saved, std::string_view bytes) {
+void arm_restore(const termios& saved, const termios& raw, std::string_view bytes) {
   saved_settings = saved;
+  raw_settings = raw;
   active = 0;
   store(0, bytes);
+  owned = 1;
   armed = 1;
-  struct sigaction action {};
-  action.sa_handler = on_fatal_signal;
-  sigfillset(&action.sa_mask);
-  action.sa_flags = static_cast<int>(SA_RESETHAND);
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    ::sigaction(kSignals[i], &action, &previous[i]);
-  }
+  const struct sigaction fatal = handler(on_fatal_signal, static_cast<int>(SA_RESETHAND));
+  for (std::size_t i = 0; i < kFatalCount; ++i) ::sigaction(kFatalSignals[i], &fatal, &previous_fatal[i]);
+  const struct sigaction stop = handler(on_stop_signal, SA_RESTART);
+  for (std::size_t i = 0; i < kStopCount; ++i) ::sigaction(kStopSignals[i], &stop, &previous_stop[i]);
+  const struct sigaction resume = handler(on_continue, SA_RESTART);
+  ::sigaction(SIGCONT, &resume, &previous_continue);
 }
 
 void set_restore_bytes(std::string_view bytes) {
@@ -113,13 +178,15 @@ void set_restore_bytes(std::string_view bytes) {
 
 void set_reply_pending(bool pending) { reply_pending = pending ? 1 : 0; }
 
+bool terminal_owned() { return owned != 0; }
+
 void restore_and_disarm() {
   if (!armed) return;
   armed = 0;
-  run_restore();
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    ::sigaction(kSignals[i], &previous[i], nullptr);
-  }
+  give_back();
+  for (std::size_t i = 0; i < kFatalCount; ++i) ::sigaction(kFatalSignals[i], &previous_fatal[i], nullptr);
+  for (std::size_t i = 0; i < kStopCount; ++i) ::sigaction(kStopSignals[i], &previous_stop[i], nullptr);
+  ::sigaction(SIGCONT, &previous_continue, nullptr);
 }
 
 }  // namespace textwin::platform

@@ -11,15 +11,18 @@
 
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/platform.h"
+#include "textwin/platform/terminfo_padding.h"
 
 namespace textwin::platform {
 
 namespace {
 
+// Every string is taken without its delays before its parameters are filled
+// in: a parameter sent as a byte (%c) may well be '$' or '<'.
 std::string str(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
+  return without_padding(value);
 }
 
 std::string expand(const std::string& cap, long a) {
@@ -123,7 +126,11 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   int error = 0;
   // setupterm only reads the entry (and asks fd 1 for its size); it writes nothing.
   if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
-    why = error == 0 ? "TERM=" + term + " is not known to terminfo" : "the terminfo database cannot be read";
+    // A refused entry (a printing terminal) may still have been made current.
+    if (cur_term != nullptr) del_curterm(cur_term);
+    why = error == 1   ? "TERM=" + term + " cannot place the cursor"
+          : error == 0 ? "TERM=" + term + " is not known to terminfo"
+                       : "the terminfo database cannot be read";
     return false;
   }
   info = TermInfo{};

@@ -1,0 +1,54 @@
+// An exact name wins; only when it is absent is the directory listed.
+#include "dosfiles/file_lookup.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+namespace dosfiles {
+
+namespace {
+
+char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::optional<std::string> find_ignoring_case(std::string_view wanted) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
+  if (!dir) {
+    return std::nullopt;
+  }
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name(entry->d_name);
+    if (same_name_ignoring_case(name, wanted) && (!found || name < *found)) {
+      found = std::string(name);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
+}
+
+std::optional<std::string> find_file(std::string_view wanted) {
+  if (wanted.empty()) {
+    return std::nullopt;
+  }
+  std::string exact(wanted);
+  struct stat info {};
+  if (::lstat(exact.c_str(), &info) == 0) {
+    return exact;
+  }
+  if (errno != ENOENT) {
+    return std::nullopt;
+  }
+  return find_ignoring_case(wanted);
+}
+
+}  // namespace dosfiles

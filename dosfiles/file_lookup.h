@@ -1,0 +1,23 @@
+// Names of the current directory found whatever their letter case, as DOS
+// tools and emulators leave them ("EXITINFO.BBS", "skim.cfg"): an entry of
+// exactly the name wins, otherwise an entry that differs from it only in the
+// case of ASCII letters (bytes 0x80-0xFF must match as they are).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dosfiles {
+
+// The name under which `wanted` exists in the current directory, as an
+// entry of any kind (a directory or a link included): `wanted` itself, else
+// the matching entry lowest in byte order, so that the choice does not
+// depend on the order of the directory. None when there is no such entry or
+// the directory cannot be searched.
+std::optional<std::string> find_file(std::string_view wanted);
+
+// ASCII letters compared without case; every other byte exactly.
+bool same_name_ignoring_case(std::string_view a, std::string_view b);
+
+}  // namespace dosfiles

@@ -1,0 +1,9 @@
+# What the tests, fuzz targets and benchmarks share: their temporary
+# directory, and whole files written and read back.
+add_library(test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/temp_directory.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/support/files.cpp)
+target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
+
+# The screen encoder's output read back through the pty harness's emulator.
+add_library(screen_readback STATIC ${CMAKE_CURRENT_LIST_DIR}/support/screen_readback.cpp)
+target_link_libraries(screen_readback PUBLIC pty_harness textwin_terminal)

@@ -1,0 +1,25 @@
+// The screen encoder's output read back: what a terminal emulator (the pty
+// harness's, libvterm) shows against the cells and cursor the encoder was
+// given, cell by cell: glyph, colours, bold and blink, then the cursor's
+// place, visibility and shape. One comparison for the encoder's tests and
+// its fuzz target.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "tests/pty/emulator.h"
+#include "textwin/platform/platform.h"
+
+namespace test_support {
+
+using Cells = std::array<textwin::platform::CellWord, textwin::platform::kCellCount>;
+
+// The first difference, in words; empty when the emulator shows exactly the
+// cells and the cursor. `colours` is what the encoder was set up for;
+// without `shapes` the cursor's shape is not compared (a terminal that has
+// no strings for it).
+std::string screen_difference(const pty::Emulator& emulator, const Cells& cells,
+                              const textwin::platform::Cursor& cursor, int colours, bool shapes = true);
+
+}  // namespace test_support
