@@ -256,11 +256,11 @@ class FormTest : public WindowTest {
 
   template <int N>
   static void before() {
-    hook_log.push_back("b" + std::to_string(N));
+    hook_log.push_back(std::string{'b', static_cast<char>('0' + N)});
   }
   template <int N>
   static void after() {
-    hook_log.push_back("a" + std::to_string(N));
+    hook_log.push_back(std::string{'a', static_cast<char>('0' + N)});
   }
   static constexpr FieldHook kBefore[] = {before<0>, before<1>, before<2>, before<3>, before<4>, before<5>};
   static constexpr FieldHook kAfter[] = {after<0>, after<1>, after<2>, after<3>, after<4>, after<5>};
