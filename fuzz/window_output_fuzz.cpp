@@ -14,6 +14,7 @@
 #include <deque>
 #include <string>
 
+#include "fuzz/window_script.h"
 #include "textwin/allocation.h"
 #include "textwin/library_reset.h"
 #include "textwin/output.h"
@@ -23,51 +24,7 @@
 namespace {
 
 using namespace textwin;
-using Cells = std::array<CellWord, platform::kCellCount>;
-
-void check(bool ok) {
-  if (!ok) {
-    std::abort();
-  }
-}
-
-class Script {
- public:
-  Script(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool done() const { return next_ >= size_; }
-  int byte() { return done() ? 0 : data_[next_++]; }
-  int below(int n) { return byte() % n; }
-  std::string bytes(std::size_t count) {
-    std::string taken;
-    while (taken.size() < count && !done()) taken.push_back(static_cast<char>(byte()));
-    return taken;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t next_ = 0;
-};
-
-platform::Headless& screen() {
-  static platform::Headless headless;
-  return headless;
-}
-
-// Whether every cell outside the active window's interior is as it was.
-bool only_interior_changed(const Cells& before) {
-  const WindowRecord& w = *_winfo.active;
-  const int b = w.has_border;
-  for (int cell = 0; cell < platform::kCellCount; ++cell) {
-    const int row = cell / platform::kScreenCols;
-    const int col = cell % platform::kScreenCols;
-    const bool inside = row >= w.top + b && row <= w.bottom - b && col >= w.left + b && col <= w.right - b;
-    if (!inside && screen().cells[static_cast<std::size_t>(cell)] != before[static_cast<std::size_t>(cell)]) {
-      return false;
-    }
-  }
-  return true;
-}
+using namespace fuzz;
 
 void open_window(Script& script) {
   const int top = script.below(platform::kScreenRows);

@@ -10,6 +10,7 @@
 namespace textwin {
 
 void reset_library() {
+  discard_forms();
   discard_windows();
   _winfo = WindowInfo{};
   _vinfo = VideoInfo{};

@@ -7,13 +7,19 @@
 namespace textwin {
 
 // _vinfo, the remembered cursor shape, _winfo (and with it the next handle
-// and the help stack's pointer), every open window's blocks given back, no
-// allocation failure pending. The screen is not touched.
+// and the help stack's pointer), every open window's blocks and every form's
+// still hung on them given back, no allocation failure pending. The screen
+// is not touched.
 void reset_library();
+
+// The forms' share: every form still hung on an open window, its fields and
+// their working buffers given back, nothing drawn. Runs before the windows'
+// share, while the windows still lead to their forms.
+void discard_forms();
 
 // The window stack's share: every open window's record, saved area and
 // shadow given back, nothing drawn; _winfo.active and _winfo.total left
-// empty. A form still hung on a window is its own module's to give back,
+// empty. A form still hung on a window is given back by discard_forms,
 // before this runs.
 void discard_windows();
 

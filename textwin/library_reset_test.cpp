@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "textwin/cursor_memory.h"
+#include "textwin/form.h"
 #include "textwin/keyboard.h"
 #include "textwin/window_fixture.h"
 
@@ -48,6 +49,26 @@ TEST_F(LibraryResetTest, EverythingGoesBackToItsStartAndTheWindowsBlocksAreFreed
   EXPECT_EQ(remembered_cursor().end, 7);
   EXPECT_EQ(wopen(0, 0, 3, 3, 0, 0x1B, 0x1A), 1);  // handles count from 1 again
   EXPECT_FALSE(allocation::failure_happened());
+}
+
+// Forms left unread are given back too: on an open window, stacked, and on
+// a window that was closed under them (wclose leaves a form alone).
+TEST_F(LibraryResetTest, FormsLeftOnWindowsAreGivenBack) {
+  const std::size_t held = allocation::blocks_held();
+  char texts[3][8] = {"a", "b", "c"};
+  wopen(1, 1, 10, 30, 0, 0x1B, 0x1A);
+  winpbeg(0x3F, 0x4F);
+  winpdef(0, 0, texts[0], "###", 0, 1, nullptr, 0);
+  winpbeg(0x3F, 0x4F);
+  winpdef(1, 0, texts[1], "###", 0, 1, nullptr, 0);
+  wopen(5, 20, 15, 50, 1, 0x1B, 0x1A);
+  winpbeg(0x3F, 0x4F);
+  winpdef(0, 0, texts[2], "###", 0, 1, nullptr, 0);
+  const std::size_t with_forms = allocation::blocks_held();
+  wclose();
+  EXPECT_EQ(allocation::blocks_held(), with_forms - 2);  // only the window's record and saved area
+  reset_library();
+  EXPECT_EQ(allocation::blocks_held(), held);
 }
 
 TEST_F(LibraryResetTest, TheAllocationPointFailsOnlyTheNthAllocationFromNow) {

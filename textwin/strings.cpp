@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace textwin {
 
@@ -25,12 +24,12 @@ int strblank(const char* str) {
   return 1;
 }
 
-std::unique_ptr<char[]> strmid(const char* str, std::int16_t start, std::int16_t count) {
+std::unique_ptr<char[], allocation::Release> strmid(const char* str, std::int16_t start, std::int16_t count) {
   if (count < 0) {
     return nullptr;
   }
   const auto size = static_cast<std::size_t>(count);
-  std::unique_ptr<char[]> result(new (std::nothrow) char[size + 1]);
+  std::unique_ptr<char[], allocation::Release> result(allocation::allocate<char>(size + 1));
   if (result) {
     std::memcpy(result.get(), str + start, size);
     result[size] = '\0';

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "textwin/allocation.h"
+
 namespace textwin {
 
 // A blank: space, or one of the control characters 0x09-0x0D (tab, line
@@ -17,9 +19,10 @@ int strblank(const char* str);
 
 // A new string of the count bytes at str + start, copied as they stand
 // (terminators and line ends included), with a terminator after them. The
-// source must hold start + count bytes. Null when no memory is left, and for
-// a negative count, which no allocation can satisfy.
-std::unique_ptr<char[]> strmid(const char* str, std::int16_t start, std::int16_t count);
+// source must hold start + count bytes. The block comes from the library's
+// allocation point; null when no memory is left, and for a negative count,
+// which no allocation can satisfy.
+std::unique_ptr<char[], allocation::Release> strmid(const char* str, std::int16_t start, std::int16_t count);
 
 // Cuts str to n characters or pads it with spaces to n; str holds n + 1 bytes.
 char* strsetsz(char* str, std::int16_t n);

@@ -62,6 +62,22 @@ TEST(Strmid, ExampleOfCountPastTheTextsEnd) {
 
 TEST(Strmid, NegativeCountGivesNoString) { EXPECT_EQ(strmid("abc", 0, -1), nullptr); }
 
+// The copy is a block of the library's allocation point: a failed one gives
+// null, and the block is given back when the result goes.
+TEST(Strmid, TakesItsBlockFromTheAllocationPoint) {
+  const std::size_t held = allocation::blocks_held();
+  allocation::fail_nth(1);
+  EXPECT_EQ(strmid("abc", 0, 2), nullptr);
+  EXPECT_TRUE(allocation::failure_happened());
+  EXPECT_EQ(allocation::blocks_held(), held);
+  {
+    const auto result = strmid("abc", 1, 2);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(allocation::blocks_held(), held + 1);
+  }
+  EXPECT_EQ(allocation::blocks_held(), held);
+}
+
 struct SizeCase {
   const char* before;
   std::int16_t n;

@@ -3,6 +3,7 @@
 // _winfo.active is the top, each record's below the next; _winfo.total
 // counts the chain and _winfo.last_handle the windows ever opened.
 #include "textwin/allocation.h"
+#include "textwin/form_stack.h"
 #include "textwin/interior.h"
 #include "textwin/library_reset.h"
 #include "textwin/status.h"
@@ -94,6 +95,8 @@ std::int16_t wclose() {
     return report(WERR_NOWINDOW);
   }
   WindowRecord* window = _winfo.active;
+  // A form left on the window stays the caller's mistake, not a lost block.
+  set_aside_forms(*window);
   wshadoff();
   wrestore(window->save_buffer);
   window->save_buffer = nullptr;

@@ -1,0 +1,21 @@
+// The forms of a window: the window's form is the newest, each form's older
+// the one it was begun on top of. The library owns every form's records and
+// working buffers until the form is given back.
+#pragma once
+
+#include "textwin/form.h"
+
+namespace textwin {
+
+// The new form becomes the window's form, on top of the one it had.
+void push_form(WindowRecord& window, FormRecord& form);
+// Gives back the window's form, its fields and their working buffers; the
+// form below it, if any, is the window's form again.
+void pop_form(WindowRecord& window);
+// One field and its working buffer given back.
+void release_field(FieldRecord* field);
+// A window that closes does not give back the forms still hung on it; they
+// are set aside here, off the window, for the library's reset to find.
+void set_aside_forms(WindowRecord& window);
+
+}  // namespace textwin
