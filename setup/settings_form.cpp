@@ -8,12 +8,10 @@
 
 #include "setup/config_file.h"
 #include "setup/setup_screen.h"
+#include "textwin/form.h"
 #include "textwin/keyboard.h"
 #include "textwin/output.h"
 #include "textwin/window.h"
-#if __has_include("textwin/form.h")
-#include "textwin/form.h"
-#endif
 
 namespace skimcfg {
 
@@ -47,8 +45,6 @@ void print_labels() {
   textwin::wprintf("\n   End paging:        (24 hour format)");
 }
 
-#if __has_include("textwin/form.h")
-
 // Formats: * any printable character, M letters in mixed case, W anything
 // but the characters a DOS name cannot hold, % digits and space, # digits,
 // ? anything (the colon of a time).
@@ -65,14 +61,12 @@ static_assert(std::string_view(kTimeOfDay).size() == kTimeWidth);
 
 constexpr int kFieldColumn = 16;
 constexpr int kNoConversion = 0;
-constexpr int kKeepText = 1;  // the field starts from the buffer, padded to its width
 constexpr int kNoHelp = 0;
 
+// The field starts from the buffer's text, padded to its width.
 void define_field(int row, char* buffer, const char* format) {
-  textwin::winpdef(row, kFieldColumn, buffer, format, kNoConversion, kKeepText, nullptr, kNoHelp);
+  textwin::winpdef(row, kFieldColumn, buffer, format, kNoConversion, textwin::kModeKeep, nullptr, kNoHelp);
 }
-
-#endif
 
 }  // namespace
 
@@ -87,8 +81,6 @@ void open_form_window() {
   textwin::wshadow(kShadowAttr);
   print_labels();
 }
-
-#if __has_include("textwin/form.h")
 
 // Leaving the Sysop name field, in any way, switches Caps Lock on for the
 // fields after it.
@@ -107,21 +99,6 @@ std::int16_t read_settings_form() {
   textwin::winpkey(get_key, &exit_key);
   return textwin::winpread();
 }
-
-#else
-
-// Until the forms are there: the keys that end the form, nothing edited.
-std::int16_t read_settings_form() {
-  textwin::wgotoxy(0, 16);
-  for (;;) {
-    std::int16_t done = 0;
-    exit_key = get_key(done);
-    if (exit_key == textwin::kKeyCtrlEnter) return textwin::WERR_NONE;
-    if (exit_key == textwin::kKeyEsc) return textwin::WERR_ESCAPE;
-  }
-}
-
-#endif
 
 void run_setup_screen() {
   show_opening();

@@ -123,7 +123,7 @@ const char* const kLabels[9] = {
     "   End paging:        (24 hour format)",
 };
 
-[[maybe_unused]] std::vector<std::string> field_texts(const Values& v) {
+std::vector<std::string> field_texts(const Values& v) {
   return {pad(v.system_name, 35), pad(v.sysop, 35),      pad(v.bbsdir, 35),
           pad(v.textfiledir, 35), pad(v.logfile, 35),    pad(v.maxtime, 3),
           pad(v.timeout, 3),      pad(v.startpaging, 5), pad(v.endpaging, 5)};
@@ -138,13 +138,8 @@ Model form_screen(const Values& v, int current) {
   fill(m, 10, 13, 18, 66, U' ', 0x1A);
   put_text(m, 9, 25, kFormTitle, 0x1E);
   for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 13, kLabels[i], 0x1A);
-#if __has_include("textwin/form.h")
   const std::vector<std::string> texts = field_texts(v);
   for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 29, texts[i], i == current ? 0x4F : 0x3F);
-#else
-  (void)v;
-  (void)current;
-#endif
   for (int row = 10; row <= 19; ++row) {
     for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
   }
@@ -296,11 +291,10 @@ TEST_F(SkimcfgTest, AHandWrittenFileComesBackPadded) {
                          "InactivityTimeout       30\nSysopName               Ann\n"
                          "SystemName              Night Owl\nSundayPagingHours       21:00   23:30\n");
   start();
-#if __has_include("textwin/form.h")
   const std::vector<std::string> texts = field_texts(hand);
-  for (int i = 0; i < 9; ++i)
+  for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(field_text(i, static_cast<int>(texts[i].size())), texts[i]) << "field " << i;
-#endif
+  }
   end_with(xterm::F10);
   EXPECT_EQ(test_support::file_bytes(dir / "skim.cfg"), saved_file(hand));
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"skim.cfg"});
@@ -313,12 +307,10 @@ TEST_F(SkimcfgTest, EscAfterEditsLeavesTheFileUntouched) {
   test_support::put_file(cfg(), file);
   ::chmod(cfg().c_str(), 0640);
   start();
-#if __has_include("textwin/form.h")
   type("Changed");
   type_then_cursor(xterm::Tab, kFirstFieldRow + 1, kFieldColumn);
   type("Someone");
   ASSERT_TRUE(s->wait_for_text("Someone", kTimeout));
-#endif
   end_with(pty::keys::Esc);
   EXPECT_EQ(test_support::file_bytes(cfg()), file);
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
@@ -326,8 +318,6 @@ TEST_F(SkimcfgTest, EscAfterEditsLeavesTheFileUntouched) {
   ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
-
-#if __has_include("textwin/form.h")
 
 constexpr int kStartPagingRow = kFirstFieldRow + 7;
 constexpr int kEndPagingRow = kFirstFieldRow + 8;
@@ -407,8 +397,6 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
   want.bbsdir = "DeVQBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
-
-#endif
 
 // --- A save that fails
 
