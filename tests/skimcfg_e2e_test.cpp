@@ -139,7 +139,10 @@ Model form_screen(const Values& v, int current) {
   put_text(m, 9, 25, kFormTitle, 0x1E);
   for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 13, kLabels[i], 0x1A);
   const std::vector<std::string> texts = field_texts(v);
-  for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 29, texts[i], i == current ? 0x4F : 0x3F);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const int row = 10 + static_cast<int>(i);
+    put_text(m, row, 29, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
+  }
   for (int row = 10; row <= 19; ++row) {
     for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
   }
@@ -292,8 +295,8 @@ TEST_F(SkimcfgTest, AHandWrittenFileComesBackPadded) {
                          "SystemName              Night Owl\nSundayPagingHours       21:00   23:30\n");
   start();
   const std::vector<std::string> texts = field_texts(hand);
-  for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(field_text(i, static_cast<int>(texts[i].size())), texts[i]) << "field " << i;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(field_text(static_cast<int>(i), static_cast<int>(texts[i].size())), texts[i]) << "field " << i;
   }
   end_with(xterm::F10);
   EXPECT_EQ(test_support::file_bytes(dir / "skim.cfg"), saved_file(hand));
