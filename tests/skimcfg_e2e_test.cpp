@@ -510,9 +510,15 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
       << s->screen_text();
   EXPECT_EQ(field_text(0, 12), "Owl Best BBS");
   type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
+  const std::size_t before_end = s->bytes_written();
   type(xterm::F10);
-  ASSERT_TRUE(
-      s->wait_until([](const Session& t) { return !t.alt_screen() && t.screen_contains("sh$"); }, kTimeout));
+  // The shell's next prompt, which it writes once the program has ended: the
+  // old prompts on the main screen show before the settings are back.
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return !t.alt_screen() && t.output(before_end).find("sh$") != std::string_view::npos;
+      },
+      kTimeout));
   EXPECT_EQ(s->stty_now(), shell_settings);
   Values want = kDefaults;
   want.system_name = "OwlsBest BBS";
