@@ -16,7 +16,6 @@
 // figures alone. Exits 1 only when it cannot measure.
 //
 // usage: bench_skimcfg_dialog [ROUNDS [IDLE_SECONDS]]
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,19 +48,10 @@ double ms_between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-std::int64_t us_since_local_midnight() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  ::localtime_r(&now.tv_sec, &local);
-  const std::int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return seconds * 1'000'000 + now.tv_nsec / 1000;
-}
-
 // How much of a pause of `ticks` that started in the current tick is still
 // to come: the pause ends where the PC's tick count has moved on by ticks.
 double pause_left_ms(int ticks) {
-  const std::int64_t now = us_since_local_midnight();
+  const std::int64_t now = textwin::platform::us_since_local_midnight();
   std::int64_t at = now;
   for (int i = 0; i < ticks; ++i) at += textwin::platform::us_to_next_tick(at);
   return static_cast<double>(at - now) / 1000.0;
