@@ -59,9 +59,15 @@ std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   const std::string setaf = Capability("setaf");
   const int colors = tigetnum("colors");
   std::optional<TerminalCodes> codes;
-  if (!setaf.empty() && colors >= 8) {
+  // A terminal without colours still clears its screen for the help.
+  if (const std::string clear = Capability("clear"); !clear.empty()) {
     codes.emplace();
-    codes->clear = Padded(Capability("clear").c_str());
+    codes->clear = Padded(clear.c_str());
+  }
+  if (!setaf.empty() && colors >= 8) {
+    if (!codes) {
+      codes.emplace();
+    }
     codes->reset = Padded(Capability("sgr0").c_str());
     const std::string bold = Padded(Capability("bold").c_str());
     for (int pc = 0; pc < 16; ++pc) {

@@ -9,7 +9,7 @@
 namespace dropfix {
 
 struct TerminalCodes {
-  std::array<std::string, 16> color;  // by PC palette number, foreground only
+  std::array<std::string, 16> color;  // by PC palette number, foreground only; empty without colours
   std::string clear;                  // blank screen, cursor home
   std::string reset;                  // the terminal's own colours back
 };
@@ -18,7 +18,8 @@ struct TerminalCodes {
 // ANSI order (0 black, 1 red, 2 green, 3 yellow, 4 blue, ...).
 int AnsiColorOf(int pc_color);
 
-// Empty when the terminal on `fd` is unknown or has no colours.
+// Empty when the terminal on `fd` is unknown, or can neither clear its
+// screen nor show colours.
 std::optional<TerminalCodes> LoadTerminalCodes(int fd);
 
 }  // namespace dropfix
