@@ -10,8 +10,11 @@ namespace dropfix {
 
 struct TerminalCodes {
   std::array<std::string, 16> color;  // by PC palette number, foreground only; empty without colours
-  std::string clear;                  // blank screen, cursor home
-  std::string reset;                  // the terminal's own colours back
+  // Eight colours only: the intensity bit as bold, which only `reset` takes
+  // away again. Empty where color holds all sixteen.
+  std::string bold;
+  std::string clear;  // blank screen, cursor home
+  std::string reset;  // the terminal's own colours back
 };
 
 // The PC palette (0 black, 1 blue, 2 green, 3 cyan, 4 red, ...) against the
