@@ -1,12 +1,13 @@
 // Random windows and random text. The first bytes choose the video path,
-// monochrome mapping, tab width and fill character; the rest is a script of
-// operations: open a window anywhere on the screen (box types 0 to 6), close
-// one, title, shadow, write bytes with wputs and wprintf (escape commands and
-// their argument bytes included), move, clear, scroll, and make one of the
-// next allocations fail. While text is written no cell outside the active
-// window's interior may change; a refused wopen or wshadow changes nothing;
-// and closing every window gives back the first screen's cells exactly, with
-// every block given back (the cursor stays where the last restore left it).
+// monochrome mapping, tab width (any byte) and fill character; the rest is
+// a script of operations: open a window anywhere on the screen (box types 0
+// to 6), close one, title, shadow, write bytes with wputs and wprintf
+// (escape commands and their argument bytes included), move, clear, scroll,
+// and make one of the next allocations fail. While text is written no cell
+// outside the active window's interior may change, and both cursors end in
+// the interior; a refused wopen or wshadow changes nothing; and closing
+// every window gives back the first screen's cells exactly, with every
+// block given back (the cursor stays where the last restore left it).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,20 @@ void shadow(Script& script) {
   }
 }
 
+// Whether the window's cursor, and the screen's with it, stands in the
+// interior after text, as every wrap and scroll must leave it (a window too
+// small to have an interior has nowhere to put it).
+bool cursor_in_interior() {
+  const WindowRecord& w = *_winfo.active;
+  const int b = w.has_border;
+  if (w.bottom - b < w.top + b || w.right - b < w.left + b) {
+    return true;
+  }
+  const bool inside = w.cursor_row >= w.top + b && w.cursor_row <= w.bottom - b &&
+                      w.cursor_col >= w.left + b && w.cursor_col <= w.right - b;
+  return inside && screen().cursor.row == w.cursor_row && screen().cursor.col == w.cursor_col;
+}
+
 // Text for wputs: the two NULs after it are there for argument bytes, as
 // the caller of wputs must supply every one before the terminating NUL.
 void write_text(Script& script) {
@@ -63,6 +78,7 @@ void write_text(Script& script) {
       check(wprintf("%s%s%s%.40s", text.c_str(), text.c_str(), text.c_str(), text.c_str()) == WERR_NONE);
   }
   check(only_interior_changed(before));
+  check(cursor_in_interior());
 }
 
 void move_or_clear(Script& script) {
@@ -122,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   _vinfo.snow_wait = settings % 3 == 1 ? 1 : 0;
   _vinfo.via_bios = settings % 3 == 2 ? 1 : 0;
   _vinfo.mono_map = (settings & 0x80) != 0 ? 1 : 0;
-  _winfo.tab_width = static_cast<std::uint8_t>(script.below(17));
+  _winfo.tab_width = static_cast<std::uint8_t>(script.byte());
   _winfo.fill_char = static_cast<std::uint8_t>(script.byte());
   for (std::size_t i = 0; i < screen().cells.size(); ++i) {
     screen().cells[i] = static_cast<CellWord>((i * 2654435761u) >> 7);

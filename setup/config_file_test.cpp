@@ -239,6 +239,20 @@ TEST_F(WriteConfig, EveryLineHasItsFixedLength) {
   EXPECT_EQ(at, text.size());
 }
 
+// A sysop's own file: short values come back at full width, each still on
+// its line, and the week takes the Sunday pair whatever the other days said.
+TEST_F(WriteConfig, AHandWrittenFileIsSavedAtFullWidthWithTheSundayPairAllWeek) {
+  put_file("SKIM.CFG", head() + sunday("09:00 17:30") + cfg_line("MondayPagingHours", "00:00   23:59") +
+                           cfg_line("SaturdayPagingHours", "10:00   11:00"));
+  read_config();
+  ASSERT_TRUE(write_config().saved());
+  const auto file = file_bytes("SKIM.CFG");
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(*file, written(head_with("09:00", "17:30")));
+  EXPECT_EQ(file->substr(0, 61), "BBSDir                  D:\\B" + std::string(31, ' ') + "\r\n");
+  EXPECT_EQ(file->substr(file->size() - 39), "SaturdayPagingHours     09:00   17:30\r\n");
+}
+
 TEST_F(WriteConfig, ReadsBackAndSavesAgainIdentically) {
   const Settings cases[] = {kDefaults,
                             kFullWidth,

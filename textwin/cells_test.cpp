@@ -61,6 +61,26 @@ TEST_P(CellsTest, WclreosClearsToTheEndOfTheInteriorAndKeepsTheCursor) {
   expect_cursor({1, 6});
 }
 
+// The clears write their cells as printc does, so a text attribute set
+// before the monochrome map was switched on is mapped on the way out.
+TEST_P(CellsTest, WclreolAndWclreosWriteThroughTheMonochromeMap) {
+  const struct {
+    const char* name;
+    std::int16_t (*clear)();
+  } cases[] = {{"wclreol", wclreol}, {"wclreos", wclreos}};
+  for (const auto& c : cases) {
+    _vinfo.mono_map = 0;
+    wtextattr(0x4F);
+    _vinfo.mono_map = 1;
+    wgotoxy(2, 4);
+    EXPECT_EQ(c.clear(), WERR_NONE);
+    EXPECT_EQ(screen.cells[3 * 80 + 5], cell_word('.', 0x0F)) << c.name;
+    EXPECT_EQ(screen.cells[3 * 80 + 10], cell_word('.', 0x0F)) << c.name;
+    EXPECT_EQ(_winfo.active->text_attr, 0x4F);
+  }
+  EXPECT_EQ(screen.attr_at(4, 1), 0x0F);  // the row below, by wclreos
+}
+
 TEST_P(CellsTest, WcclearClearsEverythingInItsAttributeAndHomesTheCursor) {
   wgotoxy(2, 3);
   EXPECT_EQ(wcclear(0x2E), WERR_NONE);

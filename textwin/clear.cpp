@@ -13,7 +13,8 @@ namespace textwin {
 namespace {
 
 // Columns from col to the interior's right edge of row, where row lies in
-// the interior. The screen's cursor stays (the BIOS path visits the row).
+// the interior, each cell as printc would write it (the attribute mapped).
+// The screen's cursor stays (the BIOS path visits the row).
 void clear_row_from(const WindowRecord& window, int row, int col) {
   const Interior interior = interior_of(window);
   if (row < interior.top || row > interior.bottom) {
@@ -23,7 +24,7 @@ void clear_row_from(const WindowRecord& window, int row, int col) {
   int cursor_row = 0;
   int cursor_col = 0;
   readcur(cursor_row, cursor_col);
-  fill_run(row, col, interior.right - col + 1, cell_word(_winfo.fill_char, window.text_attr));
+  fill_run(row, col, interior.right - col + 1, cell_word(_winfo.fill_char, mapattr(window.text_attr)));
   gotoxy_(cursor_row, cursor_col);
 }
 

@@ -171,14 +171,15 @@ TEST_F(OutputTest, TheHeaderTitleEndsOnRowOneAfterTheLastLineFeedScrolls) {
   EXPECT_EQ(screen.row_text(4).substr(1, 78), blank(78));
 }
 
+// A stop past screen column 255 (width 255) wraps like any other.
 TEST_F(OutputTest, TabsSkipToTheNextStopWithoutWritingAndWrapPastTheEdge) {
   open_wide();
   const struct {
     int width;
     int from;
     Position to;
-  } cases[] = {{8, 0, {1, 8}},  {8, 7, {1, 8}}, {8, 8, {1, 16}}, {8, 70, {1, 72}},
-               {8, 72, {2, 0}}, {4, 5, {1, 8}}, {1, 3, {1, 4}},  {0, 3, {1, 4}}};
+  } cases[] = {{8, 0, {1, 8}}, {8, 7, {1, 8}}, {8, 8, {1, 16}}, {8, 70, {1, 72}}, {8, 72, {2, 0}},
+               {4, 5, {1, 8}}, {1, 3, {1, 4}}, {0, 3, {1, 4}},  {255, 5, {2, 0}}};
   for (const auto& c : cases) {
     _winfo.tab_width = static_cast<std::uint8_t>(c.width);
     for (int col = 0; col < 78; ++col) wprintc(1, col, 0x1A, 'x');

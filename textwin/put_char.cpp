@@ -52,6 +52,20 @@ Cursor tab(const Interior& interior, Cursor cursor) {
   return Cursor{cursor.row, interior.left + tabstop(cursor.col - interior.left, _winfo.tab_width)};
 }
 
+// Wraps at the right edge and scrolls at the bottom. It works on the cursor
+// before it goes back into the record's bytes, so that a tab stop far past
+// the edge wraps rather than coming back round to a small column.
+Cursor wrapped_and_scrolled(const Interior& interior, Cursor cursor) {
+  if (cursor.col > interior.right) {
+    cursor = Cursor{cursor.row + 1, interior.left};
+  }
+  if (cursor.row > interior.bottom) {
+    wscroll(1, 1);
+    cursor.row = interior.bottom;
+  }
+  return cursor;
+}
+
 }  // namespace
 
 void put_text_char(WindowRecord& window, int ch) {
@@ -68,21 +82,11 @@ void put_text_char(WindowRecord& window, int ch) {
       ++cursor.col;
       break;
   }
-  place(window, cursor);
-  wrap_and_scroll(window);
+  place(window, wrapped_and_scrolled(interior, cursor));
 }
 
 void wrap_and_scroll(WindowRecord& window) {
-  const Interior interior = interior_of(window);
-  Cursor cursor = cursor_of(window);
-  if (cursor.col > interior.right) {
-    cursor = Cursor{cursor.row + 1, interior.left};
-  }
-  if (cursor.row > interior.bottom) {
-    wscroll(1, 1);
-    cursor.row = interior.bottom;
-  }
-  place(window, cursor);
+  place(window, wrapped_and_scrolled(interior_of(window), cursor_of(window)));
 }
 
 void show_text_cursor(const WindowRecord& window) { gotoxy_(window.cursor_row, window.cursor_col); }
