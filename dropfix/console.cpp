@@ -50,10 +50,18 @@ void AppendText(std::string& line, std::string_view text, bool utf8) {
 Console::Console(int fd, std::optional<TerminalCodes> codes, bool utf8)
     : fd_(fd), codes_(std::move(codes)), utf8_(utf8) {}
 
+// On eight colours the intensity is bold, and only a reset takes bold away;
+// a reset takes the background too, so it is sent only when bold must go.
 void Console::SetTextColor(int color) {
-  if (codes_) {
-    pending_ += codes_->color[static_cast<std::size_t>(color & 15)];
+  if (!codes_) {
+    return;
   }
+  const bool bright = (color & 8) != 0;
+  if (!codes_->bold.empty() && bold_ != bright) {
+    pending_ += bright ? codes_->bold : codes_->reset;
+    bold_ = bright;
+  }
+  pending_ += codes_->color[static_cast<std::size_t>(color & 15)];
 }
 
 void Console::ClearScreen() {

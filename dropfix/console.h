@@ -1,7 +1,8 @@
 // The converter's colour console: a current foreground colour (a PC palette
 // number) and lines of code page 437 text, written at the cursor. On a colour
 // terminal the colour and the screen clear become the terminal's own
-// sequences and the background is never touched; otherwise the same calls
+// sequences and the background is never touched (on eight colours but by the
+// reset that takes the intensity away again); otherwise the same calls
 // give plain text, and the colour and the clear write nothing. The colour and
 // the clear go out together with the next line, so that each line is one
 // write.
@@ -50,6 +51,7 @@ class Console {
   std::optional<TerminalCodes> codes_;
   bool utf8_;
   std::string pending_;  // colour and clear sequences not yet sent
+  bool bold_ = false;    // the intensity shown as bold, on eight colours
 };
 
 // Whether to use colours at all: a terminal, NO_COLOR not set, TERM set and

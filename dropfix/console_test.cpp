@@ -56,6 +56,19 @@ TEST_F(ConsoleOutput, ColourAndClearGoOutWithTheNextLine) {
   EXPECT_EQ(Drain(), "<c2><clear>one\n<c12>two\n<reset>");
 }
 
+// Eight colours show the intensity as bold. Only a reset takes bold away,
+// and it takes the background with it, so it comes only when bold must go.
+TEST_F(ConsoleOutput, OnEightColoursBoldComesAndGoesWithTheIntensity) {
+  TerminalCodes codes = FakeCodes();
+  codes.bold = "<bold>";
+  Console console(fds_[1], codes, false);
+  for (const int colour : {kGreen, kGreen, kLightGreen, kYellow, kRed, kLightCyan}) {
+    console.SetTextColor(colour);
+    EXPECT_FALSE(console.WriteLine(Step::HelpLine, "x"));
+  }
+  EXPECT_EQ(Drain(), "<c2>x\n<c2>x\n<bold><c10>x\n<c14>x\n<reset><c4>x\n<bold><c11>x\n");
+}
+
 TEST_F(ConsoleOutput, PlainTextHasNoColourAndNoClear) {
   Console console(fds_[1], std::nullopt, false);
   console.SetTextColor(kGreen);

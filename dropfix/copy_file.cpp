@@ -36,7 +36,9 @@ std::optional<Halt> CopyBlocks(FileHandle& source, dosfiles::FileReplacement& ta
 }  // namespace
 
 CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name) {
-  if (source_name == target_name) {
+  // The names as the files are named: a name longer than a file name may be
+  // is cut before it is compared.
+  if (source_name.substr(0, kMaxNameLength) == target_name.substr(0, kMaxNameLength)) {
     return {CopyResult::CopySameName, std::nullopt};
   }
   FileHandle source;

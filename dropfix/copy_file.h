@@ -22,9 +22,14 @@ enum class CopyResult : std::uint8_t {
 
 inline constexpr std::size_t kCopyBufferSize = 4096;
 
+// The CopyResult, and the halting step that failed, if one did: the run then
+// ends with its report whatever the result says.
 struct CopyOutcome {
   CopyResult result = CopyResult::CopyDone;
   std::optional<Halt> halt;  // a failed halting step (read, write, close)
+
+  // Implicit: to a caller that wants no more, CopyFile gives its CopyResult.
+  operator CopyResult() const { return result; }
 };
 
 CopyOutcome CopyFile(std::string_view source, std::string_view target);

@@ -117,6 +117,17 @@ TEST_F(CopyFileTest, SameTextTouchesNothingButCaseDiffers) {
   EXPECT_EQ(Read("Exit.BBS"), "one");
 }
 
+// Names are compared as the files are named: cut to 79 characters.
+TEST_F(CopyFileTest, NamesAlikeInTheir79CharactersAreTheSameText) {
+  const std::string name(79, 'n');
+  Write(name, "one");
+  const CopyResult result = CopyFile(name + "source", name + "target");
+  EXPECT_EQ(result, CopyResult::CopySameName);
+  EXPECT_EQ(CopyFile(name, name + "tail"), CopyResult::CopySameName);
+  EXPECT_EQ(Read(name), "one");
+  EXPECT_EQ(Entries(), 1);
+}
+
 TEST_F(CopyFileTest, SourceThatCannotBeOpened) {
   Write("target", "kept");
   Write("readonly", "data");

@@ -59,20 +59,22 @@ std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   const std::string setaf = Capability("setaf");
   const int colors = tigetnum("colors");
   std::optional<TerminalCodes> codes;
-  if (!setaf.empty() && colors >= 8) {
+  // A terminal without colours still clears its screen for the help.
+  if (const std::string clear = Capability("clear"); !clear.empty()) {
     codes.emplace();
-    codes->clear = Padded(Capability("clear").c_str());
+    codes->clear = Padded(clear.c_str());
+  }
+  if (!setaf.empty() && colors >= 8) {
+    if (!codes) {
+      codes.emplace();
+    }
     codes->reset = Padded(Capability("sgr0").c_str());
-    const std::string bold = Padded(Capability("bold").c_str());
+    if (colors < 16) {
+      codes->bold = Padded(Capability("bold").c_str());
+    }
     for (int pc = 0; pc < 16; ++pc) {
-      const bool bright = (pc & 8) != 0;
-      if (colors >= 16) {
-        codes->color[static_cast<std::size_t>(pc)] = Parameterised(setaf, AnsiColorOf(pc) + (bright ? 8 : 0));
-      } else {
-        // Eight colours: intensity as bold, which only a reset takes away.
-        codes->color[static_cast<std::size_t>(pc)] =
-            codes->reset + (bright ? bold : "") + Parameterised(setaf, AnsiColorOf(pc));
-      }
+      const int intensity = colors >= 16 && (pc & 8) != 0 ? 8 : 0;
+      codes->color[static_cast<std::size_t>(pc)] = Parameterised(setaf, AnsiColorOf(pc) + intensity);
     }
   }
   del_curterm(cur_term);

@@ -277,6 +277,22 @@ TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
   }
 }
 
+// A terminal that shows no colours can still clear its screen.
+TEST_F(HelpScreen, ClearedOnATerminalWithoutColours) {
+  RunOptions options;
+  options.terminal = true;
+  options.env = {"TERM=vt100"};
+  const RunResult result = Dropfix({"/?"}, options);
+  bool cleared = false;
+  const std::vector<ColoredLine> lines = ColoredLines(result.out, &cleared);
+  EXPECT_TRUE(cleared);
+  ASSERT_EQ(lines.size(), 23u);
+  for (const ColoredLine& line : lines) {
+    EXPECT_EQ(line.color, -1) << line.text;
+  }
+  EXPECT_EQ(result.exit_code, 0);
+}
+
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 void PrintTo(const DispatchCase& c, std::ostream* os) {
   for (const std::string& arg : c.args) {

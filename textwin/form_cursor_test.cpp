@@ -158,6 +158,14 @@ TEST_F(FormCursor, MovesAcrossFields) {
        0,
        0,
        {"b0", "a0", "b0"}},
+      {"... testing its text first",
+       {{0, 0, "###", "1x3"}},
+       {kKeyEnd, kKeyShiftTab},
+       {"1x3"},
+       0,
+       1,
+       1,
+       {"b0"}},
   };
   for (const KeyScript& script : scripts) run(script);
 }

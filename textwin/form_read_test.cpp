@@ -255,6 +255,33 @@ TEST_F(FormRead, TheReaderNeitherRingsNorAllocates) {
   EXPECT_EQ(screen.stdout_bytes(), "");
 }
 
+// Showing a field never moves the cursor, whichever way the cells are
+// written: after the definitions it stands where the last winpdef put it,
+// during the read on the editing position, and after Esc has shown every
+// field again it is still there.
+class FormPaths : public FormTest, public ::testing::WithParamInterface<VideoPath> {};
+
+TEST_P(FormPaths, ShowingAFieldLeavesTheCursorOnEveryPath) {
+  take(GetParam());
+  define({{0, 5, "##'-'##", "1234"}, {2, 3, "***", "ab"}});
+  const std::pair<int, int> second_field{kTop + 1 + 2, kLeft + 1 + 3};
+  EXPECT_EQ(screen_cursor(), second_field);
+  // Typed over, inserted into (pushing the field on, then into the next).
+  read({kKeyRight, kKeyRight, '9', kKeyIns, '5', 'z'});
+  EXPECT_EQ(state.work, (std::vector<std::string>{"1295", "zb "}));
+  EXPECT_EQ(state.cells, (std::vector<std::string>{"12-95", "zb "}));
+  EXPECT_EQ(state.attrs[0], std::vector<std::uint8_t>(5, kFieldAttr));
+  EXPECT_EQ(state.attrs[1], std::vector<std::uint8_t>(3, kCurrentAttr));
+  const std::pair<int, int> editing{kTop + 1 + 2, kLeft + 1 + 4};
+  EXPECT_EQ(state.screen_cursor, editing);
+  EXPECT_EQ(cells_of(0), "12-34");
+  EXPECT_EQ(cells_of(1), "ab ");
+  EXPECT_EQ(screen_cursor(), editing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FormPaths, kAllVideoPaths,
+                         [](const auto& param_info) { return path_name(param_info.param); });
+
 // Forms on one window are a stack: reading the newer one brings back the
 // older one, which can be read in its turn.
 TEST_F(FormRead, ReadingTheNewerOfTwoFormsBringsBackTheOlder) {
