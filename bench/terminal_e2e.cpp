@@ -8,16 +8,13 @@
 //          the number of cells it changes.
 // Prints its numbers; exits 1 only when it cannot measure (no pty, no /proc),
 // never for a number over its target (a loaded machine is no fault).
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/process_usage.h"
 #include "tests/pty/pty_harness.h"
 
 namespace {
@@ -25,38 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kTimeout{20000};
 
-struct Usage {
-  double cpu_ms = 0;   // utime + stime of /proc/PID/stat
-  double run_ms = -1;  // time on a CPU of /proc/PID/schedstat (ns), -1 if absent
-  long switches = 0;   // voluntary + nonvoluntary context switches
-  bool ok = false;
-};
-
-Usage usage_of(pid_t pid) {
-  Usage u;
-  const std::string dir = "/proc/" + std::to_string(pid);
-  std::ifstream stat(dir + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return u;
-  // Fields after the command name, which ends with the last ')'.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::vector<std::string> f;
-  for (std::string x; fields >> x;) f.push_back(x);
-  if (f.size() < 13) return u;
-  const double tick_ms = 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
-  u.cpu_ms = (std::stod(f[11]) + std::stod(f[12])) * tick_ms;  // fields 14 and 15
-  std::ifstream status(dir + "/status");
-  while (std::getline(status, line)) {
-    if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:")) {
-      u.switches += std::stol(line.substr(line.find(':') + 1));
-    }
-  }
-  std::ifstream schedstat(dir + "/schedstat");
-  double ns = 0;
-  if (schedstat >> ns) u.run_ms = ns / 1e6;
-  u.ok = true;
-  return u;
-}
+using bench::Usage;
+using bench::usage_of;
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, only those
 # that are missing, with one `apt-get update` before the first install.
+# `deps.sh build` stops at what building and running the programs needs;
+# `deps.sh bench` installs dialog, which only the benchmark of SKIMCFG
+# against `dialog --form` runs.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config git
-  libgtest-dev libgmock-dev
-  libncurses-dev ncurses-term libvterm-dev
-  strace tmux
+# The programs: a compiler, CMake, ncursesw; the terminfo entries of the
+# terminals beyond the basic ones (tmux-256color, rxvt-unicode, kitty ...).
+build=(cmake ninja-build g++ libncurses-dev ncurses-term)
+# The tests: clang's sanitizers and libFuzzer, the source layout check,
+# GoogleTest, libvterm for the end-to-end harness, strace for the fault
+# tests, tmux, groff for the manual pages' check.
+tests=(
+  clang clang-format libclang-rt-dev pkg-config git
+  libgtest-dev libgmock-dev libvterm-dev
+  strace tmux groff-base
 )
+case ${1:-} in
+  build) packages=("${build[@]}") ;;
+  bench) packages=(dialog) ;;
+  *) packages=("${build[@]}" "${tests[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts SKIMCFG in the current
-# directory (with no SKIM.CFG it runs on its built-in defaults).
+# Installs what building needs and is missing, builds SKIMCFG (ninja shows
+# its progress) and starts it in scratch/, a directory of its own that git
+# ignores: the first run shows the built-in defaults, and a save lands in
+# scratch/SKIM.CFG, never in the source tree (delete it to start over).
+# Arguments go to SKIMCFG; its exit status is the script's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/scripts/deps.sh"
-cmake -S "$here" -B "$here/build/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=g++ >/dev/null
-cmake --build "$here/build/plain" -j "$(nproc)" >/dev/null
-if [[ -x $here/build/plain/setup/SKIMCFG ]]; then
-  exec "$here/build/plain/setup/SKIMCFG" "$@"
+bash "$here/scripts/deps.sh" build
+build=$here/build/run
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$build" --target SKIMCFG
+mkdir -p "$here/scratch"
+cd "$here/scratch"
+status=0
+"$build/setup/SKIMCFG" "$@" || status=$?
+if [[ -f SKIM.CFG ]]; then
+  echo "SKIM.CFG: $here/scratch/SKIM.CFG" >&2
 fi
-# SKIMCFG's screen is not built yet; show the converter's help instead.
-exec "$here/build/plain/dropfix/Dropfix" /?
+exit "$status"

@@ -101,9 +101,15 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
   const std::string esc = GetParam().kitty ? "\x1b[27u" : "\x1b";
   ASSERT_TRUE(s->send(esc));
   ASSERT_TRUE(key_after(*s, 3));
+  const std::size_t before_end = s->bytes_written();
   ASSERT_TRUE(s->send(esc));
-  ASSERT_TRUE(
-      s->wait_until([](const Session& t) { return !t.alt_screen() && t.screen_contains("sh$"); }, kTimeout));
+  // The shell's next prompt, which it writes once the program has ended: the
+  // old prompts on the main screen show before the settings are back.
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return !t.alt_screen() && t.output(before_end).find("sh$") != std::string_view::npos;
+      },
+      kTimeout));
   EXPECT_EQ(s->stty_now(), shell_settings);
   ASSERT_TRUE(s->send("exit\r"));
   ASSERT_TRUE(s->wait_exit(kTimeout));

@@ -41,15 +41,6 @@ std::int64_t monotonic_ms() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-std::int64_t us_since_local_midnight() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  ::localtime_r(&now.tv_sec, &local);
-  const std::int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return seconds * 1'000'000 + now.tv_nsec / 1000;
-}
-
 // A terminal left non-blocking by another program answers EAGAIN while its
 // buffer is full: then the write waits for room instead of spinning.
 void write_all(std::string_view bytes) {

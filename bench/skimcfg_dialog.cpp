@@ -1,0 +1,287 @@
+// SKIMCFG against Debian's `dialog --form` showing the same nine fields with
+// the same widths and texts, each run in an 80 x 25 pseudo-terminal of the
+// pty harness, rounds interleaved, medians compared:
+//   start  from the start until the form waits for its first key; for
+//          SKIMCFG less the header's 44-tick pause, which ends on a tick
+//          boundary of the PC clock that the bench computes from the moment
+//          the header is seen;
+//   memory the peak of the resident memory (VmHWM) once a character and a
+//          change of field have been typed;
+//   bytes  written to the terminal for typing one character into the first
+//          field, and for the key to the next field (Tab in SKIMCFG, Down in
+//          dialog, where Tab goes to the buttons);
+//   idle   wake-ups and CPU time while the form waits for a key.
+// Prints each figure and each ratio (SKIMCFG / dialog; the targets are at
+// most 1, and no wake-ups while waiting). Without dialog in PATH, SKIMCFG's
+// figures alone. Exits 1 only when it cannot measure.
+//
+// usage: bench_skimcfg_dialog [ROUNDS [IDLE_SECONDS]]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/process_usage.h"
+#include "tests/pty/pty_harness.h"
+#include "tests/skimcfg_session.h"
+#include "tests/support/temp_directory.h"
+#include "textwin/platform/pc_clock.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using pty::Session;
+constexpr std::chrono::milliseconds kTimeout{30000};
+// An update is over once the program has written nothing for this long.
+constexpr std::chrono::milliseconds kQuiet{150};
+constexpr int kHeaderPauseTicks = 44;
+
+double ms_between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// How much of a pause of `ticks` that started in the current tick is still
+// to come: the pause ends where the PC's tick count has moved on by ticks.
+double pause_left_ms(int ticks) {
+  const std::int64_t now = textwin::platform::us_since_local_midnight();
+  std::int64_t at = now;
+  for (int i = 0; i < ticks; ++i) at += textwin::platform::us_to_next_tick(at);
+  return static_cast<double>(at - now) / 1000.0;
+}
+
+struct Round {
+  double start_ms = 0;
+  double pause_ms = 0;  // what was taken off start_ms
+  long peak_rss_kb = 0;
+  std::size_t char_bytes = 0;
+  std::size_t next_field_bytes = 0;
+};
+
+// One program under measurement: how to start it, how its form looks when
+// it waits for a key, and its key to the next field.
+struct Contender {
+  const char* name;
+  std::vector<std::string> argv;
+  std::function<std::string(const Session&)> next_field_key;
+  // The start time, and the pause the program makes on purpose in it.
+  std::function<std::optional<std::pair<double, double>>(Session&, Clock::time_point)> wait_for_form;
+};
+
+std::unique_ptr<Session> start(const Contender& c, const test_support::TempDirectory& dir) {
+  pty::Options options;
+  options.argv = c.argv;
+  options.cwd = dir.path().string();
+  return Session::start(options);
+}
+
+bool cursor_moved(Session& s, int row, int col) {
+  return s.wait_until([&](const Session& t) { return t.cursor().row == row && t.cursor().col == col; },
+                      kTimeout) &&
+         s.wait_quiet(kQuiet, kTimeout);
+}
+
+// Bytes the keys made the program write, once the cursor is at (row, col).
+std::optional<std::size_t> bytes_for(Session& s, const std::string& keys, int row, int col) {
+  const std::size_t before = s.bytes_written();
+  if (!s.send(keys) || !cursor_moved(s, row, col)) return std::nullopt;
+  return s.bytes_written() - before;
+}
+
+std::optional<Round> measure(const Contender& c) {
+  test_support::TempDirectory dir("bench-skimcfg");
+  const auto started = Clock::now();
+  auto s = start(c, dir);
+  if (!s) return std::nullopt;
+  const auto start_and_pause = c.wait_for_form(*s, started);
+  if (!start_and_pause || !s->wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  Round r;
+  r.start_ms = start_and_pause->first - start_and_pause->second;
+  r.pause_ms = start_and_pause->second;
+  const int row = s->cursor().row;
+  const int col = s->cursor().col;
+  const auto char_bytes = bytes_for(*s, "x", row, col + 1);
+  const auto next_bytes = bytes_for(*s, c.next_field_key(*s), row + 1, col);
+  const bench::Usage usage = bench::usage_of(s->pid());
+  if (!char_bytes || !next_bytes || !usage.ok) return std::nullopt;
+  r.char_bytes = *char_bytes;
+  r.next_field_bytes = *next_bytes;
+  r.peak_rss_kb = usage.peak_rss_kb;
+  return r;
+}
+
+// SKIMCFG: the header shows first, then the pause, then the form.
+std::optional<std::pair<double, double>> skimcfg_form(Session& s, Clock::time_point started) {
+  if (!s.wait_until([](const Session& t) { return t.screen_contains("Skimmer 1.0 Setup Utility"); },
+                    kTimeout)) {
+    return std::nullopt;
+  }
+  const double pause_ms = pause_left_ms(kHeaderPauseTicks);
+  if (!skimcfg_e2e::wait_for_form(s)) return std::nullopt;
+  return std::pair(ms_between(started, Clock::now()), pause_ms);
+}
+
+// dialog: the buttons drawn and the cursor at the start of the first field.
+std::optional<std::pair<double, double>> dialog_form(Session& s, Clock::time_point started) {
+  const bool ready = s.wait_until(
+      [](const Session& t) {
+        if (!t.screen_contains("<Cancel>") || !t.screen_contains("22:00")) return false;
+        const std::string first = "The Best BBS";
+        for (std::size_t i = 0; i < first.size(); ++i) {
+          if (t.cell(t.cursor().row, t.cursor().col + static_cast<int>(i)).utf8() != first.substr(i, 1))
+            return false;
+        }
+        return true;
+      },
+      kTimeout);
+  if (!ready) return std::nullopt;
+  return std::pair(ms_between(started, Clock::now()), 0.0);
+}
+
+// The same nine fields as SKIMCFG's form, labels and widths, in a form box
+// of dialog's own around them.
+std::vector<std::string> dialog_argv() {
+  std::vector<std::string> argv = {
+      "dialog", "--title", "[ ESC to Abort or F10 to save ]", "--form", "Skimmer 1.0 Setup Utility", "17",
+      "60",     "9"};
+  const struct {
+    const char* label;
+    const char* value;
+    int width;
+  } fields[] = {{"System name:", "The Best BBS", 35}, {"Sysop name:", "The Best Sysop", 35},
+                {"BBS dir:", "C:\\BBS", 35},          {"Textfile dir:", "C:\\BBS\\LIBRARY", 35},
+                {"Logfile name:", "SKIM.LOG", 35},    {"Max time:", "60", 3},
+                {"User Timeout:", "360", 3},          {"Start paging:", "08:00", 5},
+                {"End paging:", "22:00", 5}};
+  int row = 1;
+  for (const auto& f : fields) {
+    for (const std::string& word :
+         {std::string(f.label), std::to_string(row), std::string("2"), std::string(f.value),
+          std::to_string(row), std::string("16"), std::to_string(f.width), std::to_string(f.width)}) {
+      argv.push_back(word);
+    }
+    ++row;
+  }
+  return argv;
+}
+
+bool dialog_found() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  for (std::size_t at = 0; at <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', at), dirs.size());
+    if (::access((dirs.substr(at, end - at) + "/dialog").c_str(), X_OK) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+template <typename T>
+double median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? static_cast<double>(values[n / 2])
+                    : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2;
+}
+
+struct Medians {
+  double start_ms, pause_ms, peak_rss_kb, char_bytes, next_field_bytes;
+};
+
+Medians medians(const std::vector<Round>& rounds) {
+  std::vector<double> start, pause, rss, chars, next;
+  for (const Round& r : rounds) {
+    start.push_back(r.start_ms);
+    pause.push_back(r.pause_ms);
+    rss.push_back(static_cast<double>(r.peak_rss_kb));
+    chars.push_back(static_cast<double>(r.char_bytes));
+    next.push_back(static_cast<double>(r.next_field_bytes));
+  }
+  return {median(start), median(pause), median(rss), median(chars), median(next)};
+}
+
+void print_figure(const char* what, const char* unit, double skimcfg, std::optional<double> dialog) {
+  std::printf("%-44s SKIMCFG %8.1f %s", what, skimcfg, unit);
+  if (dialog) std::printf("   dialog %8.1f %s   ratio %.2f (target <= 1)", *dialog, unit, skimcfg / *dialog);
+  std::printf("\n");
+}
+
+// Both forms waiting side by side: what each does in `seconds` of waiting.
+bool idle(const std::vector<Contender>& contenders, int seconds) {
+  std::vector<std::unique_ptr<Session>> sessions;
+  std::vector<std::unique_ptr<test_support::TempDirectory>> dirs;
+  for (const Contender& c : contenders) {
+    dirs.push_back(std::make_unique<test_support::TempDirectory>("bench-skimcfg"));
+    auto s = start(c, *dirs.back());
+    if (!s || !c.wait_for_form(*s, Clock::now()) || !s->wait_quiet(kQuiet, kTimeout)) return false;
+    sessions.push_back(std::move(s));
+  }
+  std::vector<bench::Usage> before;
+  for (const auto& s : sessions) before.push_back(bench::usage_of(s->pid()));
+  // The measurement is the wait itself: nothing is typed or read meanwhile.
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    const bench::Usage after = bench::usage_of(sessions[i]->pid());
+    if (!before[i].ok || !after.ok) return false;
+    std::printf("idle %d s waiting for a key: %-8s wake-ups %ld, CPU %.1f ms (schedstat %.3f ms)%s\n",
+                seconds, contenders[i].name, after.switches - before[i].switches,
+                after.cpu_ms - before[i].cpu_ms, after.run_ms - before[i].run_ms,
+                i == 0 ? " (target 0 wake-ups)" : "");
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  const int idle_seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+  std::vector<Contender> contenders = {
+      {"SKIMCFG", {SKIMCFG}, [](const Session&) { return std::string("\t"); }, skimcfg_form}};
+  const bool with_dialog = dialog_found();
+  if (with_dialog) {
+    // Down, in the form that the cursor-key mode dialog switched on asks for.
+    const auto down = [](const Session& s) {
+      return std::string(s.keyboard_modes().application_cursor ? pty::keys::xterm::AppDown
+                                                               : pty::keys::xterm::Down);
+    };
+    contenders.push_back({"dialog", dialog_argv(), down, dialog_form});
+  } else {
+    std::printf("dialog is not installed (Debian: apt-get install dialog): SKIMCFG's figures alone\n");
+  }
+  std::vector<std::vector<Round>> results(contenders.size());
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t i = 0; i < contenders.size(); ++i) {
+      const std::optional<Round> r = measure(contenders[i]);
+      if (!r) {
+        std::printf("could not measure %s\n", contenders[i].name);
+        return 1;
+      }
+      results[i].push_back(*r);
+    }
+  }
+  std::printf("medians of %d interleaved rounds, 80 x 25, TERM=xterm-256color\n", rounds);
+  const Medians ours = medians(results[0]);
+  std::optional<Medians> theirs;
+  if (with_dialog) theirs = medians(results[1]);
+  auto of = [&](double Medians::*field) {
+    return theirs ? std::optional<double>((*theirs).*field) : std::nullopt;
+  };
+  print_figure("start until waiting for a key (less pause)", "ms", ours.start_ms, of(&Medians::start_ms));
+  std::printf("  (SKIMCFG's pause taken off: %.1f ms)\n", ours.pause_ms);
+  print_figure("peak resident memory", "kB", ours.peak_rss_kb, of(&Medians::peak_rss_kb));
+  print_figure("bytes for one character typed", "B ", ours.char_bytes, of(&Medians::char_bytes));
+  print_figure("bytes for the next field", "B ", ours.next_field_bytes, of(&Medians::next_field_bytes));
+  if (!idle(contenders, idle_seconds)) {
+    std::printf("could not measure the idle form\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,47 @@
+// SKIMCFG: the setup program of the Skimmer door, on the terminal it is
+// started from. Only here does the process end, with its exit status: 0 after
+// a save or Esc, 1 when the save failed, 2 without a usable terminal. Ctrl-C
+// is the terminal's: it ends the program at once, unsaved, the terminal given
+// back.
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "setup/program_help.h"
+#include "setup/setup_flow.h"
+#include "textwin/platform/terminal.h"
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitNotSaved = 1;
+constexpr int kExitNoTerminal = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (skimcfg::asks_for_help(argc, argv)) {
+    std::fwrite(skimcfg::kProgramHelp.data(), 1, skimcfg::kProgramHelp.size(), stdout);
+    return kExitDone;
+  }
+  std::string why;
+  std::unique_ptr<textwin::platform::Terminal> terminal = textwin::platform::Terminal::open(why);
+  if (!terminal) {
+    std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
+    return kExitNoTerminal;
+  }
+  // Under a file-size limit a save past it fails like one on a full disk
+  // and is reported, instead of the signal ending the program. Set after the
+  // terminal is taken over, since the terminal catches the signals that end
+  // a program in order to give itself back.
+  std::signal(SIGXFSZ, SIG_IGN);
+  textwin::platform::install(*terminal);
+  const std::optional<skimcfg::SaveResult> save = skimcfg::run_setup();
+  terminal.reset();
+  if (save && !save->saved()) {
+    std::fprintf(stderr, "%s\n", save->message().c_str());
+    return kExitNotSaved;
+  }
+  return kExitDone;
+}

@@ -1,0 +1,41 @@
+// The flow of the setup program around its screen. The save runs with the
+// signals that end the program held back, so that Ctrl-C, a hangup or
+// SIGTERM during it finds the file replaced whole, or not begun, and no new
+// file left beside it; they take effect as soon as it is done.
+#include "setup/setup_flow.h"
+
+#include <signal.h>
+
+#include "setup/config_file.h"
+#include "setup/setup_screen.h"
+#include "textwin/screen.h"
+#include "textwin/window.h"
+
+namespace skimcfg {
+
+namespace {
+
+SaveResult save_whole() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal_number);
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, &ending, &before);
+  SaveResult result = write_config();
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return result;
+}
+
+}  // namespace
+
+std::optional<SaveResult> run_setup() {
+  read_config();
+  run_setup_screen();
+  std::optional<SaveResult> saved;
+  if (werror == textwin::WERR_NONE) saved = save_whole();
+  textwin::wcloseall();
+  textwin::clear_screen();
+  return saved;
+}
+
+}  // namespace skimcfg

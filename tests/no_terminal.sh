@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# no_terminal.sh PROGRAM [ARGUMENT...]: without a usable terminal the program
+# writes one line on standard error, led by its name, nothing on standard
+# output, draws nothing, leaves nothing in its directory and exits with
+# status 2: standard input not a terminal, and (in a pseudo-terminal made by
+# script) TERM unset, TERM unknown to terminfo, and a terminal that cannot
+# place its cursor.
+set -u
+program=$(realpath "$1")
+shift
+name=$(basename "$program")
+work=$(mktemp -d "${TMPDIR:-/tmp}/no-terminal-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+fail=0
+
+out=$("$program" "$@" </dev/null 2>"$work.err")
+rc=$?
+err=$(cat "$work.err")
+rm -f "$work.err"
+if [[ $rc != 2 || -n $out || $(wc -l <<<"$err") != 1 || $err != "$name:"* ]]; then
+  echo "stdin not a terminal: rc=$rc out='$out' err='$err'"
+  fail=1
+fi
+
+if command -v script >/dev/null; then
+  command_line=$(printf '%q ' "$program" "$@")
+  for setting in "env -u TERM" "env TERM=no-such-terminal" "env TERM=dumb"; do
+    # script copies everything the program writes to the terminal.
+    seen=$(script -qec "$setting $command_line; echo \"rc=\$?\"" /dev/null </dev/null | tr -d '\r')
+    if [[ $(sed -n 1p <<<"$seen") != "$name:"* || $(sed -n 2p <<<"$seen") != rc=2 || $(wc -l <<<"$seen") != 2 ]]; then
+      echo "$setting: $(od -c <<<"$seen" | head -5)"
+      fail=1
+    fi
+  done
+fi
+
+if [[ -n $(ls -A) ]]; then
+  echo "left behind: $(ls -A)"
+  fail=1
+fi
+exit $fail

@@ -1,0 +1,575 @@
+// SKIMCFG end to end: the real program in an 80 x 25 pseudo-terminal, its
+// screen read back through a terminal emulator (libvterm), keys typed as a
+// terminal sends them, SKIM.CFG looked at in the program's own directory
+// afterwards. Every wait is on a condition with a timeout.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/pty/keys.h"
+#include "tests/pty/pty_harness.h"
+#include "tests/skimcfg_session.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_directory.h"
+
+namespace skimcfg_e2e {
+namespace {
+
+using pty::Colour;
+using pty::Session;
+namespace xterm = pty::keys::xterm;
+
+// --- SKIM.CFG as bytes
+
+struct Values {
+  std::string system_name, sysop, bbsdir, textfiledir, logfile, maxtime, timeout, startpaging, endpaging;
+};
+
+const Values kDefaults{"The Best BBS", "The Best Sysop", "C:\\BBS", "C:\\BBS\\LIBRARY", "SKIM.LOG", "60",
+                       "360",          "08:00",          "22:00"};
+
+std::string pad(const std::string& value, std::size_t width) {
+  return value + std::string(width > value.size() ? width - value.size() : 0, ' ');
+}
+
+std::string line(const std::string& key, const std::string& value) {
+  return key + std::string(24 - key.size(), ' ') + value + "\r\n";
+}
+
+// The file as a save writes it: every value padded to its width.
+std::string saved_file(const Values& v) {
+  std::string text = line("BBSDir", pad(v.bbsdir, 35)) + line("TextfileDir", pad(v.textfiledir, 35)) +
+                     line("LogFileName", pad(v.logfile, 35)) + line("MaximumDoorTime", pad(v.maxtime, 3)) +
+                     line("InactivityTimeout", pad(v.timeout, 3)) + line("SysopName", pad(v.sysop, 35)) +
+                     line("SystemName", pad(v.system_name, 35));
+  for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+    text += line(std::string(day) + "PagingHours", pad(v.startpaging, 5) + "   " + pad(v.endpaging, 5));
+  }
+  return text;
+}
+
+// --- The screen as it must look
+
+// The colour a PC attribute asks the terminal for: the PC counts blue,
+// green, cyan, red; the terminal red, green, yellow, blue. 16 colours give
+// the intensity bit as colours 8-15, 8 colours as bold.
+constexpr std::uint8_t kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+struct Want {
+  char32_t glyph = U'░';  // 0: any glyph
+  unsigned attr = 0x53;
+};
+
+struct Model {
+  std::array<Want, 25 * 80> cells;
+  Want& operator()(int row, int col) { return cells[static_cast<std::size_t>(row * 80 + col)]; }
+  const Want& operator()(int row, int col) const { return cells[static_cast<std::size_t>(row * 80 + col)]; }
+};
+
+void put_text(Model& m, int row, int col, std::u32string_view text, unsigned attr) {
+  for (const char32_t c : text) m(row, col++) = {c, attr};
+}
+
+void put_text(Model& m, int row, int col, std::string_view text, unsigned attr) {
+  put_text(m, row, col, std::u32string(text.begin(), text.end()), attr);
+}
+
+void fill(Model& m, int top, int left, int bottom, int right, char32_t glyph, unsigned attr) {
+  for (int row = top; row <= bottom; ++row) {
+    for (int col = left; col <= right; ++col) m(row, col) = {glyph, attr};
+  }
+}
+
+// Corners top-left, top-right, bottom-left, bottom-right, then the
+// horizontal and the vertical line.
+void box(Model& m, int top, int left, int bottom, int right, std::u32string_view style, unsigned attr) {
+  fill(m, top, left, top, right, style[4], attr);
+  fill(m, bottom, left, bottom, right, style[4], attr);
+  fill(m, top, left, bottom, left, style[5], attr);
+  fill(m, top, right, bottom, right, style[5], attr);
+  m(top, left) = {style[0], attr};
+  m(top, right) = {style[1], attr};
+  m(bottom, left) = {style[2], attr};
+  m(bottom, right) = {style[3], attr};
+}
+
+// The header window over rows 0 to 5: its title from column 25 of row 1,
+// the two credit lines (any words) on rows 2 and 3, row 4 blank.
+void header(Model& m) {
+  box(m, 0, 0, 5, 79, U"╒╕╘╛═│", 0x1B);
+  fill(m, 1, 1, 4, 78, U' ', 0x1E);
+  put_text(m, 1, 25, "Skimmer 1.0 Setup Utility", 0x1E);
+  fill(m, 2, 1, 3, 78, 0, 0x1E);
+}
+
+const char* const kLabels[9] = {
+    "  System name:",
+    "   Sysop name:",
+    "      BBS dir:",
+    " Textfile dir:",
+    " Logfile name:",
+    "     Max time:        (Time in minutes)",
+    " User Timeout:        (Time in seconds)",
+    " Start paging:        (24 hour format)",
+    "   End paging:        (24 hour format)",
+};
+
+std::vector<std::string> field_texts(const Values& v) {
+  return {pad(v.system_name, 35), pad(v.sysop, 35),      pad(v.bbsdir, 35),
+          pad(v.textfiledir, 35), pad(v.logfile, 35),    pad(v.maxtime, 3),
+          pad(v.timeout, 3),      pad(v.startpaging, 5), pad(v.endpaging, 5)};
+}
+
+// Everything: the pattern, the header, the form window with its title,
+// labels and fields, the shadow over what it covers.
+Model form_screen(const Values& v, int current) {
+  Model m;
+  header(m);
+  box(m, 9, 12, 19, 67, U"┌┐└┘─│", 0x1B);
+  fill(m, 10, 13, 18, 66, U' ', 0x1A);
+  put_text(m, 9, 25, kFormTitle, 0x1E);
+  for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 13, kLabels[i], 0x1A);
+  const std::vector<std::string> texts = field_texts(v);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const int row = 10 + static_cast<int>(i);
+    put_text(m, row, 29, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
+  }
+  for (int row = 10; row <= 19; ++row) {
+    for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
+  }
+  for (int col = 14; col <= 69; ++col) m(20, col).attr = 0x08;
+  return m;
+}
+
+std::string hex(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", value);
+  return text;
+}
+
+// The differences, one line each; empty when the terminal shows the model.
+std::string differences(const Session& s, const Model& m, int colours) {
+  std::string faults;
+  for (int row = 0; row < 25; ++row) {
+    for (int col = 0; col < 80; ++col) {
+      const Want& want = m(row, col);
+      const pty::Cell c = s.cell(row, col);
+      const bool blank = c.chars.empty() || c.chars == U" ";
+      const bool glyph_ok =
+          want.glyph == 0 || (want.glyph == U' ' ? blank : c.chars == std::u32string(1, want.glyph));
+      const unsigned fg = kAnsiOf[want.attr & 7] + (colours == 16 && (want.attr & 8) ? 8 : 0);
+      const bool look_ok = c.fg == Colour::palette_index(static_cast<std::uint8_t>(fg)) &&
+                           c.bg == Colour::palette_index(kAnsiOf[(want.attr >> 4) & 7]) &&
+                           c.bold == (colours == 8 && (want.attr & 8) != 0) && !c.blink;
+      if (glyph_ok && look_ok) continue;
+      if (faults.size() > 3000) return faults + "...\n";
+      faults += "row " + std::to_string(row) + " col " + std::to_string(col) + ": '" + c.utf8() + "' fg " +
+                std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
+                ", wanted attr " + hex(want.attr) + "\n";
+    }
+  }
+  return faults;
+}
+
+// The text of `width` cells of a row from the field column.
+std::string shown(const Session& s, int row, int width) {
+  std::string text;
+  for (int col = kFieldColumn; col < kFieldColumn + width; ++col) text += s.cell(row, col).utf8();
+  return text;
+}
+
+// --- Running it
+
+class SkimcfgTest : public testing::Test {
+ protected:
+  test_support::TempDirectory dir{"skimcfg-e2e"};
+  std::unique_ptr<Session> s;
+
+  std::filesystem::path cfg() const { return dir / "SKIM.CFG"; }
+
+  void start(pty::Options options = {}) {
+    s = start_skimcfg(dir.path(), std::move(options));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
+  }
+
+  void type(std::string_view bytes) { ASSERT_TRUE(s->send(bytes)); }
+
+  // Types, then waits until the cursor stands at (row, col).
+  void type_then_cursor(std::string_view bytes, int row, int col) {
+    type(bytes);
+    ASSERT_TRUE(s->wait_until(
+        [&](const Session& t) { return t.cursor().row == row && t.cursor().col == col; }, kTimeout))
+        << "cursor at " << s->cursor().row << "," << s->cursor().col << "\n"
+        << s->screen_text();
+  }
+
+  void end_with(std::string_view bytes, int exit_code = 0) {
+    type(bytes);
+    ASSERT_TRUE(s->wait_exit(kTimeout)) << s->screen_text();
+    EXPECT_EQ(s->exit_code(), exit_code);
+  }
+
+  // The first `width` characters of field i on the screen.
+  std::string field_text(int i, int width) const { return shown(*s, kFirstFieldRow + i, width); }
+};
+
+// --- The screen
+
+struct ScreenCase {
+  const char* term;
+  int colours;
+};
+
+class SkimcfgScreen : public testing::TestWithParam<ScreenCase> {};
+
+// First the header over the pattern during the pause, then the whole setup
+// screen, cell by cell.
+TEST_P(SkimcfgScreen, HeaderThenFormWindowOverThePattern) {
+  test_support::TempDirectory dir("skimcfg-e2e");
+  pty::Options options;
+  options.term = GetParam().term;
+  auto s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  Model opening;
+  header(opening);
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) { return differences(t, opening, GetParam().colours).empty(); }, kTimeout))
+      << differences(*s, opening, GetParam().colours);
+  EXPECT_FALSE(form_waits(*s));
+  ASSERT_TRUE(wait_for_form(*s));
+  EXPECT_EQ(differences(*s, form_screen(kDefaults, 0), GetParam().colours), "");
+  for (const int row : {2, 3}) {
+    const std::string credit = s->row_text(row).substr(1, 78);
+    EXPECT_NE(credit.find_first_not_of(' '), std::string::npos) << "row " << row;
+    EXPECT_EQ(credit.substr(77), " ") << "row " << row;  // at most 77 characters from the interior's start
+  }
+  EXPECT_EQ(s->cursor().row, kFirstFieldRow);
+  EXPECT_EQ(s->cursor().col, kFieldColumn);
+  ASSERT_TRUE(s->send(pty::keys::Esc));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, SkimcfgScreen,
+                         testing::Values(ScreenCase{"xterm-256color", 16}, ScreenCase{"screen", 8},
+                                         ScreenCase{"linux", 8}),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param.term;
+                           for (char& c : name) c = c == '-' ? '_' : c;
+                           return name;
+                         });
+
+// --- SKIM.CFG
+
+TEST_F(SkimcfgTest, EscWithoutAFileLeavesNone) {
+  start();
+  end_with(pty::keys::Esc);
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+TEST_F(SkimcfgTest, F10WithoutAFileWritesTheDefaultsPadded) {
+  start();
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+}
+
+// Short values, LF line ends, a lower-case name: the form shows the values
+// padded, and the save writes them padded under the file's own name.
+TEST_F(SkimcfgTest, AHandWrittenFileComesBackPadded) {
+  const Values hand{"Night Owl", "Ann", "D:\\OWL", "D:\\OWL\\TXT", "OWL.LOG", "5", "30", "21:00", "23:30"};
+  test_support::put_file(dir / "skim.cfg",
+                         "BBSDir                  D:\\OWL\nTextfileDir             D:\\OWL\\TXT\n"
+                         "LogFileName             OWL.LOG\nMaximumDoorTime         5\n"
+                         "InactivityTimeout       30\nSysopName               Ann\n"
+                         "SystemName              Night Owl\nSundayPagingHours       21:00   23:30\n");
+  start();
+  const std::vector<std::string> texts = field_texts(hand);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(field_text(static_cast<int>(i), static_cast<int>(texts[i].size())), texts[i]) << "field " << i;
+  }
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(dir / "skim.cfg"), saved_file(hand));
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"skim.cfg"});
+}
+
+// A file the program would never write, kept byte for byte on Esc, also
+// after edits.
+TEST_F(SkimcfgTest, EscAfterEditsLeavesTheFileUntouched) {
+  const std::string file = "BBSDir                  E:\\\r\nMaximumDoorTime\tx\r\n";
+  test_support::put_file(cfg(), file);
+  ::chmod(cfg().c_str(), 0640);
+  start();
+  type("Changed");
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 1, kFieldColumn);
+  type("Someone");
+  ASSERT_TRUE(s->wait_for_text("Someone", kTimeout));
+  end_with(pty::keys::Esc);
+  EXPECT_EQ(test_support::file_bytes(cfg()), file);
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+  struct stat info {};
+  ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+constexpr int kStartPagingRow = kFirstFieldRow + 7;
+constexpr int kEndPagingRow = kFirstFieldRow + 8;
+
+TEST_F(SkimcfgTest, F10WithASpaceInADigitPositionStaysOnIt) {
+  start();
+  type_then_cursor(std::string(7, '\t'), kStartPagingRow, kFieldColumn);
+  type_then_cursor(" ", kStartPagingRow, kFieldColumn + 1);
+  type_then_cursor(xterm::F10, kStartPagingRow, kFieldColumn);
+  EXPECT_TRUE(s->running());
+  EXPECT_TRUE(s->screen_contains(kFormTitle));
+  EXPECT_EQ(field_text(7, 5), " 8:00");
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+  // Mended, it saves.
+  type("1");
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want.startpaging = "18:00";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+TEST_F(SkimcfgTest, EnterMovesOnFromStartPagingAndSavesOnEndPaging) {
+  start();
+  type_then_cursor(std::string(7, '\t'), kStartPagingRow, kFieldColumn);
+  type_then_cursor(xterm::Enter, kEndPagingRow, kFieldColumn);
+  EXPECT_TRUE(s->running());
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+  end_with(xterm::Enter);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
+}
+
+// Overtype, Del, insert mode, Backspace in insert mode, then overtype again,
+// in "The Best BBS".
+TEST_F(SkimcfgTest, EditingKeysChangeExactlyWhatTheyShould) {
+  start();
+  const Keys keys(*s);
+  type_then_cursor(keys.end(), kFirstFieldRow, kFieldColumn + 12);  // just after the text
+  type_then_cursor("!", kFirstFieldRow, kFieldColumn + 13);
+  type_then_cursor(keys.home(), kFirstFieldRow, kFieldColumn);
+  type(xterm::Del);
+  ASSERT_TRUE(s->wait_until([&](const Session& t) { return shown(t, kFirstFieldRow, 13) == "he Best BBS! "; },
+                            kTimeout));
+  type(xterm::Ins);  // the large cursor shows insert mode
+  ASSERT_TRUE(
+      s->wait_until([](const Session& t) { return t.cursor().shape == pty::CursorShape::block; }, kTimeout));
+  type_then_cursor("Two ", kFirstFieldRow, kFieldColumn + 4);
+  EXPECT_EQ(field_text(0, 17), "Two he Best BBS! ");
+  type_then_cursor(xterm::Backspace, kFirstFieldRow, kFieldColumn + 3);
+  EXPECT_EQ(field_text(0, 16), "Twohe Best BBS! ");
+  type(xterm::Ins);
+  type_then_cursor("X", kFirstFieldRow, kFieldColumn + 4);
+  EXPECT_EQ(field_text(0, 16), "TwoXe Best BBS! ");
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want.system_name = "TwoXe Best BBS!";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// Letters typed in lower case arrive in upper case once Sysop name is left
+// (and Shift gives lower case); before that they arrive as typed.
+TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
+  start();
+  const Keys keys(*s);
+  type_then_cursor("ab", kFirstFieldRow, kFieldColumn + 2);
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 1, kFieldColumn);
+  type_then_cursor("x", kFirstFieldRow + 1, kFieldColumn + 1);
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 2, kFieldColumn);
+  type_then_cursor("dEv", kFirstFieldRow + 2, kFieldColumn + 3);
+  // A second visit and departure leaves it on.
+  type_then_cursor(keys.up(), kFirstFieldRow + 1, kFieldColumn + 3);
+  type_then_cursor(keys.down(), kFirstFieldRow + 2, kFieldColumn + 3);
+  type_then_cursor("q", kFirstFieldRow + 2, kFieldColumn + 4);
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want.system_name = "abe Best BBS";
+  want.sysop = "Xhe Best Sysop";
+  want.bbsdir = "DeVQBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// --- A save that fails
+
+TEST_F(SkimcfgTest, AReadOnlyFileIsNotSavedAndSaysSoAfterTheScreen) {
+  test_support::put_file(cfg(), "x\r\n");
+  ::chmod(cfg().c_str(), 0444);
+  start();
+  end_with(xterm::F10, 1);
+  EXPECT_EQ(test_support::file_bytes(cfg()), "x\r\n");
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+  const std::string_view out = s->output();
+  const std::string message = "SKIMCFG: SKIM.CFG not saved: it is read-only\r\n";
+  ASSERT_TRUE(out.ends_with(message)) << testing::PrintToString(std::string(out.substr(out.size() - 200)));
+  EXPECT_FALSE(s->alt_screen());
+  EXPECT_EQ(s->stty_now(), s->stty_at_start());
+}
+
+// SIGXFSZ would kill the program at the first byte past the limit; ignored,
+// the write fails and the save is reported like one on a full disk.
+TEST_F(SkimcfgTest, AFileSizeLimitIsAFailedSaveNotAKill) {
+  {
+    test_support::FileSizeLimit limit(100);
+    s = start_skimcfg(dir.path());
+  }
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(wait_for_form(*s));
+  end_with(xterm::F10, 1);
+  EXPECT_FALSE(s->exit_signal());
+  EXPECT_TRUE(
+      s->output().ends_with("SKIMCFG: SKIM.CFG not saved: cannot write the new file: File too large\r\n"))
+      << testing::PrintToString(std::string(s->output().substr(s->output().size() - 200)));
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+// --- The terminal given back
+
+struct EndCase {
+  const char* label;
+  std::function<void(Session&)> end;
+  int exit_code;  // -1: ended by the signal below
+  int signal;
+  bool saves;
+};
+
+class SkimcfgWaysOut : public testing::TestWithParam<EndCase> {};
+
+TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
+  test_support::TempDirectory dir("skimcfg-e2e");
+  auto s = start_skimcfg(dir.path());
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(wait_for_form(*s));
+  EXPECT_TRUE(s->alt_screen());
+  EXPECT_NE(s->stty_now(), s->stty_at_start());
+  GetParam().end(*s);
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  if (GetParam().exit_code >= 0) {
+    EXPECT_EQ(s->exit_code(), GetParam().exit_code);
+  } else {
+    EXPECT_EQ(s->exit_signal(), GetParam().signal);
+  }
+  EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  EXPECT_FALSE(s->alt_screen());
+  EXPECT_TRUE(s->cursor().visible);
+  const pty::KeyboardModes modes = s->keyboard_modes();
+  EXPECT_FALSE(modes.application_cursor);
+  EXPECT_FALSE(modes.application_keypad);
+  EXPECT_EQ(modes.modify_other_keys, 0);
+  EXPECT_EQ(test_support::file_bytes(dir / "SKIM.CFG").has_value(), GetParam().saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, SkimcfgWaysOut,
+    testing::Values(EndCase{"F10", [](Session& s) { s.send(xterm::F10); }, 0, 0, true},
+                    EndCase{"Esc", [](Session& s) { s.send(pty::keys::Esc); }, 0, 0, false},
+                    EndCase{"CtrlC", [](Session& s) { s.send("\x03"); }, -1, SIGINT, false},
+                    EndCase{"SIGTERM", [](Session& s) { s.signal(SIGTERM); }, -1, SIGTERM, false}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// Ctrl-Z in the middle of an edit, under an interactive shell: the shell's
+// terminal while stopped; after `fg` the same form with the edit, which a
+// save then keeps.
+TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
+  pty::Options options;
+  options.argv = {"dash", "-i"};
+  options.env.emplace_back("PS1", "sh$ ");
+  options.unset_env.emplace_back("ENV");
+  s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();
+  const std::string shell_settings = s->stty_now();
+  type(std::string(SKIMCFG) + "\r");
+  ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  const std::string before = s->screen_text();
+  type("\x1a");
+  ASSERT_TRUE(s->wait_for_text("Stopped", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(
+      s->wait_until([](const Session& t) { return !t.alt_screen() && t.screen_contains("sh$"); }, kTimeout));
+  EXPECT_EQ(s->stty_now(), shell_settings);
+  EXPECT_TRUE(s->cursor().visible);
+  type("fg\r");
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.alt_screen() && t.screen_text() == before && t.cursor().row == kFirstFieldRow &&
+               t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout))
+      << s->screen_text();
+  EXPECT_EQ(field_text(0, 12), "Owl Best BBS");
+  type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
+  const std::size_t before_end = s->bytes_written();
+  type(xterm::F10);
+  // The shell's next prompt, which it writes once the program has ended: the
+  // old prompts on the main screen show before the settings are back.
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return !t.alt_screen() && t.output(before_end).find("sh$") != std::string_view::npos;
+      },
+      kTimeout));
+  EXPECT_EQ(s->stty_now(), shell_settings);
+  Values want = kDefaults;
+  want.system_name = "OwlsBest BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+  type("exit\r");
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+}
+
+// Too small a terminal shows the notice; enlarged again, the form is back.
+TEST_F(SkimcfgTest, AResizeRedrawsTheForm) {
+  start();
+  ASSERT_TRUE(s->resize(20, 60));
+  ASSERT_TRUE(s->wait_for_text("Please enlarge", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->resize(25, 80));
+  ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
+  EXPECT_EQ(differences(*s, form_screen(kDefaults, 0), 16), "");
+  end_with(pty::keys::Esc);
+}
+
+// --- The command line
+
+// Help on standard output, nothing sent to the terminal besides, the
+// terminal's settings never changed.
+TEST_F(SkimcfgTest, HelpIsPrintedWithoutTouchingTheTerminal) {
+  for (const char* ask : {"/?", "-h", "--help"}) {
+    SCOPED_TRACE(ask);
+    pty::Options options;
+    options.argv = {SKIMCFG, ask, "ignored"};
+    s = start_skimcfg(dir.path(), options);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    EXPECT_EQ(s->exit_code(), 0);
+    const std::string out(s->output());
+    EXPECT_TRUE(out.starts_with("Usage: SKIMCFG\r\n")) << out;
+    for (const char* word : {"SKIM.CFG", "F10", "Esc", "Ctrl-Enter", "Exit status"}) {
+      EXPECT_NE(out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  }
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+// Any other argument is ignored: the setup screen as without one.
+TEST_F(SkimcfgTest, OtherArgumentsAreIgnored) {
+  pty::Options options;
+  options.argv = {SKIMCFG, "/NEW", "--help"};
+  start(options);
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
+}
+
+}  // namespace
+}  // namespace skimcfg_e2e
