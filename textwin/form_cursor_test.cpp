@@ -94,8 +94,8 @@ TEST_F(FormCursor, MovesInsideAField) {
 }
 
 TEST_F(FormCursor, MovesAcrossFields) {
-  const std::vector<FieldSpec> two{{0, 0, "***", "12"}, {1, 0, "***", "345"}};
-  const std::vector<FieldSpec> three{{0, 0, "##", "12"}, {1, 0, "###", "345"}, {2, 0, "####", "6789"}};
+  const std::vector<FieldDefinition> two{{0, 0, "***", "12"}, {1, 0, "***", "345"}};
+  const std::vector<FieldDefinition> three{{0, 0, "##", "12"}, {1, 0, "###", "345"}, {2, 0, "####", "6789"}};
   const KeyScript scripts[] = {
       {"Right at the last position of the last field goes to the first field",
        two,
@@ -171,7 +171,7 @@ TEST_F(FormCursor, MovesAcrossFields) {
 }
 
 TEST_F(FormCursor, UpAndDownFindTheNearestFieldAndKeepTheColumn) {
-  const FieldSpec top{0, 25, "##########", ""};  // columns 25 to 34
+  const FieldDefinition top{0, 25, "##########", ""};  // columns 25 to 34
   const std::vector<std::uint16_t> to_column_30{kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight};
   const KeyScript scripts[] = {
       {"of columns 16-50 and 60-70, column 30 chooses the first",
@@ -238,8 +238,8 @@ TEST_F(FormCursor, UpAndDownSwitchInsertModeOffEvenWithoutAFieldToGoTo) {
 }
 
 TEST_F(FormCursor, AFieldOfModeTwoIsReplacedWhenEnteredByTabOrAtTheStart) {
-  const FieldSpec plain{0, 0, "*****", "ab"};
-  const FieldSpec replaced{1, 0, "*****", "hello", 0, kModeReplace};
+  const FieldDefinition plain{0, 0, "*****", "ab"};
+  const FieldDefinition replaced{1, 0, "*****", "hello", 0, kModeReplace};
   const KeyScript scripts[] = {
       {"entered by Tab, a typed character replaces the text",
        {plain, replaced},
@@ -290,7 +290,7 @@ TEST_F(FormCursor, AFieldOfModeTwoIsReplacedWhenEnteredByTabOrAtTheStart) {
 }
 
 TEST_F(FormCursor, TheValidityCheckRefusesAChangeOfField) {
-  const FieldSpec next{1, 0, "#", ""};
+  const FieldDefinition next{1, 0, "#", ""};
   const KeyScript scripts[] = {
       {"a validation function's 3 puts the cursor on the third position",
        {{0, 0, "#####", "12345", 0, kModeKeep, refuse_at<3>}},

@@ -21,7 +21,7 @@
 
 namespace textwin {
 
-struct FieldSpec {
+struct FieldDefinition {
   int row;
   int col;
   const char* format;
@@ -57,7 +57,7 @@ std::int16_t refuse_at(const char*) {
 // A form, keys, and the form as they leave it (the final Esc then cancels).
 struct KeyScript {
   const char* name;
-  std::vector<FieldSpec> fields;
+  std::vector<FieldDefinition> fields;
   std::vector<std::uint16_t> keys;
   std::vector<std::string> work;  // the working buffers
   int field;                      // the current field
@@ -91,7 +91,7 @@ class FormTest : public WindowTest {
     screen.reset();
     hook_log.clear();
     buffers.clear();
-    specs.clear();
+    definitions.clear();
     defined = 0;
     last_key = 0;
     state = FormState{};
@@ -104,15 +104,15 @@ class FormTest : public WindowTest {
 
   // Begins a form and defines the fields, each with hooks that log
   // "b<i>" and "a<i>", and the fixture's key reader. Returns the statuses.
-  std::vector<std::int16_t> define(const std::vector<FieldSpec>& fields, bool with_hooks = true) {
+  std::vector<std::int16_t> define(const std::vector<FieldDefinition>& fields, bool with_hooks = true) {
     EXPECT_EQ(winpbeg(kFieldAttr, kCurrentAttr), WERR_NONE);
     std::vector<std::int16_t> statuses;
-    for (const FieldSpec& spec : fields) {
-      buffers.emplace_back(std::string(spec.text) + std::string(kBufferSlack, '\0'));
-      specs.push_back(spec);
+    for (const FieldDefinition& field : fields) {
+      buffers.emplace_back(std::string(field.text) + std::string(kBufferSlack, '\0'));
+      definitions.push_back(field);
       char* buffer = buffers.back().data();
-      statuses.push_back(winpdef(spec.row, spec.col, buffer, spec.format, spec.conversion, spec.mode,
-                                 spec.validate, spec.help_category));
+      statuses.push_back(winpdef(field.row, field.col, buffer, field.format, field.conversion, field.mode,
+                                 field.validate, field.help_category));
       if (with_hooks && statuses.back() == WERR_NONE) {
         winpfba(kBefore[defined], kAfter[defined]);
       }
@@ -168,22 +168,22 @@ class FormTest : public WindowTest {
   std::string user(int i) const { return buffers[static_cast<std::size_t>(i)].c_str(); }
 
   // What the screen shows in the columns of field i, and in what attributes.
-  std::string cells_of(int i) const { return cells_of(specs[static_cast<std::size_t>(i)]); }
-  std::string cells_of(const FieldSpec& spec) const {
-    const int width = static_cast<int>(shown_width(spec.format));
-    return screen.row_text(kTop + 1 + spec.row)
-        .substr(static_cast<std::size_t>(kLeft + 1 + spec.col), static_cast<std::size_t>(width));
+  std::string cells_of(int i) const { return cells_of(definitions[static_cast<std::size_t>(i)]); }
+  std::string cells_of(const FieldDefinition& field) const {
+    const int width = static_cast<int>(shown_width(field.format));
+    return screen.row_text(kTop + 1 + field.row)
+        .substr(static_cast<std::size_t>(kLeft + 1 + field.col), static_cast<std::size_t>(width));
   }
   std::vector<std::uint8_t> attrs_of(int i) const {
-    const FieldSpec& spec = specs[static_cast<std::size_t>(i)];
-    const auto attrs = screen.row_attrs(kTop + 1 + spec.row);
-    const auto begin = attrs.begin() + kLeft + 1 + spec.col;
-    return std::vector<std::uint8_t>(begin, begin + static_cast<long>(shown_width(spec.format)));
+    const FieldDefinition& field = definitions[static_cast<std::size_t>(i)];
+    const auto attrs = screen.row_attrs(kTop + 1 + field.row);
+    const auto begin = attrs.begin() + kLeft + 1 + field.col;
+    return std::vector<std::uint8_t>(begin, begin + static_cast<long>(shown_width(field.format)));
   }
 
   static std::vector<std::string> hook_log;
   std::deque<std::string> buffers;  // a deque: the fields keep pointers into it
-  std::vector<FieldSpec> specs;
+  std::vector<FieldDefinition> definitions;
   std::uint16_t last_key = 0;
   FormState state;  // when the scripted keys ran out
   int defined = 0;
@@ -227,8 +227,8 @@ class FormTest : public WindowTest {
     taken.screen_cursor = {screen.cursor.row, screen.cursor.col};
     taken.cursor_start = screen.cursor.start;
     taken.hooks = hook_log;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-      taken.cells.push_back(cells_of(specs[i]));
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      taken.cells.push_back(cells_of(definitions[i]));
       taken.attrs.push_back(attrs_of(static_cast<int>(i)));
     }
     return taken;

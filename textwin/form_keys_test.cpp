@@ -96,7 +96,7 @@ TEST_F(EditingKeys, TypingConvertsCaseAndTestsEachPosition) {
 }
 
 TEST_F(EditingKeys, NumericFieldsKeepTheirShape) {
-  const FieldSpec money{0, 0, "###.##", "", kConvertNumeric};
+  const FieldDefinition money{0, 0, "###.##", "", kConvertNumeric};
   const KeyScript scripts[] = {
       {"a blank numeric field shows 0.00", {money}, {}, {"  000"}, 0, 0, 0, {}, {"  0.00"}},
       {"1, 2, 3, 4 gives 123.40", {money}, typed("1234"), {"12340"}, 0, 4, 5, {}, {"123.40"}},
@@ -232,7 +232,8 @@ TEST_F(EditingKeys, BackspaceAndDel) {
 }
 
 TEST_F(EditingKeys, RestoringAndBlanking) {
-  const std::vector<FieldSpec> three{{0, 0, "***", "abc"}, {1, 0, "*****", "defgh"}, {2, 0, "***", "ijk"}};
+  const std::vector<FieldDefinition> three{
+      {0, 0, "***", "abc"}, {1, 0, "*****", "defgh"}, {2, 0, "***", "ijk"}};
   const KeyScript scripts[] = {
       {"Ctrl-R gives back the text, the cursor stays",
        {{0, 0, "*****", "abcde"}},
@@ -264,7 +265,7 @@ TEST_F(EditingKeys, RestoringAndBlanking) {
 }
 
 TEST_F(EditingKeys, Words) {
-  const FieldSpec words{0, 0, kWords, "abc def ghi"};
+  const FieldDefinition words{0, 0, kWords, "abc def ghi"};
   const KeyScript scripts[] = {
       {"Ctrl-T takes out the rest of the word and the spaces after it",
        {words},
