@@ -17,17 +17,13 @@
 
 namespace skimcfg::testing {
 
+using test_support::entries;
+using test_support::file_bytes;
+using test_support::put_file;
+
 class InTempDirectory : public test_support::InTempDirectory {
  protected:
   InTempDirectory() : test_support::InTempDirectory("skimcfg-test") { clear_settings(); }
-
-  static void put_file(const std::string& name, const std::string& bytes) {
-    test_support::put_file(name, bytes);
-  }
-  static std::optional<std::string> file_bytes(const std::string& name) {
-    return test_support::file_bytes(name);
-  }
-  static std::vector<std::string> entries() { return test_support::entries(); }
 
   static mode_t mode_of(const std::string& name) {
     struct stat info {};

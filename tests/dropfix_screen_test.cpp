@@ -9,6 +9,7 @@
 
 #include "tests/pty/pty_harness.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ TEST_P(DropfixScreen, HelpKeepsTheBackgroundAndEndsOnTheLineAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(Dropfix, DropfixScreen, ::testing::Values("xterm-256color", "xterm", "linux"),
                          [](const auto& param_info) {
-                           std::string name = param_info.param;
-                           std::erase(name, '-');
-                           return name;
+                           return test_support::term_test_name(param_info.param);
                          });
 
 }  // namespace

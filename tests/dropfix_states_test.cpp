@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "dropfix_fixture.h"
+#include "tests/support/test_names.h"
 
 namespace dropfix_test {
 namespace {
@@ -260,9 +261,7 @@ TEST_P(Colours, EachMessageInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(Dropfix, Colours, ::testing::Values("xterm", "xterm-256color", "linux"),
                          [](const auto& param_info) {
-                           std::string name = param_info.param;
-                           std::erase(name, '-');
-                           return name;
+                           return test_support::term_test_name(param_info.param);
                          });
 
 TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {

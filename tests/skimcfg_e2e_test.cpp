@@ -20,6 +20,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/test_names.h"
 
 namespace skimcfg_e2e {
 namespace {
@@ -264,9 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, SkimcfgScreen,
                          testing::Values(ScreenCase{"xterm-256color", 16}, ScreenCase{"screen", 8},
                                          ScreenCase{"linux", 8}),
                          [](const auto& param_info) {
-                           std::string name = param_info.param.term;
-                           for (char& c : name) c = c == '-' ? '_' : c;
-                           return name;
+                           return test_support::term_test_name(param_info.param.term);
                          });
 
 // --- SKIM.CFG

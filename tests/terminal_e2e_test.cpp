@@ -16,6 +16,7 @@
 
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
+#include "tests/support/test_names.h"
 #include "tests/termdemo_session.h"
 
 namespace {
@@ -147,11 +148,7 @@ INSTANTIATE_TEST_SUITE_P(ColoursOfTheTerminal, TerminalAttributes,
                          testing::Values(ColourCase{"xterm-256color", 16}, ColourCase{"xterm", 8},
                                          ColourCase{"linux", 8}),
                          [](const auto& param_info) {
-                           std::string name = param_info.param.term;
-                           for (auto& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
+                           return test_support::term_test_name(param_info.param.term);
                          });
 
 // Terminals whose entries carry delays ($<2>, $<50>) and have no colours:
@@ -235,7 +232,7 @@ TEST_P(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCursor, testing::Values("xterm-256color", "linux"),
                          [](const auto& param_info) {
-                           return std::string(param_info.param) == "linux" ? "linux" : "xterm_256color";
+                           return test_support::term_test_name(param_info.param);
                          });
 
 // --- Keys

@@ -6,14 +6,9 @@ namespace textwin {
 
 namespace {
 
-constexpr int kForeground = 0x07;
-constexpr int kIntensity = 0x08;
-constexpr int kBackground = 0x70;
-constexpr int kBlink = 0x80;
-
 // Backgrounds a monochrome screen shows as light (green, cyan, brown, grey).
 bool light_background(int attr) {
-  const int background = attr & kBackground;
+  const int background = attr & kAttrBackground;
   return background == 0x20 || background == 0x30 || background == 0x60 || background == 0x70;
 }
 
@@ -31,14 +26,15 @@ int mapattr(int attr) {
   if (light_background(attr)) {
     return (attr & 0xF0) | 0x70;
   }
-  if ((attr & 0x0F) == kIntensity) {
-    attr &= ~kIntensity;
+  if ((attr & 0x0F) == kAttrIntensity) {
+    attr &= ~kAttrIntensity;
   }
-  return (attr | kForeground) & (kBlink | kIntensity | kForeground);
+  return (attr | kAttrForeground) & (kAttrBlink | kAttrIntensity | kAttrForeground);
 }
 
 int revsattr(int attr) {
-  return ((attr >> 4) & kForeground) | ((attr << 4) & kBackground) | (attr & kBlink) | (attr & kIntensity);
+  return ((attr >> 4) & kAttrForeground) | ((attr << 4) & kAttrBackground) | (attr & kAttrBlink) |
+         (attr & kAttrIntensity);
 }
 
 }  // namespace textwin

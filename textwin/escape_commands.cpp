@@ -14,21 +14,20 @@ namespace textwin {
 
 namespace {
 
-constexpr int kIntensity = 0x08;
-constexpr int kBlink = 0x80;
-constexpr int kBackground = 0x70;
-constexpr int kForeground = 0x07;
-
 int window_row(const WindowRecord& window) { return window.cursor_row - interior_of(window).top; }
 int window_col(const WindowRecord& window) { return window.cursor_col - interior_of(window).left; }
 
 void increment(WindowRecord& w, int, int) { wtextattr((w.text_attr + 1) & 0xFF); }
 void decrement(WindowRecord& w, int, int) { wtextattr((w.text_attr - 1) & 0xFF); }
 void set_attr(WindowRecord&, int x, int) { wtextattr(x); }
-void background(WindowRecord& w, int x, int) { wtextattr((x & kBackground) | (w.text_attr & ~kBackground)); }
-void foreground(WindowRecord& w, int x, int) { wtextattr((x & kForeground) | (w.text_attr & ~kForeground)); }
-void intensity(WindowRecord& w, int, int) { wtextattr(w.text_attr ^ kIntensity); }
-void blink(WindowRecord& w, int, int) { wtextattr(w.text_attr ^ kBlink); }
+void background(WindowRecord& w, int x, int) {
+  wtextattr((x & kAttrBackground) | (w.text_attr & ~kAttrBackground));
+}
+void foreground(WindowRecord& w, int x, int) {
+  wtextattr((x & kAttrForeground) | (w.text_attr & ~kAttrForeground));
+}
+void intensity(WindowRecord& w, int, int) { wtextattr(w.text_attr ^ kAttrIntensity); }
+void blink(WindowRecord& w, int, int) { wtextattr(w.text_attr ^ kAttrBlink); }
 void reverse(WindowRecord& w, int, int) { wtextattr(revsattr(w.text_attr)); }
 void to_column(WindowRecord& w, int x, int) { wgotoxy(window_row(w), x); }
 void to_row(WindowRecord& w, int x, int) { wgotoxy(x, window_col(w)); }

@@ -97,6 +97,11 @@ void smcursor();
 void lgcursor();
 
 // --- Attributes (attributes.cpp) ---------------------------------------------
+// The fields of an attribute byte.
+inline constexpr int kAttrForeground = 0x07;
+inline constexpr int kAttrIntensity = 0x08;
+inline constexpr int kAttrBackground = 0x70;
+inline constexpr int kAttrBlink = 0x80;
 int mapattr(int attr);
 int revsattr(int attr);
 

@@ -17,8 +17,6 @@ namespace textwin {
 
 namespace {
 
-constexpr int kBlink = 0x80;
-
 bool on_screen(int row, int col) {
   return row >= 0 && row < platform::kScreenRows && col >= 0 && col < platform::kScreenCols;
 }
@@ -46,7 +44,7 @@ void cast(CellWord* saved, const WindowRecord& window, int attr) {
       return;
     }
     saved[i] = read_cell(row, col);
-    const int blink = (saved[i] >> 8) & kBlink;
+    const int blink = (saved[i] >> 8) & kAttrBlink;
     printc(row, col, attr | blink, saved[i] & 0xFF);
   });
 }

@@ -10,6 +10,7 @@
 
 #include "tests/pty/emulator.h"
 #include "tests/support/screen_readback.h"
+#include "tests/support/test_names.h"
 #include "textwin/platform/terminfo.h"
 
 namespace textwin::platform {
@@ -104,9 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EncoderWithTerminfo,
                          ::testing::Values("xterm-256color", "xterm", "tmux-256color", "screen", "linux",
                                            "rxvt-unicode"),
                          [](const auto& param_info) {
-                           std::string name = param_info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
+                           return test_support::term_test_name(param_info.param);
                          });
 
 TEST(ScreenEncoder, NothingChangedSendsNothing) {
