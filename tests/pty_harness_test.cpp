@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/emulator.h"
 #include "tests/pty/linux_osc_filter.h"
 #include "tests/pty/sequence_tracker.h"
 #include "tests/support/temp_directory.h"
@@ -414,6 +415,24 @@ TEST(LinuxOscFilter, TakesOutPaletteSequencesSplitAnywhere) {
     for (const auto& chunk : c.chunks) out += filter.filter(chunk);
     EXPECT_EQ(out, c.out);
     EXPECT_EQ(filter.palette_changes(), c.changes);
+  }
+}
+
+// A program's output reaches the emulator in whatever pieces the reads
+// give: a character split between two of them is still one cell.
+TEST(PtyEmulator, ACharacterSplitBetweenReadsIsOneCell) {
+  const std::string text =
+      "A\xe2\x95\xa8\xf0\x9f\x98\x80\xc3\xa9"
+      "B";  // A, U+2568, U+1F600, U+00E9, B
+  const std::u32string shown = U"A\u2568\U0001F600\u00E9B";
+  for (std::size_t split = 0; split <= text.size(); ++split) {
+    SCOPED_TRACE(split);
+    Emulator emulator(25, 80, false);
+    emulator.feed(std::string_view(text).substr(0, split));
+    emulator.feed(std::string_view(text).substr(split));
+    std::u32string cells;
+    for (int col = 0; col < 6 && cells.size() < shown.size(); ++col) cells += emulator.cell(0, col).chars;
+    EXPECT_EQ(cells, shown);
   }
 }
 

@@ -112,12 +112,15 @@ std::string page_faults(const Session& s, int page, int colours) {
   return faults;
 }
 
-// The last cell a page changes: glyph 255 of its fourth block.
+// The last cell a page changes: glyph 255 of its fourth block, in its look
+// and with its glyph (without colours the look alone is that of a cell not
+// drawn yet).
 bool page_drawn(const Session& s, int page, int colours) {
   const auto attr = static_cast<unsigned>(page * 4 + 3);
   const Look want = expected_look(attr, colours);
   const pty::Cell c = s.cell(glyph_row(255), glyph_col(attr, 255));
-  return s.row_text(0).starts_with("glyphs page " + std::to_string(page) + "/64") && looks(c, want);
+  return s.row_text(0).starts_with("glyphs page " + std::to_string(page) + "/64") && looks(c, want) &&
+         c.chars == std::u32string(1, kCodePage437[255]);
 }
 
 struct ColourCase {

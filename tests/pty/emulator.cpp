@@ -70,9 +70,30 @@ Emulator::Emulator(int rows, int cols, bool answer_kitty_query, bool linux_conso
 
 Emulator::~Emulator() { vterm_free(vt_); }
 
+namespace {
+
+// How many bytes at the end of text begin a UTF-8 character that is not
+// complete yet (0 when the text ends on a whole one).
+std::size_t incomplete_utf8_tail(std::string_view text) {
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto b = static_cast<unsigned char>(text[text.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    if (b < 0xC0) return 0;
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void Emulator::feed(std::string_view output) {
-  const std::string filtered = linux_console_ ? linux_filter_.filter(output) : std::string();
-  std::string_view bytes = linux_console_ ? std::string_view(filtered) : output;
+  const std::string filtered = linux_console_ ? linux_filter_.filter(output) : std::string(output);
+  std::string joined = std::exchange(utf8_tail_, {}) + filtered;
+  const std::size_t held = incomplete_utf8_tail(joined);
+  utf8_tail_ = joined.substr(joined.size() - held);
+  joined.resize(joined.size() - held);
+  std::string_view bytes = joined;
   while (!bytes.empty()) {
     std::string reply;
     const std::size_t n = tracker_.feed(bytes, &reply);

@@ -55,6 +55,9 @@ class Emulator {
   SequenceTracker tracker_;
   bool linux_console_;
   LinuxOscFilter linux_filter_;
+  // The start of a UTF-8 character whose last bytes are still to come:
+  // libvterm takes a character split across two writes for two bad ones.
+  std::string utf8_tail_;
   std::string replies_;
   mutable bool capturing_keys_ = false;  // on_output goes to captured_ instead
   mutable std::string captured_;
