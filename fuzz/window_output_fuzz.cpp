@@ -1,7 +1,8 @@
 // Random windows and random text. The first bytes choose the video path,
 // monochrome mapping, tab width (any byte) and fill character; the rest is
 // a script of operations: open a window anywhere on the screen (box types 0
-// to 6), close one, title, shadow, write bytes with wputs and wprintf
+// to 6) or with a side that the window record cannot hold (which is
+// refused), close one, title, shadow, write bytes with wputs and wprintf
 // (escape commands and their argument bytes included), move, clear, scroll,
 // and make one of the next allocations fail. While text is written no cell
 // outside the active window's interior may change, and both cursors end in
@@ -27,18 +28,33 @@ namespace {
 using namespace textwin;
 using namespace fuzz;
 
+// Now and then one side of the rectangle is one that the window record,
+// which keeps its sides in bytes, cannot hold: below 0 or past 255.
+bool beyond_the_record(Script& script, std::array<int, 4>& sides) {
+  if (!script.one_in(8)) {
+    return false;
+  }
+  const int distance = 1 + script.byte() * 4;
+  int& side = sides[static_cast<std::size_t>(script.below(4))];
+  side = script.one_in(2) ? -distance : 255 + distance;
+  return true;
+}
+
 void open_window(Script& script) {
   const int top = script.below(platform::kScreenRows);
-  const int bottom = top + script.below(platform::kScreenRows - top);
   const int left = script.below(platform::kScreenCols);
-  const int right = left + script.below(platform::kScreenCols - left);
+  std::array<int, 4> sides = {top, left, top + script.below(platform::kScreenRows - top),
+                              left + script.below(platform::kScreenCols - left)};
+  const bool beyond = beyond_the_record(script, sides);
   const int box_type = script.below(kBoxTypes + 1);
   const int border_attr = script.byte();
   const int window_attr = script.byte();
   const Cells before = screen().cells;
   const std::int16_t total = _winfo.total;
-  if (wopen(top, left, bottom, right, box_type, border_attr, window_attr) == 0) {
+  if (wopen(sides[0], sides[1], sides[2], sides[3], box_type, border_attr, window_attr) == 0) {
     check(screen().cells == before && _winfo.total == total && _winfo.error != WERR_NONE);
+  } else {
+    check(!beyond);
   }
 }
 
