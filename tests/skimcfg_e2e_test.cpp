@@ -433,6 +433,22 @@ TEST_F(SkimcfgTest, AFileSizeLimitIsAFailedSaveNotAKill) {
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
 }
 
+// The same limit with standard error in a file, as a batch file run under
+// `ulimit -f` leaves it: the line about the failed save cannot be written
+// either, which must not kill the program once the terminal is given back.
+// The harness starts the shell with every signal at its default action.
+TEST_F(SkimcfgTest, AFileSizeLimitWithStandardErrorInAFileEndsWithOne) {
+  const test_support::TempDirectory scratch("skimcfg-stderr");
+  const std::filesystem::path err = scratch / "err.txt";
+  pty::Options options;
+  options.argv = {"sh", "-c", "ulimit -f 0; exec \"$0\" 2>\"$1\"", SKIMCFG, err.string()};
+  start(options);
+  end_with(xterm::F10, 1);
+  EXPECT_FALSE(s->exit_signal());
+  EXPECT_EQ(test_support::file_bytes(err), "");
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
 // --- The terminal given back
 
 struct EndCase {
