@@ -1,7 +1,5 @@
 #include "dropfix/convert.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 
 #include "dropfix/copy_file.h"
@@ -22,13 +20,6 @@ Stop NothingConverted(Console& console) {
     return stop;
   }
   return Ending::NotSaved();
-}
-
-// A regular file of at least one 2.0/g record.
-bool HoldsRecord20g(std::string_view name) {
-  struct stat st {};
-  return ::stat(LocateName(name).name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
 }
 
 // A second conversion without a regeneration between (a batch file run again

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
 #include "dropfix/dos_error.h"
 
@@ -47,17 +48,23 @@ std::uint8_t CheckOpenable(const struct stat& st) {
 }  // namespace
 
 std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
+  // A link of the user's own is read through; any other is refused.
+  const dosfiles::LinkTarget target = dosfiles::follow_links(name);
+  if (!target.followed()) {
+    return target.refusal == dosfiles::LinkRefusal::inspect ? CodeForAccess(target.error) : kAccessDenied;
+  }
   // Looked at before the open, so that a device is never opened at all.
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) {
+  if (::lstat(target.path.c_str(), &st) != 0) {
     return CodeForAccess(errno);
   }
   if (const std::uint8_t code = CheckOpenable(st); code != 0) {
     return code;
   }
   // O_NONBLOCK: should a pipe take the file's place between the two looks,
-  // the open still returns at once, and the second look refuses it.
-  const int fd = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // the open still returns at once, and the second look refuses it; so does
+  // O_NOFOLLOW a link put there meanwhile.
+  const int fd = ::open(target.path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     return CodeForAccess(errno);
   }
@@ -116,6 +123,13 @@ std::uint8_t EraseFile(const std::string& name) {
     return kAccessDenied;
   }
   if (::unlink(name.c_str()) != 0) {
+    return CodeForAccess(errno);
+  }
+  return 0;
+}
+
+std::uint8_t CheckDirectoryChangeable() {
+  if (::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) {
     return CodeForAccess(errno);
   }
   return 0;

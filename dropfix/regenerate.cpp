@@ -12,6 +12,17 @@ namespace {
 
 bool Open(std::string_view name, FileHandle& file) { return OpenExisting(LocateName(name).name, file) == 0; }
 
+// Step 4 without a saved copy: the 1.11 ExitInfo.BBS goes, as it cannot be
+// merged into anything. One that can hold a 2.0/g record stays: a /NEW
+// given twice, or without the conversion before it, finds the only 2.0/g
+// record there.
+Stop DropUnsaved() {
+  if (HoldsRecord20g(kExitInfoName)) {
+    return std::nullopt;
+  }
+  return EraseStep(kExitInfoName, Step::RegenEraseUnsaved);
+}
+
 // Step 6 on a mismatch: both files go, the saved one first.
 Ending DropBoth(Console& console) {
   if (Stop stop = EraseStep(kSavedName, Step::RegenEraseSaved)) {
@@ -30,8 +41,16 @@ Ending DropBoth(Console& console) {
   return Ending::Chosen();
 }
 
-// Steps 7 and 8, then the erase of the saved copy moved behind them.
+// Steps 7 and 8, then the erase of the saved copy moved behind them. In a
+// directory the user may not change, where ExitInfo.BBS would be rewritten
+// in place, Exit.BBS could not be erased after it: the run halts at that
+// erase before anything is written, as the step would in its own place.
+// Left beside a regenerated ExitInfo.BBS, Exit.BBS would have the next /NEW
+// merge the 2.0/g record as if it were a 1.11 one.
 Stop WriteMerged(const ExitRecord111& changed, ExitRecord20g& saved) {
+  if (const std::uint8_t code = CheckDirectoryChangeable(); code != 0) {
+    return Ending::Halted(code, Step::RegenEraseSaved);
+  }
   MapTo20g(changed, saved);
   if (Stop stop = ReplaceWithRecord(kExitInfoName, saved.bytes,
                                     {Step::RegenCreate, Step::RegenWrite, Step::RegenCloseNew})) {
@@ -57,7 +76,7 @@ Ending Regenerate20g(Console& console) {
   }
   FileHandle saved_file;
   if (!Open(kSavedName, saved_file)) {
-    if (Stop stop = EraseStep(kExitInfoName, Step::RegenEraseUnsaved)) {
+    if (Stop stop = DropUnsaved()) {
       return *stop;
     }
     return ReportNotFound(console, "", kSavedName);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dosfiles/file_lookup.h"
+#include "dosfiles/link_target.h"
 #include "setup/config_file.h"
 #include "setup/config_lines.h"
 #include "setup/text_line_reader.h"
@@ -27,9 +28,11 @@ static_assert(kValueColumn + kTextWidth < sizeof dummy, "strmid reads inside dum
 static_assert(kLineLimit < sizeof dummy, "a read and its terminator fit dummy");
 
 // Only a regular file counts as opened: a directory of that name opens on
-// Linux but not on DOS, and a device or pipe is no configuration.
+// Linux but not on DOS, and a device or pipe is no configuration. A link
+// is read through only where a save would write through it: another user's
+// link counts as a file that cannot be opened.
 int open_for_reading(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = dosfiles::open_followed(name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     return -1;
   }

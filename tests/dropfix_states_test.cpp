@@ -57,6 +57,13 @@ std::vector<StateCase> StateCases() {
       {"RegenerateInfoShorter", {"/NEW"}, d.substr(0, 1492), r, d.substr(0, 1492), r,
        kRegenerating + "Runtime error 100 at 0004:0030.\n", 100},
       {"RegenerateSavedMissing", {"/NEW"}, d, kNone, kNone, kNone, kRegenerating + kSavedNotFound, 0},
+      // A /NEW given twice, or without /Old before it: ExitInfo.BBS holds the
+      // only 2.0/g record and stays.
+      {"RegenerateSavedMissingKeepsA20gInfo", {"/NEW"}, r, kNone, r, kNone, kRegenerating + kSavedNotFound, 0},
+      {"RegenerateSavedMissingKeepsALongerInfo", {"/NEW"}, longer, kNone, longer, kNone,
+       kRegenerating + kSavedNotFound, 0},
+      {"RegenerateSavedMissingErasesAShorterInfo", {"/NEW"}, r.substr(0, 2362), kNone, kNone, kNone,
+       kRegenerating + kSavedNotFound, 0},
       {"RegenerateSavedShorter", {"/NEW"}, d, r.substr(0, 2362), d, r.substr(0, 2362),
        kRegenerating + "Runtime error 100 at 0004:0050.\n", 100},
       {"RegenerateMismatch", {"/NEW"}, other, r, kNone, kNone, kRegenerating + kMismatch + kDeleting, 0},
@@ -104,6 +111,20 @@ TEST_F(Cycle, OldTwiceThenNewGivesTheFileBack) {
   Write("ExitInfo.BBS", r);
   EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
   EXPECT_EQ(Dropfix({"/Old"}).exit_code, 100);
+  EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+}
+
+// A /NEW given once too often finds the regenerated file and leaves it.
+TEST_F(Cycle, NewTwiceKeepsTheFile) {
+  const std::string r = Record20g();
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
+  EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(Dropfix({"/NEW"}).out, kRegenerating + kSavedNotFound);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
   EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
   EXPECT_EQ(Read("ExitInfo.BBS"), r);
   EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
