@@ -47,6 +47,8 @@ enum class Step : std::uint8_t {
   RegenWrite,
   RegenCloseNew,
   RegenDoneLine,
+  // the dispatch: one run at a time in the directory
+  LockDirectory,
 };
 
 struct StepLocation {

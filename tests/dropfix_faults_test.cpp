@@ -617,8 +617,8 @@ struct Injection {
   std::string what;  // "signal=SIGKILL", "error=ENOSPC", "signal=SIGINT"
 };
 
-const std::string kFileCalls[] = {"openat", "read",   "write",      "fsync", "close",     "rename",
-                                  "unlink", "fchmod", "newfstatat", "lstat", "getdents64"};
+const std::string kFileCalls[] = {"openat", "read",   "write",      "fsync", "close",      "rename",
+                                  "unlink", "fchmod", "newfstatat", "lstat", "getdents64", "flock"};
 
 class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
