@@ -3,9 +3,10 @@
 // form left under the one read, then fields with random formats (valid and
 // invalid ones: format characters, sets, literals, points, spaces, stray
 // bytes), initial bytes, modes, conversions, validation functions and
-// hooks, and allocations made to fail. The rest are keys: the reader's key
-// table, typed bytes, any code, the done flag, Esc switched off and on; when
-// they run out, Ctrl-Enter, and Esc should that be refused.
+// hooks, allocations made to fail, and perhaps a place for the read to
+// begin. The rest are keys: the reader's key table, typed bytes, any code,
+// the done flag, Esc switched off and on; when they run out, Ctrl-Enter, and
+// Esc should that be refused.
 //
 // An input whose first byte is even is instead the seed of a longer
 // pseudo-random script, so that forms of several fields read with long runs
@@ -280,6 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     for (int n = 1 + script.below(6); n > 0; --n) define_field(run);
     winpkey(scripted_key, &run.last_key);
+    // Now and then the read begins elsewhere, at a place the form may lack.
+    if (script.one_in(4)) check(winpstart({script.below(8) - 1, script.below(40) - 2}) == WERR_NONE);
     const FormRecord* read = _winfo.active->form;
     const bool has_fields = read->fields != nullptr;
     const std::int16_t result = winpread();
