@@ -3,6 +3,7 @@
 #include "setup/config_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -176,6 +177,28 @@ TEST_F(ReadConfig, ADirectoryOfThatNameGivesTheDefaults) {
   std::filesystem::create_directory("SKIM.CFG");
   read_config();
   EXPECT_EQ(Settings::current(), kDefaults);
+}
+
+// Read through a link only where a save would write through it: the
+// user's own; another user's link, or one to nothing, is a file that cannot
+// be opened.
+TEST_F(ReadConfig, ThroughTheUsersOwnLinksOnly) {
+  std::filesystem::create_directory("shared");
+  put_file("shared/SKIM.CFG", cfg_line("BBSDir", "shared"));
+  std::filesystem::create_symlink("shared/SKIM.CFG", "SKIM.CFG");
+  read_config();
+  EXPECT_STREQ(bbsdir, "shared");
+  std::filesystem::remove("SKIM.CFG");
+  std::filesystem::create_symlink("shared/missing", "SKIM.CFG");
+  read_config();
+  EXPECT_EQ(Settings::current(), kDefaults);
+  if (::geteuid() == 0) {
+    std::filesystem::remove("SKIM.CFG");
+    std::filesystem::create_symlink("shared/SKIM.CFG", "SKIM.CFG");
+    ASSERT_EQ(::lchown("SKIM.CFG", 65534, 65534), 0);
+    read_config();
+    EXPECT_EQ(Settings::current(), kDefaults);
+  }
 }
 
 TEST_F(ReadConfig, StartsFromEmptyBuffersWhateverTheyHeld) {

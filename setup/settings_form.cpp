@@ -17,6 +17,7 @@ namespace skimcfg {
 
 std::int16_t werror;
 std::uint16_t exit_key;
+textwin::FormPlace form_place;
 
 namespace {
 
@@ -71,6 +72,7 @@ void define_field(int row, char* buffer, const char* format) {
 }  // namespace
 
 std::uint16_t get_key([[maybe_unused]] std::int16_t& done) {
+  textwin::winpplace(form_place);
   const std::uint16_t key = textwin::getxch();
   return key == textwin::kKeyF10 ? textwin::kKeyCtrlEnter : key;
 }
@@ -84,7 +86,7 @@ void open_form_window() {
 
 // Leaving the Sysop name field, in any way, switches Caps Lock on for the
 // fields after it.
-std::int16_t read_settings_form() {
+std::int16_t read_settings_form(textwin::FormPlace start) {
   textwin::winpbeg(kFieldAttr, kCurrentFieldAttr);
   define_field(0, system_name, kAnyText);
   define_field(1, sysop, kMixedCase);
@@ -97,6 +99,7 @@ std::int16_t read_settings_form() {
   define_field(7, startpaging, kTimeOfDay);
   define_field(8, endpaging, kTimeOfDay);
   textwin::winpkey(get_key, &exit_key);
+  textwin::winpstart(start);
   return textwin::winpread();
 }
 

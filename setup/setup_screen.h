@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "textwin/form.h"
+
 namespace skimcfg {
 
 // --- Attributes: background in the high nibble, foreground in the low --------
@@ -17,6 +19,7 @@ inline constexpr int kFormAttr = 0x1A;          // light green on blue: the form
 inline constexpr int kShadowAttr = 0x08;        // dark grey on black
 inline constexpr int kFieldAttr = 0x3F;         // white on cyan: fields not being edited
 inline constexpr int kCurrentFieldAttr = 0x4F;  // white on red: the field being edited
+inline constexpr int kNoticeAttr = 0x4F;        // white on red: the notice of a failed save
 
 // The opening animation: its step, and the left and right columns of the
 // box it draws.
@@ -28,10 +31,13 @@ extern int y;
 // code) and the key that ended it.
 extern std::int16_t werror;
 extern std::uint16_t exit_key;
+// Where the editing cursor stood at the last key read: where the read ended.
+extern textwin::FormPlace form_place;
 
 // The form's key reader: F10 becomes Ctrl-Enter, so that it accepts the form
 // as Ctrl-Enter does; every other key is passed on unchanged. It never sets
-// done, so the form reader always handles the key itself.
+// done, so the form reader always handles the key itself. It notes the
+// cursor's place in form_place before each key.
 std::uint16_t get_key(std::int16_t& done);
 
 // --- The steps, in the order they run (opening.cpp, settings_form.cpp) ------
@@ -39,8 +45,10 @@ std::uint16_t get_key(std::int16_t& done);
 void show_opening();
 // The form window with its title, shadow and the nine labels.
 void open_form_window();
-// The nine fields over the settings' buffers, read until accepted or left.
-std::int16_t read_settings_form();
+// The nine fields over the settings' buffers, read until accepted or left;
+// the read begins at `start` (the first field's start, or where a read
+// ended before).
+std::int16_t read_settings_form(textwin::FormPlace start = {});
 
 // All of it; the form's result is stored in werror.
 void run_setup_screen();

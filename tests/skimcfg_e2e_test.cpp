@@ -19,6 +19,7 @@
 #include "tests/skimcfg_session.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_names.h"
 
@@ -402,11 +403,61 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
 
 // --- A save that fails
 
-TEST_F(SkimcfgTest, AReadOnlyFileIsNotSavedAndSaysSoAfterTheScreen) {
+// The notice in the header's last interior row, as the program draws it.
+const std::string kReadOnlyNotice =
+    "Not saved: the file is read-only. F10 tries again, Esc leaves without saving.";
+constexpr int kNoticeRow = 4;
+
+bool notice_shown(const Session& s, std::string_view notice) {
+  return s.row_text(kNoticeRow).find(notice) != std::string::npos;
+}
+
+// The form comes back as it was: the values with the edit, the cursor where
+// F10 was pressed, the screen cell for cell with the notice in the header.
+// The file mended meanwhile (from another terminal, say), F10 saves.
+TEST_F(SkimcfgTest, AFailedSaveGivesTheFormBackWithANotice) {
   test_support::put_file(cfg(), "x\r\n");
   ::chmod(cfg().c_str(), 0444);
   start();
-  end_with(xterm::F10, 1);
+  type_then_cursor("\t\t", kFirstFieldRow + 2, kFieldColumn);
+  type_then_cursor("e:\\", kFirstFieldRow + 2, kFieldColumn + 3);  // Caps Lock is on after Sysop name
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return notice_shown(t, kReadOnlyNotice); }, kTimeout))
+      << s->screen_text();
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) {
+        return t.cursor().row == kFirstFieldRow + 2 && t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout));
+  Values edited;
+  edited.bbsdir = "E:\\";
+  Model want = form_screen(edited, 2);
+  put_text(want, kNoticeRow, 1 + static_cast<int>(78 - kReadOnlyNotice.size()) / 2, kReadOnlyNotice, 0x4F);
+  EXPECT_EQ(differences(*s, want, 16), "");
+  EXPECT_TRUE(s->running());
+  EXPECT_EQ(test_support::file_bytes(cfg()), "x\r\n");
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+  // Editing goes on where it stopped.
+  type_then_cursor("bbs", kFirstFieldRow + 2, kFieldColumn + 6);
+  ASSERT_EQ(::chmod(cfg().c_str(), 0644), 0);
+  end_with(xterm::F10);
+  edited.bbsdir = "E:\\BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+  EXPECT_FALSE(s->output().ends_with("not saved: it is read-only\r\n"));
+}
+
+// Esc after a failed save leaves without saving: status 1 and the reason on
+// standard error once the terminal is given back, as before the form came
+// back.
+TEST_F(SkimcfgTest, EscAfterAFailedSaveEndsWithOneAndSaysWhy) {
+  test_support::put_file(cfg(), "x\r\n");
+  ::chmod(cfg().c_str(), 0444);
+  start();
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return notice_shown(t, kReadOnlyNotice); }, kTimeout))
+      << s->screen_text();
+  type(xterm::F10);  // fails again, the same notice
+  end_with(pty::keys::Esc, 1);
   EXPECT_EQ(test_support::file_bytes(cfg()), "x\r\n");
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
   const std::string_view out = s->output();
@@ -425,7 +476,9 @@ TEST_F(SkimcfgTest, AFileSizeLimitIsAFailedSaveNotAKill) {
   }
   ASSERT_TRUE(s);
   ASSERT_TRUE(wait_for_form(*s));
-  end_with(xterm::F10, 1);
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_for_text("Not saved: cannot write the file.", kTimeout)) << s->screen_text();
+  end_with(pty::keys::Esc, 1);
   EXPECT_FALSE(s->exit_signal());
   EXPECT_TRUE(
       s->output().ends_with("SKIMCFG: SKIM.CFG not saved: cannot write the new file: File too large\r\n"))
@@ -443,10 +496,97 @@ TEST_F(SkimcfgTest, AFileSizeLimitWithStandardErrorInAFileEndsWithOne) {
   pty::Options options;
   options.argv = {"sh", "-c", "ulimit -f 0; exec \"$0\" 2>\"$1\"", SKIMCFG, err.string()};
   start(options);
-  end_with(xterm::F10, 1);
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_for_text("Not saved: cannot write the file.", kTimeout)) << s->screen_text();
+  end_with(pty::keys::Esc, 1);
   EXPECT_FALSE(s->exit_signal());
   EXPECT_EQ(test_support::file_bytes(err), "");
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+// --- SKIM.CFG as sysops keep it: linked, owned by the door's user
+
+// A node's SKIM.CFG that links to the one file all nodes share: read and
+// saved through the link, which stays.
+TEST_F(SkimcfgTest, ALinkedFileIsReadAndSavedThroughTheLink) {
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_directory(dir / "node1");
+  const Values shared{"Shared BBS", "Ann", "D:\\BBS", "D:\\TXT", "S.LOG", "5", "30", "09:00", "17:00"};
+  test_support::put_file(dir / "shared" / "SKIM.CFG", saved_file(shared));
+  std::filesystem::create_symlink("../shared/SKIM.CFG", dir / "node1" / "SKIM.CFG");
+  s = start_skimcfg(dir / "node1");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(wait_for_form(*s));
+  EXPECT_EQ(field_text(0, 10), "Shared BBS");
+  type("Our");
+  end_with(xterm::F10);
+  Values want = shared;
+  want.system_name = "Ourred BBS";
+  EXPECT_EQ(test_support::file_bytes(dir / "shared" / "SKIM.CFG"), saved_file(want));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "node1" / "SKIM.CFG"));
+  EXPECT_EQ(test_support::entries(dir / "node1"), std::vector<std::string>{"SKIM.CFG"});
+  EXPECT_EQ(test_support::entries(dir / "shared"), std::vector<std::string>{"SKIM.CFG"});
+}
+
+// Root saving the door's file: it stays the door's, so the door can read it.
+TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
+  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  test_support::put_file(cfg(), saved_file(kDefaults));
+  ASSERT_EQ(::chown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
+  ASSERT_EQ(::chmod(cfg().c_str(), 0640), 0);
+  start();
+  type("X");
+  end_with(xterm::F10);
+  struct stat info {};
+  ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, test_support::kNobody);
+  EXPECT_EQ(info.st_gid, test_support::kNogroup);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  Values want = kDefaults;
+  want.system_name = "Xhe Best BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// A link that the door's user planted, for root to follow: not read (the
+// defaults show) and not saved through; the notice, then Esc and the reason.
+TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
+  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  const std::string target = saved_file({"Victim", "", "", "", "", "", "", "", ""});
+  test_support::put_file(dir / "victim", target);
+  std::filesystem::create_symlink("victim", cfg());
+  ASSERT_EQ(::lchown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
+  start();
+  EXPECT_EQ(field_text(0, 12), "The Best BBS");
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_for_text("Not saved: another user's link.", kTimeout)) << s->screen_text();
+  end_with(pty::keys::Esc, 1);
+  EXPECT_TRUE(
+      s->output().ends_with("SKIMCFG: SKIM.CFG not saved: it is a link that belongs to another user\r\n"));
+  EXPECT_EQ(test_support::file_bytes(dir / "victim"), target);
+  EXPECT_TRUE(std::filesystem::is_symlink(cfg()));
+}
+
+// The door's user runs SKIMCFG itself: it may write SKIM.CFG but not the
+// door's directory, so the file is rewritten in place.
+TEST_F(SkimcfgTest, TheDoorsUserSavesItsFileInADirectoryItCannotWrite) {
+  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  test_support::put_file(cfg(), saved_file(kDefaults) + "a longer old file\r\n");
+  ASSERT_EQ(::chown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(cfg().c_str(), &before), 0);
+  pty::Options options;
+  options.argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", SKIMCFG};
+  start(options);
+  type("Door");
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want.system_name = "DoorBest BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+  struct stat after {};
+  ASSERT_EQ(::stat(cfg().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
 }
 
 // --- The terminal given back
