@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "setup/config_file.h"
+#include "setup/paging_times.h"
 #include "setup/setup_screen.h"
 #include "textwin/form.h"
 #include "textwin/keyboard.h"
@@ -18,6 +19,7 @@ namespace skimcfg {
 std::int16_t werror;
 std::uint16_t exit_key;
 textwin::FormPlace form_place;
+std::uint16_t key_in_hand;
 
 namespace {
 
@@ -65,8 +67,8 @@ constexpr int kNoConversion = 0;
 constexpr int kNoHelp = 0;
 
 // The field starts from the buffer's text, padded to its width.
-void define_field(int row, char* buffer, const char* format) {
-  textwin::winpdef(row, kFieldColumn, buffer, format, kNoConversion, textwin::kModeKeep, nullptr, kNoHelp);
+void define_field(int row, char* buffer, const char* format, textwin::Validator validate = nullptr) {
+  textwin::winpdef(row, kFieldColumn, buffer, format, kNoConversion, textwin::kModeKeep, validate, kNoHelp);
 }
 
 }  // namespace
@@ -74,7 +76,8 @@ void define_field(int row, char* buffer, const char* format) {
 std::uint16_t get_key([[maybe_unused]] std::int16_t& done) {
   textwin::winpplace(form_place);
   const std::uint16_t key = textwin::getxch();
-  return key == textwin::kKeyF10 ? textwin::kKeyCtrlEnter : key;
+  key_in_hand = key == textwin::kKeyF10 ? textwin::kKeyCtrlEnter : key;
+  return key_in_hand;
 }
 
 void open_form_window() {
@@ -85,7 +88,8 @@ void open_form_window() {
 }
 
 // Leaving the Sysop name field, in any way, switches Caps Lock on for the
-// fields after it.
+// fields after it. The paging times are checked as a pair
+// (paging_times.h), so that what is saved reads back the same.
 std::int16_t read_settings_form(textwin::FormPlace start) {
   textwin::winpbeg(kFieldAttr, kCurrentFieldAttr);
   define_field(0, system_name, kAnyText);
@@ -96,8 +100,8 @@ std::int16_t read_settings_form(textwin::FormPlace start) {
   define_field(4, logfile, kPathName);
   define_field(5, maxtime, kMinutesOrSeconds);
   define_field(6, timeout, kMinutesOrSeconds);
-  define_field(7, startpaging, kTimeOfDay);
-  define_field(8, endpaging, kTimeOfDay);
+  define_field(7, startpaging, kTimeOfDay, check_start_paging);
+  define_field(8, endpaging, kTimeOfDay, check_end_paging);
   textwin::winpkey(get_key, &exit_key);
   textwin::winpstart(start);
   return textwin::winpread();

@@ -31,13 +31,15 @@ extern int y;
 // code) and the key that ended it.
 extern std::int16_t werror;
 extern std::uint16_t exit_key;
-// Where the editing cursor stood at the last key read: where the read ended.
+// Where the editing cursor stood at the last key read (where the read
+// ended), and that key as get_key handed it on.
 extern textwin::FormPlace form_place;
+extern std::uint16_t key_in_hand;
 
 // The form's key reader: F10 becomes Ctrl-Enter, so that it accepts the form
 // as Ctrl-Enter does; every other key is passed on unchanged. It never sets
 // done, so the form reader always handles the key itself. It notes the
-// cursor's place in form_place before each key.
+// cursor's place in form_place before each key, and the key in key_in_hand.
 std::uint16_t get_key(std::int16_t& done);
 
 // --- The steps, in the order they run (opening.cpp, settings_form.cpp) ------
