@@ -33,7 +33,7 @@ const std::string_view kProgramHelp =
     "  Ctrl-R               the field as it was\n"
     "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter.\n"
     "\n"
-    "Exit status: 0 saved, or left without saving; 1 the save failed (the reason\n"
-    "on standard error); 2 no usable terminal.\n";
+    "Exit status: 0 saved, or left without saving; 1 left with Esc after a save\n"
+    "failed (the reason on standard error); 2 no usable terminal.\n";
 
 }  // namespace skimcfg
