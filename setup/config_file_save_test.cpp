@@ -230,14 +230,14 @@ TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
 // the keys do now, within the header's row.
 TEST(SaveNotice, EveryFailureFitsTheHeaderRowAndSaysWhatTheKeysDo) {
   EXPECT_EQ(save_notice({"SKIM.CFG", SaveFailure::read_only_file, 0}),
-            "Not saved: the file is read-only. F10 tries again, Esc leaves without saving.");
+            "Not saved: the file is read-only. F10 tries again, Esc leaves without saving");
   std::set<std::string> seen;
   for (int f = static_cast<int>(SaveFailure::inspect); f <= static_cast<int>(SaveFailure::open_in_place);
        ++f) {
     const std::string notice = save_notice({"SKIM.CFG", static_cast<SaveFailure>(f), EIO});
     EXPECT_LE(notice.size(), kNoticeWidth) << notice;
     EXPECT_TRUE(notice.starts_with("Not saved: ")) << notice;
-    EXPECT_TRUE(notice.ends_with(". F10 tries again, Esc leaves without saving.")) << notice;
+    EXPECT_TRUE(notice.ends_with(". F10 tries again, Esc leaves without saving")) << notice;
     EXPECT_TRUE(seen.insert(notice).second) << "said twice: " << notice;
   }
 }

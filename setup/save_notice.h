@@ -11,11 +11,12 @@
 
 namespace skimcfg {
 
-// The header's interior is this wide, so the notice is never longer.
-inline constexpr std::size_t kNoticeWidth = 78;
+// The header's interior is 78 columns wide; the notice keeps a blank
+// column from the border on either side.
+inline constexpr std::size_t kNoticeWidth = 76;
 
 // "Not saved: the file is read-only. F10 tries again, Esc leaves without
-// saving."
+// saving"
 std::string save_notice(const SaveResult& result);
 
 // Draws the notice centred in its row, over whatever notice stood there.

@@ -28,9 +28,10 @@ struct OddCase {
   std::function<void(const DropfixCase&)> check;
 };
 
-class OddFiles : public DropfixCase, public ::testing::WithParamInterface<OddCase> {
+// The case's directory as the tables' setup and check functions see it;
+// every fixture that runs such a table derives from it.
+class TableCase : public DropfixCase {
  public:
-  // Exposed to the table's setup and check functions.
   using DropfixCase::At;
   using DropfixCase::Dropfix;
   using DropfixCase::Entries;
@@ -38,12 +39,14 @@ class OddFiles : public DropfixCase, public ::testing::WithParamInterface<OddCas
   using DropfixCase::Write;
 };
 
-void MakeReadOnly(const DropfixCase& c, const std::string& name, const std::string& bytes) {
-  std::ofstream(static_cast<const OddFiles&>(c).At(name), std::ios::binary) << bytes;
-  chmod(static_cast<const OddFiles&>(c).At(name).c_str(), 0444);
-}
+class OddFiles : public TableCase, public ::testing::WithParamInterface<OddCase> {};
 
-const OddFiles& As(const DropfixCase& c) { return static_cast<const OddFiles&>(c); }
+const TableCase& As(const DropfixCase& c) { return static_cast<const TableCase&>(c); }
+
+void MakeReadOnly(const DropfixCase& c, const std::string& name, const std::string& bytes) {
+  std::ofstream(As(c).At(name), std::ios::binary) << bytes;
+  chmod(As(c).At(name).c_str(), 0444);
+}
 
 std::vector<OddCase> OddCases() {
   return {
@@ -524,7 +527,7 @@ std::vector<UserCase> UserCases() {
   };
 }
 
-class OtherUsers : public DropfixCase, public ::testing::WithParamInterface<UserCase> {};
+class OtherUsers : public TableCase, public ::testing::WithParamInterface<UserCase> {};
 
 TEST_P(OtherUsers, EndAsExpected) {
   if (!test_support::can_be_another_user()) {

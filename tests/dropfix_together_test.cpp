@@ -125,8 +125,8 @@ const Pair kPairs[] = {
 };
 
 // The directories of one batch of pairs, each pair in a directory of its own.
-constexpr int kDirectories = 8;
-constexpr int kBatches = 40;  // 320 pairs, over a hundred of each kind
+constexpr int kDirectories = 16;
+constexpr int kBatches = 20;  // 320 pairs, over a hundred of each kind
 
 // Every run of the batch is held at one pipe until all of them have been
 // started, and then let go at once; each one's exit code, in order.
@@ -178,7 +178,7 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
     std::vector<std::pair<fs::path, std::vector<std::string>>> runs;
     std::vector<const Pair*> pairs;
     for (int i = 0; i < kDirectories; ++i) {
-      const Pair& pair = kPairs[(batch + i) % std::size(kPairs)];
+      const Pair& pair = kPairs[static_cast<std::size_t>(batch + i) % std::size(kPairs)];
       pairs.push_back(&pair);
       const fs::path& dir = dirs[static_cast<std::size_t>(i)];
       for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());

@@ -405,7 +405,7 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
 
 // The notice in the header's last interior row, as the program draws it.
 const std::string kReadOnlyNotice =
-    "Not saved: the file is read-only. F10 tries again, Esc leaves without saving.";
+    "Not saved: the file is read-only. F10 tries again, Esc leaves without saving";
 constexpr int kNoticeRow = 4;
 
 bool notice_shown(const Session& s, std::string_view notice) {
