@@ -89,7 +89,8 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
       kTimeout))
       << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);
-  EXPECT_EQ(s->keyboard_modes().modify_other_keys, 1);
+  // kitty's own protocol instead of modifyOtherKeys, which kitty does not take.
+  EXPECT_EQ(s->keyboard_modes().modify_other_keys, GetParam().kitty ? 0 : 1);
   if (GetParam().kitty) {
     EXPECT_TRUE(
         s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
