@@ -99,14 +99,9 @@ void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const 
 }
 
 void ScreenEncoder::encode(const Frame& frame, std::string& out) {
-  if (!frame.same_place(shown_)) cells_known_ = false;
-  if (!cells_known_) {
-    shown_.terminal_rows = frame.terminal_rows;
-    shown_.terminal_cols = frame.terminal_cols;
-    shown_.row = frame.row;
-    shown_.col = frame.col;
-    shown_.rows = frame.rows;
-    shown_.cols = frame.cols;
+  if (!frame.same_place(shown_)) {
+    shown_ = frame;  // for its place: its cells count as shown once they are sent
+    cells_known_ = false;
   }
   for (int r = 0; r < frame.rows; ++r) {
     for (int c = 0; c < frame.cols; ++c) {
