@@ -112,7 +112,9 @@ TEST(EncoderFrames, FramesAtAnyPlaceShowExactly) {
         for (const auto& [r, c, glyph] :
              {std::tuple{0, 0, 0x11}, std::tuple{0, last_col, 0x1E}, std::tuple{last_row, 0, 0x1F},
               std::tuple{last_row, last_col, 0x10}}) {
-          if (random() % 2 == 0) frame.cells[static_cast<std::size_t>(r * kScreenCols + c)] = kMark | glyph;
+          if (random() % 2 == 0)
+            frame.cells[static_cast<std::size_t>(r * kScreenCols + c)] =
+                kMark | static_cast<FrameCell>(glyph);
         }
         frame.cursor = static_cast<CursorShape>(random() % 3);
         frame.cursor_row = static_cast<int>(random() % static_cast<unsigned>(frame.rows));
