@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 
 namespace test_support {
@@ -38,7 +39,7 @@ std::vector<std::string> cells_of(std::string_view row) {
 bool ends_list(std::string_view line) {
   for (const char* request : {".SH", ".SS", ".PP", ".LP", ".P", ".IP"}) {
     const std::string_view r = request;
-    if (line == r || line.starts_with(std::string(r) + " ")) return true;
+    if (line == r || (line.starts_with(r) && line.substr(r.size()).starts_with(' '))) return true;
   }
   return false;
 }
@@ -81,11 +82,14 @@ std::vector<DocRow> man_tagged_list(std::string_view page, std::string_view head
       tag_next = false;
     } else if (!line.starts_with('.') && !rows.empty()) {
       std::string& text = rows.back().means;
-      text += (text.empty() ? "" : " ") + std::string(line);
+      if (!text.empty()) text += ' ';
+      text += line;
     }
   }
   return rows;
 }
+
+void PrintTo(const DocRow& row, std::ostream* out) { *out << '"' << row.what << " | " << row.means << '"'; }
 
 std::string one_line(std::string_view text) {
   std::string out;

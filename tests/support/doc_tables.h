@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ struct DocRow {
   std::string means;  // the second column, or the text under the tag
   friend bool operator==(const DocRow&, const DocRow&) = default;
 };
+
+// For a test's failure message: the row as "what | means".
+void PrintTo(const DocRow& row, std::ostream* out);
 
 // The first two cells of each row of the Markdown table whose header row is
 // exactly `header` ("| key | does |"); empty where there is none.
