@@ -119,7 +119,7 @@ std::string program_help() {
              "",
              "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's nine settings in "
              "a form and saves them in SKIM.CFG. It takes no arguments.") +
-         "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + wrapped("", kHelpCapsLock) +
+         "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + "\n" + wrapped("", kHelpCapsLock) +
          "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter.\n"
          "\n"
          "Exit status:\n" +
