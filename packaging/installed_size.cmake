@@ -8,11 +8,12 @@ find_program(dpkg_deb dpkg-deb REQUIRED)
 
 function(installed_size tree out)
   set(size 1)  # the root directory
-  file(GLOB_RECURSE entries LIST_DIRECTORIES true ${tree}/*)
-  foreach(entry ${entries})
-    if(entry MATCHES "^${tree}/DEBIAN(/|$)")
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+  foreach(name ${entries})
+    if(name MATCHES "^DEBIAN(/|$)")  # the control files, not installed
       continue()
     endif()
+    set(entry ${tree}/${name})
     if(IS_SYMLINK ${entry})
       file(READ_SYMLINK ${entry} target)
       string(LENGTH "${target}" bytes)

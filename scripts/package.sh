@@ -18,4 +18,4 @@ export CXXFLAGS LDFLAGS
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build"
 (cd "$build" && cpack -G DEB)
-ls "$build"/skimmer_*.deb
+ls -t "$build"/skimmer_*.deb | head -1
