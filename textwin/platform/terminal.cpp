@@ -323,7 +323,8 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    why = "TERM is not set, so the terminal is unknown";
+    why = term == nullptr ? "TERM is not set, so the terminal is unknown"
+                          : "TERM is empty, so the terminal is unknown";
     return nullptr;
   }
   TermInfo info;
