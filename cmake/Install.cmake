@@ -1,18 +1,29 @@
-# install_program(TARGET PAGE): the program into bin and its manual page
-# into man1, each with a lower-case link beside it (skimcfg -> SKIMCFG,
-# skimcfg.1 -> SKIMCFG.1), so that scripts and `man` find it by either name.
-# The links are made in the build tree and installed as links, which
-# `cmake --install` and cpack alike keep.
+# install_program(TARGET PAGE): the program into bin and its manual page,
+# compressed as man expects it (gzip -9n: no name, no time stamp, so the
+# same page gives the same bytes), into man1, each with a lower-case link
+# beside it (skimcfg -> SKIMCFG, skimcfg.1.gz -> SKIMCFG.1.gz), so that
+# scripts and `man` find it by either name. The links are made in the build
+# tree and installed as links, which `cmake --install` and cpack alike keep.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
+find_program(GZIP_PROGRAM gzip REQUIRED)
 
 function(install_program target page)
   string(TOLOWER ${target} lower)
+  get_filename_component(page_name ${page} NAME)
+  set(pages ${CMAKE_CURRENT_BINARY_DIR}/man)
+  set(compressed ${pages}/${page_name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${page} ${pages}/${page_name}
+                     COMMAND ${GZIP_PROGRAM} -9nf ${pages}/${page_name}
+                     DEPENDS ${page} VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${compressed})
+
   set(links ${CMAKE_CURRENT_BINARY_DIR}/lower-case-links)
   file(MAKE_DIRECTORY ${links})
   file(CREATE_LINK ${target} ${links}/${lower} SYMBOLIC)
-  file(CREATE_LINK ${target}.1 ${links}/${lower}.1 SYMBOLIC)
+  file(CREATE_LINK ${page_name}.gz ${links}/${lower}.1.gz SYMBOLIC)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${links}/${lower} DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${page} ${links}/${lower}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${compressed} ${links}/${lower}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

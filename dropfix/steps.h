@@ -55,7 +55,7 @@ struct StepLocation {
   Step step;
   std::uint16_t segment;
   std::uint16_t offset;
-  std::string_view what;  // one line for the README's table
+  std::string_view what;  // one line for the lists of locations (manual page, docs/dropfix.md)
 };
 
 // Every halting step, in the order of the enumeration.

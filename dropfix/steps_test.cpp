@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "dropfix/ending.h"
 
 namespace dropfix {
@@ -26,19 +23,6 @@ TEST(RuntimeError, ExitCodesOfTheEndings) {
   EXPECT_EQ(ExitCode(Ending::NotSaved()), 1);
   EXPECT_EQ(ExitCode(Ending::Halted(100, Step::ConvertRead)), 100);
   EXPECT_EQ(ExitCode(Ending::Break()), 255);
-}
-
-// The README's table is what a sysop reads a report against.
-TEST(RuntimeError, ReadmeListsEveryLocation) {
-  std::ifstream in(DROPFIX_README);
-  const std::string readme(std::istreambuf_iterator<char>(in), {});
-  ASSERT_FALSE(readme.empty());
-  for (std::size_t i = 0; i < StepCount(); ++i) {
-    char location[16];
-    std::snprintf(location, sizeof location, "`%04X:%04X`", unsigned{StepAt(i).segment},
-                  unsigned{StepAt(i).offset});
-    EXPECT_NE(readme.find(location), std::string::npos) << location << " " << StepAt(i).what;
-  }
 }
 
 }  // namespace

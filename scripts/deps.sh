@@ -2,25 +2,29 @@
 # Installs the Debian packages that building and testing need, only those
 # that are missing, with one `apt-get update` before the first install.
 # `deps.sh build` stops at what building and running the programs needs;
-# `deps.sh bench` installs dialog, which only the benchmark of SKIMCFG
-# against `dialog --form` runs.
+# `deps.sh package` adds what making their Debian package needs
+# (scripts/package.sh); `deps.sh bench` installs dialog, which only the
+# benchmark of SKIMCFG against `dialog --form` runs.
 set -euo pipefail
 
 # The programs: a compiler, CMake, ncursesw; the terminfo entries of the
 # terminals beyond the basic ones (tmux-256color, rxvt-unicode, kitty ...).
 build=(cmake ninja-build g++ libncurses-dev ncurses-term)
+# The Debian package: dpkg-buildflags and dpkg-shlibdeps.
+package=(dpkg-dev)
 # The tests: clang's sanitizers and libFuzzer, the source layout check,
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
-# tests, tmux, groff for the manual pages' check.
+# tests, tmux, groff for the manual pages' check, lintian for the package's.
 tests=(
   clang clang-format libclang-rt-dev pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
-  strace tmux groff-base
+  strace tmux groff-base lintian
 )
 case ${1:-} in
   build) packages=("${build[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}") ;;
   bench) packages=(dialog) ;;
-  *) packages=("${build[@]}" "${tests[@]}") ;;
+  *) packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
 esac
 
 missing=()

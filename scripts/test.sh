@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a plain optimised build with g++, then a
-# clang build under AddressSanitizer and UndefinedBehaviorSanitizer, in which
-# the fuzz targets run with libFuzzer. A third build is a packager's: the
-# programs alone, in Release, without the tests' dependencies and without
-# pkg-config.
+# Builds and runs every test twice: a plain optimised build with g++, its
+# programs linked statically as the benchmarks measure them, then a clang
+# build under AddressSanitizer and UndefinedBehaviorSanitizer, in which the
+# fuzz targets run with libFuzzer. A third build is a packager's: the
+# programs alone, in Release, linked against the shared libraries, without
+# the tests' dependencies and without pkg-config.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -21,7 +22,7 @@ cmake --build build/release -j "$jobs"
 # Release, as a packager builds: the optimiser's warnings (g++ 12's at -O3)
 # are errors here, tests and benchmarks included.
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER=g++ -DWARNINGS_AS_ERRORS=ON
+  -DCMAKE_CXX_COMPILER=g++ -DWARNINGS_AS_ERRORS=ON -DDROPFIX_STATIC=ON -DSKIMCFG_STATIC=ON
 cmake --build build/plain -j "$jobs"
 ctest --test-dir build/plain --output-on-failure -j "$jobs"
 

@@ -1,6 +1,7 @@
 // SKIMCFG: the setup program of the Skimmer door, on the terminal it is
 // started from. Only here does the process end, with its exit status: 0 after
-// a save or Esc, 1 when the save failed, 2 without a usable terminal. Ctrl-C
+// a save, Esc or the help, 1 when the save failed or the help could not be
+// written, 2 without a usable terminal. Ctrl-C
 // is the terminal's: it ends the program at once, unsaved, the terminal given
 // back.
 #include <csignal>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kExitDone = 0;
-constexpr int kExitNotSaved = 1;
+constexpr int kExitFailed = 1;
 constexpr int kExitNoTerminal = 2;
 
 // Under a file-size limit a write past it fails like one on a full disk and
@@ -28,7 +29,11 @@ void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int main(int argc, char** argv) {
   if (skimcfg::asks_for_help(argc, argv)) {
-    std::fwrite(skimcfg::kProgramHelp.data(), 1, skimcfg::kProgramHelp.size(), stdout);
+    std::string why;
+    if (!skimcfg::write_help(stdout, why)) {
+      std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
+      return kExitFailed;
+    }
     return kExitDone;
   }
   std::string why;
@@ -47,7 +52,7 @@ int main(int argc, char** argv) {
   ignore_file_size_signal();
   if (save && !save->saved()) {
     std::fprintf(stderr, "%s\n", save->message().c_str());
-    return kExitNotSaved;
+    return kExitFailed;
   }
   return kExitDone;
 }

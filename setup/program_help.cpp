@@ -1,7 +1,103 @@
-// The help that /?, -h and --help print on standard output.
+// The help that /?, -h and --help print on standard output, laid out from
+// the rows of keys and statuses: each row's meaning wrapped in a column of
+// its own, so that the help fits an 80-column terminal.
 #include "setup/program_help.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
 namespace skimcfg {
+
+namespace {
+
+constexpr std::size_t kWidth = 79;
+
+constexpr std::array kKeys = {
+    HelpRow{"F10, Ctrl-Enter",
+            "save and leave, once the field being edited matches (else the cursor goes to "
+            "the first wrong character and editing goes on)"},
+    HelpRow{"Enter", "next field; in the last one (End paging) save and leave"},
+    HelpRow{"Esc", "leave without saving: SKIM.CFG stays as it was, byte for byte"},
+    HelpRow{"Tab, Shift-Tab", "next, previous field (wrapping around)"},
+    HelpRow{"Up, Down", "the field above, below"},
+    HelpRow{"Left, Right", "a character left, right (on into the previous or next field)"},
+    HelpRow{"Ctrl-Left, Ctrl-Right", "a word left, right"},
+    HelpRow{"Home, End", "start of the field; end of its text, then its last position"},
+    HelpRow{"Ctrl-Home, Ctrl-End", "the first field; the last position of the last field"},
+    HelpRow{"Ins", "insert (large cursor) or overtype (small cursor, the start)"},
+    HelpRow{"Del", "delete the character at the cursor"},
+    HelpRow{"Backspace",
+            "blank the character before the cursor (delete it in insert mode); at a field's "
+            "start, back into the field before"},
+    HelpRow{"Ctrl-Backspace, Ctrl-T", "delete the word before, after the cursor"},
+    HelpRow{"Ctrl-U", "blank the field from the cursor on"},
+    HelpRow{"Ctrl-Y", "the same, and blank every field after it"},
+    HelpRow{"Ctrl-R", "the field as it was when the form opened"},
+    HelpRow{"Ctrl-C", "end at once without saving"},
+    HelpRow{"Ctrl-Z", "suspend (fg brings the form back as it was)"},
+};
+
+constexpr std::array kExitStatuses = {
+    HelpRow{"0",
+            "saved (F10, Ctrl-Enter, Enter in the last field), left with Esc before any save failed, or the "
+            "help printed"},
+    HelpRow{"1",
+            "a save failed and the form was then left with Esc, or the help could not be written; one line "
+            "on standard error says why"},
+    HelpRow{"2",
+            "no usable terminal: standard input or output not a terminal, TERM unset, empty or unknown "
+            "to terminfo, a terminal that cannot place its cursor or be switched to raw mode; one line "
+            "on standard error, nothing read or written"},
+    HelpRow{"129, 130, 143",
+            "a hangup, Ctrl-C, SIGTERM (the shell shows 128 plus the signal's number): ended "
+            "without saving, the terminal given back; one that comes during a save waits for it, so the "
+            "file is saved whole and then the program ends by the signal"},
+};
+
+// `text` as lines of at most kWidth columns, the first led by `first`, the
+// others by as many blanks; words are never split.
+std::string wrapped(std::string_view first, std::string_view text) {
+  const std::string indent(first.size(), ' ');
+  std::string out(first);
+  std::size_t column = first.size();
+  bool line_empty = true;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line_empty && column + 1 + word.size() > kWidth) {
+      out += "\n" + indent;
+      column = indent.size();
+      line_empty = true;
+    }
+    if (!line_empty) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    line_empty = false;
+  }
+  return out + "\n";
+}
+
+// The rows as two columns, the second one starting two blanks after the
+// widest entry of the first.
+std::string listed(std::span<const HelpRow> rows) {
+  std::size_t widest = 0;
+  for (const HelpRow& row : rows) widest = std::max(widest, row.what.size());
+  std::string out;
+  for (const HelpRow& row : rows) {
+    std::string lead = "  " + std::string(row.what);
+    lead.resize(2 + widest + 2, ' ');
+    out += wrapped(lead, row.means);
+  }
+  return out;
+}
+
+}  // namespace
 
 bool asks_for_help(int argc, const char* const* argv) {
   if (argc < 2 || argv[1] == nullptr) return false;
@@ -9,31 +105,40 @@ bool asks_for_help(int argc, const char* const* argv) {
   return first == "/?" || first == "-h" || first == "--help";
 }
 
-const std::string_view kProgramHelp =
-    "Usage: SKIMCFG\n"
-    "\n"
-    "Full-screen setup of the Skimmer file-viewer door. SKIMCFG shows the door's\n"
-    "nine settings in a form and saves them in SKIM.CFG, in the current directory\n"
-    "(found whatever its letter case). Without a SKIM.CFG it starts from the\n"
-    "built-in defaults, and a save creates the file. It takes no arguments.\n"
-    "\n"
-    "Keys:\n"
-    "  F10, Ctrl-Enter      save and leave; Enter in the last field too\n"
-    "  Esc                  leave without saving; Ctrl-C too\n"
-    "  Enter, Tab           next field (Shift-Tab: the one before)\n"
-    "  Up, Down             the field above, below\n"
-    "  Left, Right          a character left, right (Ctrl: a word)\n"
-    "  Home, End            start of the field, end of its text\n"
-    "  Ctrl-Home, Ctrl-End  the first field, the last field\n"
-    "  Ins                  insert or overtype\n"
-    "  Del, Backspace       delete the character at, before the cursor\n"
-    "  Ctrl-Backspace       delete the word before the cursor (Ctrl-T: after it)\n"
-    "  Ctrl-U               blank the field from the cursor on (Ctrl-Y: and the\n"
-    "                       fields after it)\n"
-    "  Ctrl-R               the field as it was\n"
-    "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter.\n"
-    "\n"
-    "Exit status: 0 saved, or left without saving; 1 left with Esc after a save\n"
-    "failed (the reason on standard error); 2 no usable terminal.\n";
+std::span<const HelpRow> help_keys() { return kKeys; }
+
+std::span<const HelpRow> help_exit_statuses() { return kExitStatuses; }
+
+const std::string_view kHelpFile =
+    "SKIM.CFG is read from and saved in the current directory, found whatever its letter case (an exact "
+    "match wins); without one, SKIMCFG starts from the built-in defaults and a save creates SKIM.CFG.";
+
+const std::string_view kHelpCapsLock =
+    "Leaving the Sysop name field switches Caps Lock on, and it stays on in every field, those before it "
+    "too, until SKIMCFG ends: letters then arrive in upper case, and in lower case with Shift.";
+
+std::string program_help() {
+  return "Usage: SKIMCFG\n"
+         "\n" +
+         wrapped(
+             "",
+             "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's nine settings in "
+             "a form and saves them in SKIM.CFG. It takes no arguments.") +
+         "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + "\n" + wrapped("", kHelpCapsLock) +
+         "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter.\n"
+         "\n"
+         "Exit status:\n" +
+         listed(kExitStatuses);
+}
+
+bool write_help(std::FILE* out, std::string& why) {
+  const std::string help = program_help();
+  errno = 0;
+  if (std::fwrite(help.data(), 1, help.size(), out) == help.size() && std::fflush(out) == 0) {
+    return true;
+  }
+  why = std::string("the help could not be written: ") + (errno != 0 ? std::strerror(errno) : "write error");
+  return false;
+}
 
 }  // namespace skimcfg

@@ -1,15 +1,41 @@
 // SKIMCFG's command line: it takes no arguments and ignores any it is given,
 // except a first argument that asks for help (/?, -h or --help), which prints
 // what the program does, its file and its keys instead of starting it.
+//
+// The keys, the exit statuses, the file and what Caps Lock does are written
+// once, here, as rows of text: the help prints them, and the manual page and
+// the README carry the same rows (their tests hold them to these).
 #pragma once
 
+#include <cstdio>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace skimcfg {
 
 bool asks_for_help(int argc, const char* const* argv);
 
-// The help, lines ending in a line feed.
-extern const std::string_view kProgramHelp;
+// One entry of a two-column list: keys or a status, and what it means.
+struct HelpRow {
+  std::string_view what;
+  std::string_view means;
+};
+
+// The keys of the setup screen, in the order they are listed.
+std::span<const HelpRow> help_keys();
+// The exit statuses, lowest first.
+std::span<const HelpRow> help_exit_statuses();
+// Where SKIM.CFG is found, and what happens without one.
+extern const std::string_view kHelpFile;
+// What leaving the Sysop name field does to Caps Lock.
+extern const std::string_view kHelpCapsLock;
+
+// The help: lines ending in a line feed, none wider than 79 columns.
+std::string program_help();
+
+// Writes the help to `out` and flushes it. False when that failed (a full
+// disk, a closed output), with the reason in `why`.
+bool write_help(std::FILE* out, std::string& why);
 
 }  // namespace skimcfg

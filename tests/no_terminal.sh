@@ -3,8 +3,8 @@
 # writes one line on standard error, led by its name, nothing on standard
 # output, draws nothing, leaves nothing in its directory and exits with
 # status 2: standard input not a terminal, and (in a pseudo-terminal made by
-# script) TERM unset, TERM unknown to terminfo, and a terminal that cannot
-# place its cursor.
+# script) TERM unset, TERM empty, TERM unknown to terminfo, and a terminal
+# that cannot place its cursor; the line names what is wrong.
 set -u
 program=$(realpath "$1")
 shift
@@ -25,10 +25,15 @@ fi
 
 if command -v script >/dev/null; then
   command_line=$(printf '%q ' "$program" "$@")
-  for setting in "env -u TERM" "env TERM=no-such-terminal" "env TERM=dumb"; do
+  # Each setting, and what its line says.
+  for setting in "env -u TERM:TERM is not set" "env TERM=:TERM is empty" "env TERM=no-such-terminal:no-such-terminal" \
+    "env TERM=dumb:dumb"; do
+    says=${setting#*:}
+    setting=${setting%%:*}
     # script copies everything the program writes to the terminal.
     seen=$(script -qec "$setting $command_line; echo \"rc=\$?\"" /dev/null </dev/null | tr -d '\r')
-    if [[ $(sed -n 1p <<<"$seen") != "$name:"* || $(sed -n 2p <<<"$seen") != rc=2 || $(wc -l <<<"$seen") != 2 ]]; then
+    line=$(sed -n 1p <<<"$seen")
+    if [[ $line != "$name:"*"$says"* || $(sed -n 2p <<<"$seen") != rc=2 || $(wc -l <<<"$seen") != 2 ]]; then
       echo "$setting: $(od -c <<<"$seen" | head -5)"
       fail=1
     fi

@@ -1,5 +1,6 @@
 # End-to-end tests of SKIMCFG: the program in a pseudo-terminal, read back
-# through the pty harness's terminal emulator; and without a terminal.
+# through the pty harness's terminal emulator; without a terminal; and its
+# help where standard output cannot take it.
 if(TARGET SKIMCFG)
   add_executable(skimcfg_e2e_test ${CMAKE_CURRENT_LIST_DIR}/skimcfg_e2e_test.cpp)
   target_link_libraries(skimcfg_e2e_test PRIVATE pty_harness test_support GTest::gtest_main)
@@ -9,4 +10,5 @@ if(TARGET SKIMCFG)
 
   add_test(NAME skimcfg_without_a_terminal
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/no_terminal.sh $<TARGET_FILE:SKIMCFG>)
+  add_test(NAME skimcfg_help_output COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/help_output.sh $<TARGET_FILE:SKIMCFG>)
 endif()

@@ -9,9 +9,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/pty/keys.h"
@@ -158,25 +161,69 @@ std::string hex(unsigned value) {
   return text;
 }
 
-// The differences, one line each; empty when the terminal shows the model.
-std::string differences(const Session& s, const Model& m, int colours) {
+// Which part of the screen the terminal shows, and where: the rows x cols
+// screen cells from (top, left) on, that one at terminal cell (down, across).
+struct View {
+  int top = 0, left = 0, rows = 25, cols = 80, down = 0, across = 0;
+  int terminal_row(int row) const { return row - top + down; }
+  int terminal_col(int col) const { return col - left + across; }
+};
+constexpr View kWholeScreen{};
+
+// The mark of a cut view in a corner of the cut edge (▲ top right for the
+// top, ► bottom right for the right, ▼ bottom left for the bottom, ◄ top left
+// for the left), at a screen position; 0 where there is none.
+char32_t mark_at(const View& v, int row, int col) {
+  const bool first_row = row == v.top, last_row = row == v.top + v.rows - 1;
+  const bool first_col = col == v.left, last_col = col == v.left + v.cols - 1;
+  if (first_row && first_col && v.left > 0) return U'◄';
+  if (first_row && last_col && v.top > 0) return U'▲';
+  if (last_row && last_col && v.left + v.cols < 80) return U'►';
+  if (last_row && first_col && v.top + v.rows < 25) return U'▼';
+  return 0;
+}
+
+// How the cell of attribute attr must look: 16 colours give the intensity
+// bit as colours 8-15, 8 colours as bold. Without colours (0: a terminal
+// without them, or NO_COLOR) the terminal's own colours, intensity as bold,
+// the light backgrounds (green, cyan, brown, light grey) reversed, red and
+// magenta underlined: the fields reversed, the field being edited
+// underlined, the pattern underlined and its shadow not.
+bool looks_as(const pty::Cell& c, unsigned attr, int colours) {
+  if (colours == 0) {
+    const unsigned bg = (attr >> 4) & 7;
+    return c.fg == Colour{} && c.bg == Colour{} && c.bold == ((attr & 8) != 0) &&
+           c.reverse == (bg == 2 || bg == 3 || bg == 6 || bg == 7) && c.underline == (bg == 4 || bg == 5) &&
+           !c.blink;
+  }
+  const unsigned fg = kAnsiOf[attr & 7] + (colours == 16 && (attr & 8) ? 8 : 0);
+  return c.fg == Colour::palette_index(static_cast<std::uint8_t>(fg)) &&
+         c.bg == Colour::palette_index(kAnsiOf[(attr >> 4) & 7]) &&
+         c.bold == (colours == 8 && (attr & 8) != 0) && !c.blink && !c.reverse && !c.underline;
+}
+
+// The differences, one line each; empty when the terminal shows the model
+// through the view, and the marks of its cut edges.
+std::string differences(const Session& s, const Model& m, int colours, const View& v = kWholeScreen) {
   std::string faults;
-  for (int row = 0; row < 25; ++row) {
-    for (int col = 0; col < 80; ++col) {
+  for (int row = v.top; row < v.top + v.rows; ++row) {
+    for (int col = v.left; col < v.left + v.cols; ++col) {
       const Want& want = m(row, col);
-      const pty::Cell c = s.cell(row, col);
+      const pty::Cell c = s.cell(v.terminal_row(row), v.terminal_col(col));
       const bool blank = c.chars.empty() || c.chars == U" ";
-      const bool glyph_ok =
-          want.glyph == 0 || (want.glyph == U' ' ? blank : c.chars == std::u32string(1, want.glyph));
-      const unsigned fg = kAnsiOf[want.attr & 7] + (colours == 16 && (want.attr & 8) ? 8 : 0);
-      const bool look_ok = c.fg == Colour::palette_index(static_cast<std::uint8_t>(fg)) &&
-                           c.bg == Colour::palette_index(kAnsiOf[(want.attr >> 4) & 7]) &&
-                           c.bold == (colours == 8 && (want.attr & 8) != 0) && !c.blink;
-      if (glyph_ok && look_ok) continue;
+      bool ok;
+      if (const char32_t mark = mark_at(v, row, col); mark != 0) {
+        ok = c.chars == std::u32string(1, mark) && c.reverse && c.fg == Colour{} && c.bg == Colour{};
+      } else {
+        ok = (want.glyph == 0 || (want.glyph == U' ' ? blank : c.chars == std::u32string(1, want.glyph))) &&
+             looks_as(c, want.attr, colours);
+      }
+      if (ok) continue;
       if (faults.size() > 3000) return faults + "...\n";
       faults += "row " + std::to_string(row) + " col " + std::to_string(col) + ": '" + c.utf8() + "' fg " +
                 std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
-                ", wanted attr " + hex(want.attr) + "\n";
+                (c.reverse ? " reverse" : "") + (c.underline ? " underline" : "") + ", wanted attr " +
+                hex(want.attr) + "\n";
     }
   }
   return faults;
@@ -228,8 +275,10 @@ class SkimcfgTest : public testing::Test {
 // --- The screen
 
 struct ScreenCase {
+  const char* label;
   const char* term;
   int colours;
+  const char* no_color;  // NO_COLOR's value; null: unset
 };
 
 class SkimcfgScreen : public testing::TestWithParam<ScreenCase> {};
@@ -240,6 +289,11 @@ TEST_P(SkimcfgScreen, HeaderThenFormWindowOverThePattern) {
   test_support::TempDirectory dir("skimcfg-e2e");
   pty::Options options;
   options.term = GetParam().term;
+  if (GetParam().no_color != nullptr) {
+    options.env.emplace_back("NO_COLOR", GetParam().no_color);
+  } else {
+    options.unset_env.emplace_back("NO_COLOR");
+  }
   auto s = start_skimcfg(dir.path(), options);
   ASSERT_TRUE(s);
   Model opening;
@@ -262,12 +316,17 @@ TEST_P(SkimcfgScreen, HeaderThenFormWindowOverThePattern) {
   EXPECT_EQ(s->exit_code(), 0);
 }
 
+// NO_COLOR, when set and not empty (no-color.org), draws as on a terminal
+// without colours.
 INSTANTIATE_TEST_SUITE_P(Terminals, SkimcfgScreen,
-                         testing::Values(ScreenCase{"xterm-256color", 16}, ScreenCase{"screen", 8},
-                                         ScreenCase{"linux", 8}),
-                         [](const auto& param_info) {
-                           return test_support::term_test_name(param_info.param.term);
-                         });
+                         testing::Values(ScreenCase{"xterm_256color", "xterm-256color", 16, nullptr},
+                                         ScreenCase{"screen", "screen", 8, nullptr},
+                                         ScreenCase{"linux", "linux", 8, nullptr},
+                                         ScreenCase{"vt100", "vt100", 0, nullptr},
+                                         ScreenCase{"no_color", "xterm-256color", 0, "1"},
+                                         ScreenCase{"no_color_empty", "xterm-256color", 16, ""},
+                                         ScreenCase{"no_color_on_linux", "linux", 0, "yes"}),
+                         [](const auto& param_info) { return std::string(param_info.param.label); });
 
 // --- SKIM.CFG
 
@@ -682,15 +741,152 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
   ASSERT_TRUE(s->wait_exit(kTimeout));
 }
 
-// Too small a terminal shows the notice; enlarged again, the form is back.
-TEST_F(SkimcfgTest, AResizeRedrawsTheForm) {
+// --- Every terminal size
+
+struct SizeCase {
+  int rows, cols;
+  View view;
+};
+
+class SkimcfgSizes : public testing::TestWithParam<SizeCase> {};
+
+// Smaller: the form whole with its border, title and shadow wherever it
+// fits, else around the cursor, every cut edge marked; larger: centred in
+// margins of the terminal's own colours. Cell by cell against the part of
+// the screen the terminal shows, the cursor in the first field.
+TEST_P(SkimcfgSizes, ShowTheFormOrThePartAroundTheCursor) {
+  const SizeCase& size = GetParam();
+  test_support::TempDirectory dir("skimcfg-e2e");
+  pty::Options options;
+  options.rows = size.rows;
+  options.cols = size.cols;
+  auto s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  const Model form = form_screen(kDefaults, 0);
+  const View& v = size.view;
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return differences(t, form, 16, v).empty() && t.cursor().row == v.terminal_row(kFirstFieldRow) &&
+               t.cursor().col == v.terminal_col(kFieldColumn);
+      },
+      kTimeout))
+      << differences(*s, form, 16, v) << s->screen_text();
+  EXPECT_TRUE(s->cursor().visible);
+  for (int row = 0; row < size.rows; ++row) {
+    for (int col = 0; col < size.cols; ++col) {
+      if (row >= v.down && row < v.down + v.rows && col >= v.across && col < v.across + v.cols) continue;
+      const pty::Cell c = s->cell(row, col);
+      ASSERT_TRUE(c.chars.empty() || c.chars == U" ") << "margin " << row << "," << col;
+      ASSERT_EQ(c.bg, Colour{}) << "margin " << row << "," << col;
+    }
+  }
+  ASSERT_TRUE(s->send(pty::keys::Esc));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+  EXPECT_FALSE(s->alt_screen());
+  EXPECT_EQ(s->stty_now(), s->stty_at_start());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, SkimcfgSizes,
+    testing::Values(SizeCase{24, 80, View{0, 0, 24, 80, 0, 0}}, SizeCase{20, 80, View{1, 0, 20, 80, 0, 0}},
+                    SizeCase{20, 60, View{1, 10, 20, 60, 0, 0}}, SizeCase{12, 40, View{9, 12, 12, 40, 0, 0}},
+                    SizeCase{43, 132, View{0, 0, 25, 80, 9, 26}},
+                    SizeCase{60, 200, View{0, 0, 25, 80, 17, 60}}),
+    [](const auto& param_info) {
+      return std::to_string(param_info.param.cols) + "x" + std::to_string(param_info.param.rows);
+    });
+
+// The same edits, with the view moving under them where the terminal is
+// narrow, save the same file as on a full screen.
+TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
+  Values want = kDefaults;
+  want.system_name = "Owl Best BBS";
+  want.sysop = "The Best Sysop Jr";
+  want.bbsdir = "C:\\BBS2";
+  want.maxtime = "90";
+  for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{24, 80}, std::pair{12, 40}}) {
+    SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
+    std::filesystem::remove(cfg());
+    pty::Options options;
+    options.rows = rows;
+    options.cols = cols;
+    s = start_skimcfg(dir.path(), options);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->wait_until([](const Session& t) { return t.screen_contains("System name:"); }, kTimeout))
+        << s->screen_text();
+    const Keys keys(*s);
+    const std::string script = std::string("Owl") + std::string(xterm::Tab) + std::string(keys.end()) +
+                               " Jr" + std::string(xterm::Tab) + std::string(keys.end()) + "2" +
+                               std::string(3, '\t') + "90" + std::string(xterm::F10);
+    end_with(script);
+    EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+  }
+}
+
+// From 80 x 25 to 80 x 24 and back in the middle of an edit: the form is
+// drawn again at each size with the edit, and the edit goes on and is saved.
+TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
   start();
-  ASSERT_TRUE(s->resize(20, 60));
-  ASSERT_TRUE(s->wait_for_text("Please enlarge", kTimeout)) << s->screen_text();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  Values edited = kDefaults;
+  edited.system_name = "Owl Best BBS";
+  ASSERT_TRUE(s->resize(24, 80));
+  const View low{0, 0, 24, 80, 0, 0};
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.rows() == 24 && differences(t, form_screen(edited, 0), 16, low).empty();
+      },
+      kTimeout))
+      << differences(*s, form_screen(edited, 0), 16, low);
+  type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
+  edited.system_name = "OwlsBest BBS";
   ASSERT_TRUE(s->resize(25, 80));
-  ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
-  EXPECT_EQ(differences(*s, form_screen(kDefaults, 0), 16), "");
-  end_with(pty::keys::Esc);
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) { return t.rows() == 25 && differences(t, form_screen(edited, 0), 16).empty(); },
+      kTimeout))
+      << differences(*s, form_screen(edited, 0), 16);
+  EXPECT_EQ(s->cursor().row, kFirstFieldRow);
+  EXPECT_EQ(s->cursor().col, kFieldColumn + 4);
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+}
+
+// Below the smallest useful size the notice stands in for the form: keys
+// typed there are dropped, but Esc leaves, F10 saves what was edited before,
+// and Ctrl-C ends the program, as on the form.
+TEST_F(SkimcfgTest, OnTheNoticeEscF10AndCtrlCDoWhatTheyDoOnTheForm) {
+  struct Case {
+    const char* label;
+    std::string_view key;
+    bool saves;
+  };
+  for (const Case& c :
+       {Case{"F10", xterm::F10, true}, Case{"Esc", pty::keys::Esc, false}, Case{"Ctrl-C", "\x03", false}}) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove(cfg());
+    start();
+    type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+    ASSERT_TRUE(s->resize(3, 30));
+    ASSERT_TRUE(s->wait_for_text("Enlarge to 20 x 5 (now 30 x 3)", kTimeout)) << s->screen_text();
+    type("zz");
+    type(xterm::Tab);
+    type(c.key);
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    if (c.key == "\x03") {
+      EXPECT_EQ(s->exit_signal(), SIGINT);
+    } else {
+      EXPECT_EQ(s->exit_code(), 0);
+    }
+    Values want = kDefaults;
+    want.system_name = "Owl Best BBS";
+    if (c.saves) {
+      EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+    } else {
+      EXPECT_FALSE(test_support::file_bytes(cfg()));
+    }
+    EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  }
 }
 
 // --- The command line

@@ -1,7 +1,9 @@
 # What the tests, fuzz targets and benchmarks share: their temporary
-# directory, and whole files written and read back.
+# directory, whole files written and read back, and the lists of the
+# project's documents read as rows.
 add_library(test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/temp_directory.cpp
-                                 ${CMAKE_CURRENT_LIST_DIR}/support/files.cpp)
+                                 ${CMAKE_CURRENT_LIST_DIR}/support/files.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/support/doc_tables.cpp)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
 
 # The screen encoder's output read back through the pty harness's emulator.

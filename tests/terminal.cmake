@@ -1,5 +1,5 @@
 # termdemo: a small program that drives the terminal platform, by hand (see
-# the README) and from the end-to-end tests of the terminal back end.
+# docs/terminal.md) and from the end-to-end tests of the terminal back end.
 add_executable(termdemo ${CMAKE_CURRENT_SOURCE_DIR}/termdemo.cpp)
 target_link_libraries(termdemo PRIVATE textwin_terminal)
 add_test(NAME termdemo_without_a_terminal

@@ -61,23 +61,32 @@ constexpr std::uint8_t kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 struct Look {
   Colour fg, bg;
-  bool bold, blink, reverse;
+  bool bold, blink, reverse, underline;
 };
 
 // How attribute `attr` must look: 16 colours give the intensity bit as
 // colours 8-15, 8 colours as bold; bit 7 is blink, never a bright background.
-// Without colours (0) intensity is bold and any background reverse.
+// Without colours (0) intensity is bold, a light background (green, cyan,
+// brown, light grey) reverse and red or magenta underline.
 Look expected_look(unsigned attr, int colours) {
   const bool blink = (attr & 0x80) != 0;
-  if (colours == 0) return {Colour{}, Colour{}, (attr & 8) != 0, blink, (attr & 0x70) != 0};
+  if (colours == 0) {
+    const unsigned bg = (attr >> 4) & 7;
+    return {Colour{},          Colour{}, (attr & 8) != 0, blink, bg == 2 || bg == 3 || bg == 6 || bg == 7,
+            bg == 4 || bg == 5};
+  }
   const auto fg = static_cast<std::uint8_t>(kAnsiOf[attr & 7] + (colours == 16 && (attr & 8) ? 8 : 0));
-  return {Colour::palette_index(fg), Colour::palette_index(kAnsiOf[(attr >> 4) & 7]),
-          colours == 8 && (attr & 8) != 0, blink, false};
+  return {Colour::palette_index(fg),
+          Colour::palette_index(kAnsiOf[(attr >> 4) & 7]),
+          colours == 8 && (attr & 8) != 0,
+          blink,
+          false,
+          false};
 }
 
 bool looks(const pty::Cell& c, const Look& want) {
   return c.fg == want.fg && c.bg == want.bg && c.bold == want.bold && c.blink == want.blink &&
-         c.reverse == want.reverse;
+         c.reverse == want.reverse && c.underline == want.underline;
 }
 
 std::string hex2(int value) {
@@ -106,7 +115,8 @@ std::string page_faults(const Session& s, int page, int colours) {
       faults += "attr " + hex4(attr) + " glyph " + hex4(static_cast<unsigned>(g)) + ": shows U+" +
                 (c.chars.empty() ? std::string("none") : hex4(static_cast<unsigned>(c.chars[0]))) + " fg " +
                 std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
-                (c.blink ? " blink" : "") + (c.reverse ? " reverse" : "") + "\n";
+                (c.blink ? " blink" : "") + (c.reverse ? " reverse" : "") +
+                (c.underline ? " underline" : "") + "\n";
     }
   }
   return faults;
@@ -156,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(ColoursOfTheTerminal, TerminalAttributes,
 
 // Terminals whose entries carry delays ($<2>, $<50>) and have no colours:
 // every cell of a page is exactly what it must be, around the four blocks
-// too, and no delay shows as text. Pages 0, 31 and 35 have plain, bold and
-// reverse, and blinking attributes.
+// too, and no delay shows as text. Pages 0, 16, 31 and 35 have plain,
+// underlined, bold and reverse, and blinking attributes.
 TEST(TerminalWithDelays, ShowsTheFrameExactly) {
   for (const char* term : {"vt100", "vt220"}) {
     SCOPED_TRACE(term);
@@ -167,7 +177,7 @@ TEST(TerminalWithDelays, ShowsTheFrameExactly) {
       SCOPED_TRACE("page " + std::to_string(page));
       ASSERT_TRUE(s->wait_until([&](const Session& t) { return page_drawn(t, page, 0); }, kTimeout))
           << s->screen_text();
-      if (page == 0 || page == 31 || page == 35) {
+      if (page == 0 || page == 16 || page == 31 || page == 35) {
         EXPECT_EQ(page_faults(*s, page, 0), "");
         EXPECT_EQ(trimmed(s->row_text(0)), "glyphs page " + std::to_string(page) + "/64: attributes " +
                                                hex2(page * 4) + "-" + hex2(page * 4 + 3) +
@@ -200,7 +210,10 @@ struct ShapeCase {
 
 class TerminalCursor : public testing::TestWithParam<const char*> {};
 
-// On the Linux console the shapes are its own cursor sequences.
+// On the Linux console the shapes are its own cursor sequences. rxvt-unicode,
+// kitty and mlterm have no Ss in their entries but take DECSCUSR as xterm
+// does. On leaving, the terminal's own shape comes back (DECSCUSR 0, which
+// the emulator shows as its default block).
 TEST_P(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
   const bool console = std::string(GetParam()) == "linux";
   auto s = termdemo({"cursor"}, GetParam());
@@ -231,9 +244,15 @@ TEST_P(TerminalCursor, SmallLargeAndHiddenAsUnderlineBlockAndInvisible) {
   ASSERT_TRUE(s->send("q"));
   ASSERT_TRUE(s->wait_exit(kTimeout));
   EXPECT_EQ(s->exit_code(), 0);
+  EXPECT_TRUE(s->cursor().visible);
+  if (!console) {
+    EXPECT_EQ(s->cursor().shape, CursorShape::block);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCursor, testing::Values("xterm-256color", "linux"),
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCursor,
+                         testing::Values("xterm-256color", "linux", "rxvt-unicode-256color", "xterm-kitty",
+                                         "mlterm"),
                          [](const auto& param_info) {
                            return test_support::term_test_name(param_info.param);
                          });
@@ -600,6 +619,35 @@ TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
   }
 }
 
+// modifyOtherKeys goes only to a terminal that takes it, and only once the
+// answer to the kitty query has shown that the kitty protocol is not there:
+// kitty and st complain of the request on their own standard error.
+TEST(TerminalKeyModes, ModifyOtherKeysOnlyWhereItIsTaken) {
+  struct Case {
+    const char* term;
+    bool kitty;
+    bool sent;
+  };
+  for (const Case& c : {Case{"xterm-256color", false, true}, Case{"tmux-256color", false, true},
+                        Case{"xterm-256color", true, false}, Case{"xterm-kitty", true, false},
+                        Case{"st-256color", false, false}, Case{"linux", false, false}}) {
+    SCOPED_TRACE(std::string(c.term) + (c.kitty ? " with the kitty protocol" : ""));
+    pty::Options options;
+    options.kitty_keyboard = c.kitty;
+    auto s = keys_mode(c.term, options);
+    ASSERT_TRUE(s);
+    // The answers come before the key: by its frame the modes are decided.
+    ASSERT_TRUE(s->send("a"));
+    ASSERT_TRUE(key_after(*s, 1));
+    EXPECT_EQ(s->keyboard_modes().modify_other_keys, c.sent ? 1 : 0);
+    EXPECT_EQ(s->keyboard_modes().kitty_flags(), c.kitty ? 1u : 0u);
+    ASSERT_TRUE(s->signal(SIGTERM));
+    ASSERT_TRUE(s->wait_exit(kTimeout));
+    EXPECT_EQ(s->output().find("\x1b[>4") != std::string_view::npos, c.sent);
+    EXPECT_EQ(s->keyboard_modes().modify_other_keys, 0);
+  }
+}
+
 // --- Giving the terminal back
 
 struct EndCase {
@@ -627,7 +675,7 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
       kTimeout))
       << s->screen_text();
   const pty::KeyboardModes running = s->keyboard_modes();
-  EXPECT_EQ(running.modify_other_keys, 1);
+  EXPECT_EQ(running.modify_other_keys, 0) << "kitty's protocol is on: kitty does not take modifyOtherKeys";
   EXPECT_TRUE(running.meta_sends_escape);
   EXPECT_NE(s->stty_now(), s->stty_at_start());
   GetParam().end(*s);
@@ -766,51 +814,116 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalWithoutAlternateScreen,
 
 // --- Size
 
+// Keys mode's screen as it must show in a view: the canvas cell (row, col)
+// at terminal cell (row + down, col + across), for the canvas cells that
+// the terminal has room for.
 struct SizeCase {
   int rows, cols;
+  int down, across;  // where the canvas's top-left cell lands (negative: cut off)
 };
 
-// Too small a terminal shows the notice and nothing of the screen; back at
-// 80 x 25 the screen is drawn again and keys are read as before.
-TEST(TerminalSize, SmallerThan80By25ShowsTheNoticeUntilEnlarged) {
+bool shows_keys_screen(const Session& t, const SizeCase& size, int count) {
+  if (t.rows() != size.rows || t.cols() != size.cols) return false;
+  const auto canvas_row = [&](int row) {
+    const int at = row + size.down;
+    if (at < 0 || at >= size.rows) return std::string();
+    return trimmed(t.row_text(at).substr(static_cast<std::size_t>(std::max(size.across, 0))));
+  };
+  const std::string title = "termdemo keys: Esc twice ends";
+  const std::string counted = "count: " + std::to_string(count);
+  const int width = std::min(size.cols, 80);
+  const int across = std::max(size.across, 0);
+  const int last_row = std::min(size.rows, 25 + size.down) - 1;
+  const bool bottom_cut = t.cell(last_row, across).chars == U"▼";
+  const bool right_cut = t.cell(last_row, across + width - 1).chars == U"►";
+  return canvas_row(0) == title.substr(0, static_cast<std::size_t>(width)) &&
+         canvas_row(3) == counted.substr(0, static_cast<std::size_t>(width)) &&
+         bottom_cut == (size.rows < 25) && right_cut == (size.cols < 80) && t.cursor().visible &&
+         t.cursor().row == 2 + size.down && t.cursor().col == across;
+}
+
+// Smaller in either direction: the part of the screen that holds the cursor
+// (keys mode keeps it in row 2, column 0), each cut edge marked in reverse
+// video (the bottom by ▼ in the bottom-left corner, the right by ► in the
+// bottom-right one; here only those can be cut). Larger: the screen centred, the margins blank in the
+// terminal's own colours. Keys arrive at every size, and after every resize.
+TEST(TerminalSize, EverySizeShowsTheScreenOrThePartWithTheCursor) {
   auto s = keys_mode("xterm-256color");
   ASSERT_TRUE(s);
   int count = 0;
-  for (const SizeCase size : {SizeCase{24, 80}, SizeCase{25, 79}, SizeCase{10, 40}, SizeCase{5, 12}}) {
-    const std::string now = std::to_string(size.cols) + " x " + std::to_string(size.rows);
-    SCOPED_TRACE(now);
+  for (const SizeCase size : {SizeCase{24, 80, 0, 0}, SizeCase{25, 79, 0, 0}, SizeCase{10, 40, 0, 0},
+                              SizeCase{5, 20, 0, 0}, SizeCase{30, 100, 2, 10}, SizeCase{43, 132, 9, 26},
+                              SizeCase{20, 132, 0, 26}, SizeCase{25, 80, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(size.cols) + " x " + std::to_string(size.rows));
     ASSERT_TRUE(s->resize(size.rows, size.cols));
-    const std::string notice = "Please enlarge the terminal to 80 x 25 (now " + now + ").";
-    ASSERT_TRUE(s->wait_until([&](const Session& t) { return screen_words(t) == notice; }, kTimeout))
+    ASSERT_TRUE(s->wait_until([&](const Session& t) { return shows_keys_screen(t, size, count); }, kTimeout))
         << s->screen_text();
-    EXPECT_FALSE(s->screen_contains("termdemo keys"));
+    const pty::Cell bottom_left = s->cell(size.rows - 1, size.across);
+    const pty::Cell bottom_right = s->cell(size.rows - 1, size.across + std::min(size.cols, 80) - 1);
+    for (const pty::Cell& mark : {bottom_left, bottom_right}) {
+      if (mark.chars == U"▼" || mark.chars == U"►") {
+        EXPECT_TRUE(mark.reverse);
+        EXPECT_EQ(mark.fg, Colour{});
+        EXPECT_EQ(mark.bg, Colour{});
+      }
+    }
+    EXPECT_FALSE(s->screen_contains("▲"));
+    EXPECT_FALSE(s->screen_contains("◄"));
+    if (size.down > 0) {
+      EXPECT_EQ(trimmed(s->row_text(size.down - 1)), "");
+      EXPECT_EQ(trimmed(s->row_text(size.down + 25)), "");
+    }
+    if (size.across > 0) {
+      EXPECT_EQ(s->row_text(size.down).substr(0, static_cast<std::size_t>(size.across)),
+                std::string(static_cast<std::size_t>(size.across), ' '));
+      EXPECT_EQ(s->cell(size.down, size.across - 1).bg, Colour{});
+      EXPECT_EQ(s->cell(size.down, size.across + 80).bg, Colour{});
+    }
+    ASSERT_TRUE(s->send("y"));
+    ++count;
+    ASSERT_TRUE(s->wait_until([&](const Session& t) { return shows_keys_screen(t, size, count); }, kTimeout))
+        << s->screen_text();
+    EXPECT_TRUE(s->row_text(2 + size.down).find("last: 0x1579") != std::string::npos) << s->screen_text();
+  }
+}
+
+// Below the smallest useful size (20 x 5) a one-line notice, the longest
+// wording that fits, stands in for the screen, the cursor hidden; enlarged
+// again, the screen is back as it was. Esc arrives from the notice (keys
+// mode ends on two). That other keys are dropped there is SKIMCFG's test.
+TEST(TerminalSize, BelowTheSmallestSizeANoticeThatEscGetsThrough) {
+  auto s = keys_mode("xterm-256color");
+  ASSERT_TRUE(s);
+  struct NoticeCase {
+    int rows, cols;
+    const char* notice;
+  };
+  for (const NoticeCase& c :
+       {NoticeCase{4, 80, "Enlarge to 20 x 5 (now 80 x 4). Esc, F10, Ctrl-C work."},
+        NoticeCase{3, 200,
+                   "Please enlarge the terminal to 20 x 5 or more (now 200 x 3). Esc, F10 and Ctrl-C work as "
+                   "before."},
+        NoticeCase{25, 19, "Enlarge to 20x5"}, NoticeCase{1, 1, "E"}}) {
+    SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
+    ASSERT_TRUE(s->resize(c.rows, c.cols));
+    ASSERT_TRUE(s->wait_until([&](const Session& t) { return screen_words(t) == c.notice; }, kTimeout))
+        << s->screen_text();
     EXPECT_FALSE(s->cursor().visible);
     ASSERT_TRUE(s->resize(25, 80));
     ASSERT_TRUE(s->wait_until(
         [&](const Session& t) {
-          return t.screen_contains("termdemo keys") && t.cursor().visible &&
-                 trimmed(t.row_text(3)) == "count: " + std::to_string(count);
+          return t.screen_contains("termdemo keys") && trimmed(t.row_text(3)) == "count: 0";
         },
         kTimeout))
         << s->screen_text();
-    EXPECT_FALSE(s->screen_contains("Please enlarge"));
-    ASSERT_TRUE(s->send("y"));
-    EXPECT_EQ(key_after(*s, ++count), hex4(0x1579));
+    EXPECT_FALSE(s->screen_contains("nlarge"));
   }
-  // A larger terminal is cleared and drawn again: the 80 x 25 cells at its
-  // top left, nothing beside them.
-  ASSERT_TRUE(s->resize(30, 100));
-  ASSERT_TRUE(s->wait_until(
-      [&](const Session& t) {
-        return t.cols() == 100 && t.screen_contains("termdemo keys") &&
-               trimmed(t.row_text(3)) == "count: " + std::to_string(count);
-      },
-      kTimeout))
-      << s->screen_text();
-  EXPECT_TRUE(s->row_text(0).starts_with("termdemo keys"));
-  EXPECT_TRUE(s->row_text(2).starts_with("last: 0x1579"));
-  EXPECT_EQ(s->row_text(0).substr(80), std::string(20, ' '));
-  EXPECT_EQ(trimmed(s->row_text(26)), "");
+  ASSERT_TRUE(s->resize(1, 1));
+  ASSERT_TRUE(s->wait_until([&](const Session& t) { return screen_words(t) == "E"; }, kTimeout));
+  ASSERT_TRUE(s->send("\x1b"));
+  ASSERT_TRUE(s->send("\x1b"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
 }
 
 TEST(TerminalBell, RingsOnce) {

@@ -89,7 +89,8 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
       kTimeout))
       << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);
-  EXPECT_EQ(s->keyboard_modes().modify_other_keys, 1);
+  // kitty's own protocol instead of modifyOtherKeys, which kitty does not take.
+  EXPECT_EQ(s->keyboard_modes().modify_other_keys, GetParam().kitty ? 0 : 1);
   if (GetParam().kitty) {
     EXPECT_TRUE(
         s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
@@ -226,15 +227,15 @@ TEST(TerminalFaults, WithoutTheResizePipeTheNextKeyRedraws) {
   const auto signals_seen = [&](int n) {
     return s->wait_polling([&](const Session&) { return count_in_file(log, "SIGWINCH") >= n; }, kTimeout);
   };
-  ASSERT_TRUE(s->resize(10, 40));
+  ASSERT_TRUE(s->resize(4, 40));
   ASSERT_TRUE(signals_seen(1));
   ASSERT_TRUE(s->send("a"));
-  ASSERT_TRUE(s->wait_for_text("Please enlarge", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->wait_for_text("Enlarge to 20 x 5", kTimeout)) << s->screen_text();
   ASSERT_TRUE(s->resize(25, 80));
   ASSERT_TRUE(signals_seen(2));
   ASSERT_TRUE(s->send("b"));
   ASSERT_TRUE(s->wait_until(
-      [](const Session& t) { return t.screen_contains("termdemo keys") && !t.screen_contains("enlarge"); },
+      [](const Session& t) { return t.screen_contains("termdemo keys") && !t.screen_contains("nlarge"); },
       kTimeout))
       << s->screen_text();
   // 'a' may have come before the first resize was seen, or been dropped.

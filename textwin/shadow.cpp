@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 
+#include "textwin/active_area.h"
 #include "textwin/allocation.h"
 #include "textwin/interior.h"
 #include "textwin/status.h"
@@ -74,6 +75,7 @@ std::int16_t wshadow(int attr) {
   }
   cast(saved, window, mapattr(attr));
   window.shadow_buffer = saved;
+  tell_active_area();
   if (_vinfo.via_bios != 0) {  // reading through the BIOS moved the cursor
     gotoxy_(window.cursor_row, window.cursor_col);
   }
@@ -95,6 +97,7 @@ std::int16_t wshadoff() {
   gotoxy_(row, col);  // the BIOS path visits each cell with the cursor
   allocation::release(window.shadow_buffer);
   window.shadow_buffer = nullptr;
+  tell_active_area();
   return report(WERR_NONE);
 }
 

@@ -2,6 +2,7 @@
 // interior filled), closing pops the active one and puts its area back.
 // _winfo.active is the top, each record's below the next; _winfo.total
 // counts the chain and _winfo.last_handle the windows ever opened.
+#include "textwin/active_area.h"
 #include "textwin/allocation.h"
 #include "textwin/form_stack.h"
 #include "textwin/interior.h"
@@ -93,6 +94,7 @@ WINDOW wopen(int top, int left, int bottom, int right, int box_type, int border_
   window->cursor_col = byte(inside.left);
   ++_winfo.total;
   ++_winfo.last_handle;
+  tell_active_area();
   // A bordered window without interior rows or columns opens all the same,
   // with the screen's cursor where it was (the BIOS path moved it).
   if (wgotoxy(0, 0) != WERR_NONE) {
@@ -119,6 +121,7 @@ std::int16_t wclose() {
     gotoxy_(_winfo.active->cursor_row, _winfo.active->cursor_col);
   }
   release_window(window);
+  tell_active_area();
   return report(WERR_NONE);
 }
 
@@ -141,6 +144,7 @@ void discard_windows() {
     release_window(window);
   }
   _winfo.total = 0;
+  tell_active_area();
 }
 
 }  // namespace textwin

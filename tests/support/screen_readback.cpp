@@ -14,37 +14,41 @@ namespace {
 
 using textwin::platform::CellStyle;
 using textwin::platform::CursorShape;
-using textwin::platform::kScreenCols;
 
-bool same_colour(const pty::Colour& shown, std::uint8_t index) {
+bool same_colour(const pty::Colour& shown, const CellStyle& want, std::uint8_t index, int colours) {
+  if (want.default_colours || colours < 8) return shown.kind == pty::Colour::Kind::terminal_default;
   return shown.kind == pty::Colour::Kind::palette && shown.index == index;
 }
 
-std::string cell_difference(const pty::Cell& shown, textwin::platform::CellWord word, int colours) {
-  const auto ch = static_cast<std::uint8_t>(word & 0xFF);
-  const auto attribute = static_cast<std::uint8_t>(word >> 8);
-  const CellStyle want = textwin::platform::cell_style(attribute, colours);
+std::string cell_difference(const pty::Cell& shown, textwin::platform::FrameCell cell, int colours) {
+  const auto ch = static_cast<std::uint8_t>(cell & 0xFF);
+  const auto attribute = static_cast<std::uint8_t>(cell >> 8);
+  const bool mark = (cell & textwin::platform::kMark) != 0;
+  const CellStyle want =
+      mark ? textwin::platform::reverse_video() : textwin::platform::cell_style(attribute, colours);
   const char32_t glyph = shown.chars.empty() ? U' ' : shown.chars[0];
-  if (glyph == dosfiles::cp437_to_unicode(ch) && same_colour(shown.fg, want.foreground) &&
-      same_colour(shown.bg, want.background) && shown.bold == want.bold && shown.blink == want.blink) {
+  if (glyph == dosfiles::cp437_to_unicode(ch) && same_colour(shown.fg, want, want.foreground, colours) &&
+      same_colour(shown.bg, want, want.background, colours) && shown.bold == want.bold &&
+      shown.blink == want.blink && shown.reverse == want.reverse && shown.underline == want.underline) {
     return {};
   }
   std::ostringstream out;
-  out << std::hex << "want char " << int{ch} << " attr " << int{attribute} << ", shown U+"
-      << static_cast<std::uint32_t>(glyph) << " fg " << shown.fg << " bg " << shown.bg << " bold "
-      << shown.bold << " blink " << shown.blink;
+  out << std::hex << "want char " << int{ch} << (mark ? " as a mark" : " attr ") << int{attribute}
+      << ", shown U+" << static_cast<std::uint32_t>(glyph) << " fg " << shown.fg << " bg " << shown.bg
+      << " bold " << shown.bold << " blink " << shown.blink << " reverse " << shown.reverse << " underline "
+      << shown.underline;
   return out.str();
 }
 
-std::string cursor_difference(const pty::Cursor& shown, const textwin::platform::Cursor& cursor,
-                              bool shapes) {
-  const CursorShape shape = textwin::platform::cursor_shape(cursor);
+std::string cursor_difference(const pty::Cursor& shown, const textwin::platform::Frame& frame, bool shapes) {
+  const CursorShape shape = frame.cursor;
+  const int row = frame.row + frame.cursor_row;
+  const int col = frame.col + frame.cursor_col;
   std::ostringstream out;
   if (shown.visible != (shape != CursorShape::hidden)) {
     out << "cursor visible " << shown.visible << ", wanted " << (shape != CursorShape::hidden);
-  } else if (shape != CursorShape::hidden && (shown.row != cursor.row || shown.col != cursor.col)) {
-    out << "cursor at " << shown.row << "," << shown.col << ", wanted " << int{cursor.row} << ","
-        << int{cursor.col};
+  } else if (shape != CursorShape::hidden && (shown.row != row || shown.col != col)) {
+    out << "cursor at " << shown.row << "," << shown.col << ", wanted " << row << "," << col;
   } else if (shapes && shape != CursorShape::hidden &&
              shown.shape !=
                  (shape == CursorShape::block ? pty::CursorShape::block : pty::CursorShape::underline)) {
@@ -58,14 +62,21 @@ std::string cursor_difference(const pty::Cursor& shown, const textwin::platform:
 
 std::string screen_difference(const pty::Emulator& emulator, const Cells& cells,
                               const textwin::platform::Cursor& cursor, int colours, bool shapes) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const int row = static_cast<int>(i) / kScreenCols;
-    const int col = static_cast<int>(i) % kScreenCols;
-    if (std::string why = cell_difference(emulator.cell(row, col), cells[i], colours); !why.empty()) {
-      return "cell " + std::to_string(row) + "," + std::to_string(col) + ": " + why;
+  return frame_difference(emulator, textwin::platform::whole_screen(cells, cursor), colours, shapes);
+}
+
+std::string frame_difference(const pty::Emulator& emulator, const textwin::platform::Frame& frame,
+                             int colours, bool shapes) {
+  for (int r = 0; r < frame.rows; ++r) {
+    for (int c = 0; c < frame.cols; ++c) {
+      const int row = frame.row + r;
+      const int col = frame.col + c;
+      if (std::string why = cell_difference(emulator.cell(row, col), frame.at(r, c), colours); !why.empty()) {
+        return "cell " + std::to_string(row) + "," + std::to_string(col) + ": " + why;
+      }
     }
   }
-  return cursor_difference(emulator.cursor(), cursor, shapes);
+  return cursor_difference(emulator.cursor(), frame, shapes);
 }
 
 }  // namespace test_support

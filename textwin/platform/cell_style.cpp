@@ -3,6 +3,15 @@
 
 namespace textwin::platform {
 
+namespace {
+
+// Without colours, by PC background colour: black, blue, green, cyan, red,
+// magenta, brown, light grey.
+constexpr bool kReversed[8] = {false, false, true, true, false, false, true, true};
+constexpr bool kUnderlined[8] = {false, false, false, false, true, true, false, false};
+
+}  // namespace
+
 std::uint8_t curses_colour(std::uint8_t pc_colour) {
   // The blue and red bits change places; green stays in the middle.
   static constexpr std::uint8_t kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -14,8 +23,10 @@ CellStyle cell_style(std::uint8_t attribute, int colours) {
   CellStyle style;
   style.blink = (attribute & 0x80) != 0;
   if (colours < 8) {
+    const int background = (attribute >> 4) & 7;
     style.bold = intense;
-    style.reverse = (attribute & 0x70) != 0;
+    style.reverse = kReversed[background];
+    style.underline = kUnderlined[background];
     return style;
   }
   style.foreground = curses_colour(attribute & 7);
@@ -26,6 +37,17 @@ CellStyle cell_style(std::uint8_t attribute, int colours) {
     style.bold = intense;
   }
   return style;
+}
+
+CellStyle reverse_video() {
+  CellStyle style;
+  style.reverse = true;
+  style.default_colours = true;
+  return style;
+}
+
+int colours_to_use(int terminfo_colours, const char* no_color) {
+  return no_color != nullptr && *no_color != '\0' ? 0 : terminfo_colours;
 }
 
 }  // namespace textwin::platform

@@ -1,25 +1,28 @@
 #include "textwin/platform/output_caps.h"
 
-#include "textwin/platform/platform.h"
-
 namespace textwin::platform {
+
+namespace {
+
+// Built by appending: g++ 12 at -O3 warns falsely about a literal added to
+// a temporary string.
+std::string csi(const std::string& params, char final_byte) {
+  std::string seq("\x1b[");
+  seq += params;
+  seq += final_byte;
+  return seq;
+}
+
+}  // namespace
 
 OutputCaps ecma48_caps(int colours, bool utf8) {
   OutputCaps caps;
   caps.utf8 = utf8;
-  caps.cup.resize(kCellCount);
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int col = 0; col < kScreenCols; ++col) {
-      caps.cup[static_cast<std::size_t>(row * kScreenCols + col)] =
-          "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
-    }
-  }
-  caps.hpa.resize(kScreenCols);
-  caps.cuf.resize(kScreenCols);
-  for (int col = 0; col < kScreenCols; ++col) {
-    caps.hpa[static_cast<std::size_t>(col)] = "\x1b[" + std::to_string(col + 1) + "G";
-    caps.cuf[static_cast<std::size_t>(col)] = col == 0 ? "" : "\x1b[" + std::to_string(col) + "C";
-  }
+  caps.cup = [](int row, int col) {
+    return csi(std::to_string(row + 1) + ";" + std::to_string(col + 1), 'H');
+  };
+  caps.hpa = [](int col) { return csi(std::to_string(col + 1), 'G'); };
+  caps.cuf = [](int count) { return csi(std::to_string(count), 'C'); };
   caps.home = "\x1b[H";
   caps.cr = "\r";
   caps.cud1 = "\n";
@@ -34,6 +37,7 @@ OutputCaps ecma48_caps(int colours, bool utf8) {
   caps.bold = "\x1b[1m";
   caps.blink = "\x1b[5m";
   caps.rev = "\x1b[7m";
+  caps.smul = "\x1b[4m";
   caps.smacs = "\x1b(0";
   caps.rmacs = "\x1b(B";
   for (const char c : std::string("`afgijklmnopqrstuvwxyz{|}~")) {  // xterm's acsc

@@ -1,31 +1,32 @@
-// The terminal's output strings that drawing needs, already expanded for
-// every parameter the 80 x 25 screen can use, so that the encoder is a pure
-// function of cells and these strings. Filled from terminfo by the terminal
-// back end; an empty string means the terminal lacks the capability.
+// The terminal's output strings that drawing needs, so that the encoder is a
+// pure function of frames and these strings. Filled from terminfo by the
+// terminal back end; an empty string means the terminal lacks the
+// capability.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace textwin::platform {
 
 struct OutputCaps {
   bool utf8 = true;  // the locale is UTF-8: glyphs go out as UTF-8
 
-  // Moves. cup by cell number (row * 80 + col); hpa by column; cuf by count
-  // (index 0 unused); the others as terminfo names them.
-  std::vector<std::string> cup;
-  std::vector<std::string> hpa;
-  std::vector<std::string> cuf;
+  // Moves for any place on a terminal of any size: cup (row, col), hpa
+  // (col), cuf (a count of at least 1), each "" where the terminal lacks it
+  // (an empty function lacks it too); the others as terminfo names them.
+  std::function<std::string(int, int)> cup;
+  std::function<std::string(int)> hpa;
+  std::function<std::string(int)> cuf;
   std::string home, cr, cud1, cub1;
 
-  // Attributes: colours as terminfo's colors, setaf for 0-15 (8-15 empty
-  // with fewer than 16 colours), setab for 0-7.
+  // Attributes: colours as terminfo's colors (0 under NO_COLOR), setaf for
+  // 0-15 (8-15 empty with fewer than 16 colours), setab for 0-7.
   int colours = 8;
   std::array<std::string, 16> setaf;
   std::array<std::string, 8> setab;
-  std::string sgr0, bold, blink, rev;
+  std::string sgr0, bold, blink, rev, smul;
 
   // Line drawing on a terminal without UTF-8: acs_map maps a VT100
   // line-drawing letter to the terminal's byte (terminfo's acsc), 0 where

@@ -40,6 +40,16 @@ struct Cursor {
   std::uint8_t end = 7;
 };
 
+// A rectangle of the screen: rows top to bottom, columns left to right, all
+// inclusive. The default is the whole screen.
+struct Area {
+  std::uint8_t top = 0;
+  std::uint8_t left = 0;
+  std::uint8_t bottom = kScreenRows - 1;
+  std::uint8_t right = kScreenCols - 1;
+  bool operator==(const Area&) const = default;
+};
+
 class Platform {
  public:
   Platform();
@@ -65,6 +75,11 @@ class Platform {
   virtual void wait_for_tick() = 0;
   // DOS character output to standard output (the bell, character 7).
   virtual void stdout_char(char ch) = 0;
+  // The part of the screen that matters now: the active window with its
+  // shadow, or the whole screen while no window is open. A PC shows the
+  // whole screen, and so does any platform that ignores this (the headless
+  // one); a terminal smaller than the screen keeps the area in view.
+  virtual void set_active_area(const Area& area) { static_cast<void>(area); }
 
  protected:
   // The next key as the keyboard delivers it, before Caps Lock is applied.

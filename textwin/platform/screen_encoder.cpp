@@ -1,4 +1,4 @@
-// The output encoder: cells to the fewest bytes this encoder knows how to send.
+// The output encoder: frames to the fewest bytes this encoder knows how to send.
 #include "textwin/platform/screen_encoder.h"
 
 #include <optional>
@@ -35,9 +35,17 @@ const std::string& shortest(const std::vector<std::string>& candidates) {
   return *best;
 }
 
-std::string at(const std::vector<std::string>& table, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
-                                                                      : "";
+// Whether going from the terminal's style `from` to `want` takes a reset: an
+// attribute goes off, or the colours go back to the terminal's own (which
+// only a reset is sure to do).
+bool needs_reset(const CellStyle& from, const CellStyle& want, bool colours) {
+  return (from.bold && !want.bold) || (from.blink && !want.blink) || (from.reverse && !want.reverse) ||
+         (from.underline && !want.underline) || (colours && want.default_colours && !from.default_colours);
+}
+
+// A move made of two: nothing when the second is missing.
+std::string then(const std::string& first, const std::string& second) {
+  return second.empty() ? std::string() : first + second;
 }
 
 // Cells that may be written again to step over them instead of moving.
@@ -47,7 +55,7 @@ constexpr int kMaxGapCells = 4;
 
 ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
   combinable_sgr_ = caps_.sgr0.empty() ? false : sgr_parameter(caps_.sgr0).has_value();
-  for (const auto* s : {&caps_.bold, &caps_.blink, &caps_.rev}) {
+  for (const auto* s : {&caps_.bold, &caps_.blink, &caps_.rev, &caps_.smul}) {
     if (!s->empty() && !sgr_parameter(*s)) combinable_sgr_ = false;
   }
   for (const auto& s : caps_.setaf) {
@@ -87,9 +95,17 @@ void ScreenEncoder::invalidate() {
 
 void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor,
                            std::string& out) {
-  for (int i = 0; i < kCellCount; ++i) {
-    if (!cells_known_ || shown_[static_cast<std::size_t>(i)] != cells[static_cast<std::size_t>(i)]) {
-      put_cell(cells, i, out);
+  encode(whole_screen(cells, cursor), out);
+}
+
+void ScreenEncoder::encode(const Frame& frame, std::string& out) {
+  if (!frame.same_place(shown_)) {
+    shown_ = frame;  // for its place: its cells count as shown once they are sent
+    cells_known_ = false;
+  }
+  for (int r = 0; r < frame.rows; ++r) {
+    for (int c = 0; c < frame.cols; ++c) {
+      if (!cells_known_ || shown_.at(r, c) != frame.at(r, c)) put_cell(frame, r, c, out);
     }
   }
   cells_known_ = true;
@@ -98,55 +114,56 @@ void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const 
   // save and restore (DECSC, DECRC): some terminals keep one saved cursor
   // for both, so a save on the alternate screen would overwrite the place
   // that leaving it puts the normal screen's cursor back to.
-  const CursorShape shape = cursor_shape(cursor);
-  if (shape != CursorShape::hidden) {
-    const int row = cursor.row < kScreenRows ? cursor.row : kScreenRows - 1;
-    const int col = cursor.col < kScreenCols ? cursor.col : kScreenCols - 1;
-    move_to(cells, row, col, out);
-  }
-  set_shape(shape, out);
+  if (frame.cursor != CursorShape::hidden) move_to(frame, frame.cursor_row, frame.cursor_col, out);
+  set_shape(frame.cursor, out);
 }
 
-void ScreenEncoder::put_cell(const std::array<CellWord, kCellCount>& cells, int index, std::string& out) {
-  const CellWord word = cells[static_cast<std::size_t>(index)];
-  const int row = index / kScreenCols;
-  const int col = index % kScreenCols;
-  move_to(cells, row, col, out);
-  const Glyph& glyph = glyphs_[word & 0xFF];
-  set_style(cell_style(static_cast<std::uint8_t>(word >> 8), caps_.colours), out);
+CellStyle ScreenEncoder::style_of(FrameCell cell) const {
+  if ((cell & kMark) != 0) return reverse_video();
+  return cell_style(static_cast<std::uint8_t>(cell >> 8), caps_.colours);
+}
+
+void ScreenEncoder::put_cell(const Frame& frame, int row, int col, std::string& out) {
+  const FrameCell cell = frame.at(row, col);
+  move_to(frame, row, col, out);
+  const Glyph& glyph = glyph_of(cell);
+  set_style(style_of(cell), out);
   set_line_drawing(glyph.line_drawing, out);
   out += glyph.bytes;
-  shown_[static_cast<std::size_t>(index)] = word;
-  if (col + 1 < kScreenCols) {
-    pos_.col = col + 1;
+  shown_.cells[static_cast<std::size_t>(row * kScreenCols + col)] = cell;
+  if (frame.col + col + 1 < frame.terminal_cols) {
+    pos_.col = frame.col + col + 1;
   } else {
     pos_.at_margin = true;
   }
 }
 
-// The bytes that rewrite the cells [from, to) of a row as the terminal shows
-// them, when they need neither a style nor a set change; else nothing usable.
-std::string ScreenEncoder::gap_bytes(const std::array<CellWord, kCellCount>& cells, int row, int from,
-                                     int to) const {
-  if (!cells_known_ || !style_known_ || !line_drawing_known_ || to - from > kMaxGapCells) return {};
+// The bytes that rewrite the frame cells [from, to) of a row as the terminal
+// shows them, when they need neither a style nor a set change; else nothing
+// usable.
+std::string ScreenEncoder::gap_bytes(const Frame& frame, int row, int from, int to) const {
+  if (!cells_known_ || !style_known_ || !line_drawing_known_ || from < 0 || to - from > kMaxGapCells)
+    return {};
   std::string bytes;
   for (int col = from; col < to; ++col) {
-    const CellWord word = cells[static_cast<std::size_t>(row * kScreenCols + col)];
-    if (word != shown_[static_cast<std::size_t>(row * kScreenCols + col)]) return {};
-    const Glyph& glyph = glyphs_[word & 0xFF];
-    if (glyph.line_drawing != line_drawing_ ||
-        !(cell_style(static_cast<std::uint8_t>(word >> 8), caps_.colours) == style_)) {
-      return {};
-    }
+    const FrameCell cell = frame.at(row, col);
+    if (cell != shown_.at(row, col)) return {};
+    const Glyph& glyph = glyph_of(cell);
+    if (glyph.line_drawing != line_drawing_ || !(style_of(cell) == style_)) return {};
     bytes += glyph.bytes;
   }
   return bytes;
 }
 
-void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int row, int col,
-                            std::string& out) {
+// Moves to frame cell (frame_row, frame_col).
+void ScreenEncoder::move_to(const Frame& frame, int frame_row, int frame_col, std::string& out) {
+  const int row = frame.row + frame_row;
+  const int col = frame.col + frame_col;
   if (pos_.known && !pos_.at_margin && pos_.row == row && pos_.col == col) return;
-  std::vector<std::string> candidates = {at(caps_.cup, row * kScreenCols + col)};
+  const auto cup = [this](int r, int c) { return caps_.cup ? caps_.cup(r, c) : std::string(); };
+  const auto hpa = [this](int c) { return caps_.hpa ? caps_.hpa(c) : std::string(); };
+  const auto cuf = [this](int n) { return caps_.cuf ? caps_.cuf(n) : std::string(); };
+  std::vector<std::string> candidates = {cup(row, col)};
   if (row == 0 && col == 0 && !caps_.home.empty()) candidates.push_back(caps_.home);
   if (pos_.known) {
     // From the margin only a carriage return is sure to land in column 0.
@@ -156,8 +173,8 @@ void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int r
       if (row == pos_.row) {
         if (col == from) candidates.push_back(prefix);  // empty unless from the margin
         if (col > from) {
-          candidates.push_back(prefix + at(caps_.cuf, col - from));
-          const std::string gap = gap_bytes(cells, row, from, col);
+          candidates.push_back(then(prefix, cuf(col - from)));
+          const std::string gap = gap_bytes(frame, frame_row, from - frame.col, frame_col);
           if (!gap.empty()) candidates.push_back(prefix + gap);
         }
         if (col < from && !caps_.cub1.empty() && from - col <= 4) {
@@ -165,12 +182,12 @@ void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int r
           for (int i = col; i < from; ++i) back += caps_.cub1;
           candidates.push_back(back);
         }
-        if (!caps_.hpa.empty()) candidates.push_back(at(caps_.hpa, col));
+        candidates.push_back(hpa(col));
       }
       if (row == pos_.row + 1 && !caps_.cr.empty() && !caps_.cud1.empty()) {
         const std::string down = caps_.cr + caps_.cud1;
-        candidates.push_back(col == 0 ? down : down + at(caps_.cuf, col));
-        if (!caps_.hpa.empty() && col > 0) candidates.push_back(down + at(caps_.hpa, col));
+        candidates.push_back(col == 0 ? down : then(down, cuf(col)));
+        if (col > 0) candidates.push_back(then(down, hpa(col)));
       }
       if (col == 0 && row == pos_.row && !caps_.cr.empty()) candidates.push_back(caps_.cr);
     }
@@ -186,27 +203,34 @@ void ScreenEncoder::move_to(const std::array<CellWord, kCellCount>& cells, int r
 
 // The parameters of one SGR from the terminal's style to want. After a
 // reset (0) everything wanted is set again; without one only what changes,
-// what goes off by ECMA-48's own parameters (22 normal intensity, 25 steady,
-// 27 positive image), which colour terminals all know.
+// what goes off by ECMA-48's own parameters (22 normal intensity, 24 not
+// underlined, 25 steady, 27 positive image), which colour terminals all
+// know. An attribute the terminal lacks is left out.
 std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
   std::string params;
   const auto add = [&params](const std::string& p) {
     if (!params.empty()) params += ';';
     params += p.empty() ? "0" : p;
   };
+  const auto add_cap = [&add](const std::string& cap) {
+    if (!cap.empty()) add(param(cap));
+  };
   if (reset) {
     add("0");
   } else {
     if (style_.bold && !want.bold) add("22");
+    if (style_.underline && !want.underline) add("24");
     if (style_.blink && !want.blink) add("25");
     if (style_.reverse && !want.reverse) add("27");
   }
-  if (want.bold && (reset || !style_.bold)) add(param(caps_.bold));
-  if (want.blink && (reset || !style_.blink)) add(param(caps_.blink));
-  if (want.reverse && (reset || !style_.reverse)) add(param(caps_.rev));
-  if (caps_.colours >= 8) {
-    if (reset || want.foreground != style_.foreground) add(param(caps_.setaf[want.foreground]));
-    if (reset || want.background != style_.background) add(param(caps_.setab[want.background]));
+  if (want.bold && (reset || !style_.bold)) add_cap(caps_.bold);
+  if (want.underline && (reset || !style_.underline)) add_cap(caps_.smul);
+  if (want.blink && (reset || !style_.blink)) add_cap(caps_.blink);
+  if (want.reverse && (reset || !style_.reverse)) add_cap(caps_.rev);
+  if (caps_.colours >= 8 && !want.default_colours) {
+    const bool again = reset || style_.default_colours;
+    if (again || want.foreground != style_.foreground) add(param(caps_.setaf[want.foreground]));
+    if (again || want.background != style_.background) add(param(caps_.setab[want.background]));
   }
   return params;
 }
@@ -214,11 +238,11 @@ std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
 void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
   if (style_known_ && want == style_) return;
   const bool colours = caps_.colours >= 8;
-  const bool reset = !style_known_ || (style_.bold && !want.bold) || (style_.blink && !want.blink) ||
-                     (style_.reverse && !want.reverse);
+  const bool reset = !style_known_ || needs_reset(style_, want, colours);
   if (combinable_sgr_) {
     std::string params = sgr_params(want, reset);
-    if (reset && style_known_ && colours) {
+    const bool to_own_colours = want.default_colours && !style_.default_colours;
+    if (reset && style_known_ && colours && !to_own_colours) {
       std::string without_reset = sgr_params(want, false);
       if (without_reset.size() < params.size()) params = std::move(without_reset);
     }
@@ -230,10 +254,14 @@ void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
       line_drawing_known_ = caps_.utf8;
     }
     if (want.bold && (reset || !style_.bold)) out += caps_.bold;
+    if (want.underline && (reset || !style_.underline)) out += caps_.smul;
     if (want.blink && (reset || !style_.blink)) out += caps_.blink;
     if (want.reverse && (reset || !style_.reverse)) out += caps_.rev;
-    if (colours && (reset || want.foreground != style_.foreground)) out += caps_.setaf[want.foreground];
-    if (colours && (reset || want.background != style_.background)) out += caps_.setab[want.background];
+    if (colours && !want.default_colours) {
+      const bool again = reset || style_.default_colours;
+      if (again || want.foreground != style_.foreground) out += caps_.setaf[want.foreground];
+      if (again || want.background != style_.background) out += caps_.setab[want.background];
+    }
   }
   style_ = want;
   style_known_ = true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "tests/pty/emulator.h"
 #include "tests/support/screen_readback.h"
@@ -74,6 +75,59 @@ INSTANTIATE_TEST_SUITE_P(Colours, EncoderOnEmulator, ::testing::Values(8, 16, 25
                          [](const auto& param_info) {
                            return std::to_string(param_info.param) + "_colours";
                          });
+
+// Frames of random changes at places on larger and smaller terminals, with
+// marks in the corners, one place after the other as resizes give them
+// (each on a cleared terminal): the emulator shows each exactly.
+TEST(EncoderFrames, FramesAtAnyPlaceShowExactly) {
+  struct Place {
+    int terminal_rows, terminal_cols, row, col, rows, cols;
+  };
+  const Place places[] = {{43, 132, 9, 26, 25, 80}, {12, 40, 0, 0, 12, 40}, {30, 70, 2, 0, 25, 70},
+                          {5, 20, 0, 0, 5, 20},     {25, 80, 0, 0, 25, 80}, {60, 200, 17, 60, 25, 80}};
+  std::mt19937 random(11);
+  for (const int colours : {8, 16}) {
+    ScreenEncoder encoder(ecma48_caps(colours, true));
+    for (const Place& place : places) {
+      SCOPED_TRACE(std::to_string(colours) + " colours, " + std::to_string(place.terminal_cols) + " x " +
+                   std::to_string(place.terminal_rows));
+      pty::Emulator emulator(place.terminal_rows, place.terminal_cols, false);
+      encoder.invalidate();
+      Frame frame;
+      frame.terminal_rows = place.terminal_rows;
+      frame.terminal_cols = place.terminal_cols;
+      frame.row = place.row;
+      frame.col = place.col;
+      frame.rows = place.rows;
+      frame.cols = place.cols;
+      for (auto& cell : frame.cells) cell = random() & 0xFFFF;
+      for (int step = 0; step < 30; ++step) {
+        for (int i = step == 0 ? 0 : static_cast<int>(random() % 20); i > 0; --i) {
+          const int r = static_cast<int>(random() % static_cast<unsigned>(frame.rows));
+          const int c = static_cast<int>(random() % static_cast<unsigned>(frame.cols));
+          frame.cells[static_cast<std::size_t>(r * kScreenCols + c)] = random() & 0xFFFF;
+        }
+        const int last_row = frame.rows - 1;
+        const int last_col = frame.cols - 1;
+        for (const auto& [r, c, glyph] :
+             {std::tuple{0, 0, 0x11}, std::tuple{0, last_col, 0x1E}, std::tuple{last_row, 0, 0x1F},
+              std::tuple{last_row, last_col, 0x10}}) {
+          if (random() % 2 == 0)
+            frame.cells[static_cast<std::size_t>(r * kScreenCols + c)] =
+                kMark | static_cast<FrameCell>(glyph);
+        }
+        frame.cursor = static_cast<CursorShape>(random() % 3);
+        frame.cursor_row = static_cast<int>(random() % static_cast<unsigned>(frame.rows));
+        frame.cursor_col = static_cast<int>(random() % static_cast<unsigned>(frame.cols));
+        std::string out;
+        encoder.encode(frame, out);
+        emulator.feed(out);
+        EXPECT_EQ(test_support::frame_difference(emulator, frame, colours), "");
+        if (HasFailure()) FAIL() << "step " << step;
+      }
+    }
+  }
+}
 
 // The same with the strings of real terminfo entries.
 class EncoderWithTerminfo : public ::testing::TestWithParam<const char*> {};

@@ -17,11 +17,14 @@
 #include <optional>
 #include <string_view>
 
+#include "textwin/keyboard.h"
+#include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminal_modes.h"
+#include "textwin/platform/terminal_quirks.h"
 #include "textwin/platform/terminal_restore.h"
 #include "textwin/platform/terminal_wake.h"
 #include "textwin/platform/terminfo.h"
@@ -104,6 +107,7 @@ struct Terminal::State {
       : info(std::move(terminfo)),
         family(family_of(term)),
         meta_sends_escape(has_meta_sends_escape(term)),
+        modify_other_keys_taken(family != TerminalFamily::linux_console && takes_modify_other_keys(term)),
         saved(found),
         raw(raw_settings(found)),
         encoder(info.output),
@@ -115,6 +119,7 @@ struct Terminal::State {
   TermInfo info;
   TerminalFamily family;
   bool meta_sends_escape;
+  bool modify_other_keys_taken;
   termios saved;
   termios raw;
   ScreenEncoder encoder;
@@ -126,16 +131,18 @@ struct Terminal::State {
   bool queried = false;   // the kitty query and DA1 went out
   bool answered = false;  // DA1 came back: the kitty answer, if any, came before it
   bool kitty_pushed = false;
-  bool too_small = false;
+  bool modify_other_keys = false;
+  CanvasView view;
   std::string out;
 
   bool console() const { return family == TerminalFamily::linux_console; }
-  TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape}; }
+  TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape, modify_other_keys}; }
   bool start();
   void take_over();
   bool on_wake();
   void resized();
   void show_notice(int rows, int cols);
+  bool passes_notice(std::uint16_t key) const;
   void draw(const Platform& screen);
   bool read_input();
   void check_replies();
@@ -191,44 +198,22 @@ bool Terminal::State::on_wake() {
   return reasons != 0;
 }
 
-namespace {
-
-// Text in lines of at most cols characters, broken between words (a word
-// longer than a line is cut): automatic margins are off, so the end of a
-// longer line would be written over its last column.
-std::string wrapped(const std::string& text, int cols) {
-  std::string out;
-  int used = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    const int length = static_cast<int>(end - at);
-    if (used > 0 && used + 1 + length > cols) {
-      out += "\r\n";
-      used = 0;
-    } else if (used > 0) {
-      out += ' ';
-      ++used;
-    }
-    const int fits = std::min(length, cols - used);
-    out += text.substr(at, static_cast<std::size_t>(fits));
-    used += fits;
-    at = end + 1;
-  }
-  return out;
-}
-
-}  // namespace
-
 void Terminal::State::show_notice(int rows, int cols) {
-  const std::string notice = "Please enlarge the terminal to 80 x 25 (now " + std::to_string(cols) + " x " +
-                             std::to_string(rows) + ").";
-  write_all(info.output.sgr0 + info.clear + info.output.civis + wrapped(notice, cols));
+  write_all(info.output.sgr0 + info.clear + info.output.civis + size_notice(rows, cols));
 }
 
-// Takes the new size from the terminal driver. Too small: the notice, and
-// nothing else is drawn until it grows. Big enough: everything is redrawn on
-// a cleared screen.
+// On the notice the screen cannot be seen, so that a key typed there would
+// change what nobody sees: only the keys that end the program's screen
+// (Esc, and F10, which saves what was seen) get through. Ctrl-C is the
+// terminal driver's, as everywhere.
+bool Terminal::State::passes_notice(std::uint16_t key) const {
+  return !view.too_small() || key == kKeyEsc || key == kKeyF10;
+}
+
+// Takes the new size from the terminal driver and clears the terminal: too
+// small, the notice is all it shows until it grows; else the next present
+// draws the view on the cleared screen, the margins in the terminal's own
+// colours.
 void Terminal::State::resized() {
   if (!terminal_owned()) return;  // stopped: take_over() comes first
   winsize size{};
@@ -238,9 +223,9 @@ void Terminal::State::resized() {
     rows = size.ws_row;
     cols = size.ws_col;
   }
-  too_small = rows < kScreenRows || cols < kScreenCols;
+  view.resize(rows, cols);
   encoder.invalidate();
-  if (too_small) {
+  if (view.too_small()) {
     show_notice(rows, cols);
   } else {
     write_all(info.output.sgr0 + info.clear);
@@ -248,9 +233,9 @@ void Terminal::State::resized() {
 }
 
 void Terminal::State::draw(const Platform& screen) {
-  if (too_small || !terminal_owned()) return;
+  if (view.too_small() || !terminal_owned()) return;
   out.clear();
-  encoder.encode(screen.cells, screen.cursor, out);
+  encoder.encode(view.frame(screen.cells, screen.cursor), out);
   write_all(out);
 }
 
@@ -271,17 +256,23 @@ bool Terminal::State::read_input() {
   return true;
 }
 
-// Pushes the kitty protocol once DA1 shows that the terminal has answered
-// (or ignored) the kitty query before it, and only if it answered it.
+// Once DA1 shows that the terminal has answered (or ignored) the kitty query
+// before it: the kitty protocol where it answered it, else modifyOtherKeys
+// where the terminal takes it. The restore learns of a mode before it goes
+// out, so that no signal in between leaves it on.
 void Terminal::State::check_replies() {
   if (!queried || answered || !decoder.replies().primary_attributes) return;
   answered = true;
   set_reply_pending(false);
   if (decoder.replies().kitty_keyboard) {
     kitty_pushed = true;
-    set_restore_bytes(leave_bytes(info, modes()));
-    write_all(kKittyPush);
+  } else if (modify_other_keys_taken) {
+    modify_other_keys = true;
+  } else {
+    return;
   }
+  set_restore_bytes(leave_bytes(info, modes()));
+  write_all(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
 }
 
 // Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty
@@ -332,12 +323,18 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    why = "TERM is not set, so the terminal is unknown";
+    why = term == nullptr ? "TERM is not set, so the terminal is unknown"
+                          : "TERM is empty, so the terminal is unknown";
     return nullptr;
   }
   TermInfo info;
   const bool utf8 = locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   if (!load_terminfo(term, utf8, info, why)) return nullptr;
+  info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
+  const char* tmux = std::getenv("TMUX");
+  if (info.output.shape_block.empty() && honours_decscusr(term, tmux != nullptr && *tmux != '\0')) {
+    use_decscusr(info);
+  }
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
     why = "the terminal's settings cannot be read";
@@ -360,6 +357,8 @@ Terminal::~Terminal() {
 }
 
 void Terminal::present() { state_->draw(*this); }
+
+void Terminal::set_active_area(const Area& area) { state_->view.set_active_area(area); }
 
 std::uint32_t Terminal::ticks() { return ticks_at(us_since_local_midnight()); }
 
@@ -385,8 +384,7 @@ std::uint16_t Terminal::next_key() {
     // A signal may have come after the last look (or without a pipe).
     if (wake_pending() && s.on_wake()) present();
     while (const auto key = s.decoder.next()) {
-      // Keys typed while the notice hides the screen act on nothing visible.
-      if (!s.too_small && !s.act_as_driver(*key)) return *key;
+      if (!s.act_as_driver(*key) && s.passes_notice(*key)) return *key;
     }
     int timeout = -1;
     if (const auto deadline = s.decoder.deadline()) {

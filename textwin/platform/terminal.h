@@ -19,6 +19,13 @@
 //   - Ctrl-Z, SIGTSTP, SIGTTIN and SIGTTOU stop the program with the terminal
 //     given back; after `fg` it is taken over and redrawn, and reading keys
 //     goes on. Nothing of this reaches the program.
+//   - Any terminal size works: the 80 x 25 cells are a canvas that a larger
+//     terminal shows centred and a smaller one shows in part (canvas_view.h),
+//     redrawn at the new size on a resize at any moment. Below the smallest
+//     useful size a one-line notice stands in for the screen, and of the
+//     keys typed there only Esc and F10 arrive.
+//   - NO_COLOR (set and not empty) draws without colours, as on a terminal
+//     that has none (cell_style.h).
 //   - A terminal that is gone (reading gives end of file or an error) ends
 //     the program from within read_key() as a hangup does: restored as far as
 //     it can be, killed by SIGHUP (status 129 in the shell).
@@ -52,6 +59,8 @@ class Terminal final : public Platform {
   // Character 7 rings the terminal's bell; the terminal shows nothing else
   // that does not go through the cells.
   void stdout_char(char ch) override;
+  // Kept in view on a terminal smaller than the screen, where it fits.
+  void set_active_area(const Area& area) override;
 
   struct State;
 

@@ -4,7 +4,8 @@ namespace textwin::platform {
 
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes = info.smcup + info.rmam + info.smkx;
-  bytes += modes.console ? kKeypadApplication : kModifyOtherKeysOn;
+  if (modes.console) bytes += kKeypadApplication;
+  if (modes.modify_other_keys) bytes += kModifyOtherKeysOn;
   if (modes.xterm) bytes += kMetaSendsEscapeOn;
   if (!info.output.utf8) bytes += info.enacs;
   return bytes;
@@ -25,7 +26,8 @@ std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes;
   if (modes.kitty_pushed) bytes += kKittyPop;
   if (modes.xterm) bytes += kMetaSendsEscapeBack;
-  bytes += modes.console ? kKeypadNumeric : kModifyOtherKeysOff;
+  if (modes.console) bytes += kKeypadNumeric;
+  if (modes.modify_other_keys) bytes += kModifyOtherKeysOff;
   bytes += info.rmkx + info.smam + info.output.sgr0 + info.clear;
   if (!info.output.utf8) bytes += info.output.rmacs;
   return bytes + info.cursor_reset + info.rmcup;

@@ -3,7 +3,9 @@
 // no automatic margins, line drawing, the unambiguous key modes (xterm's
 // modifyOtherKeys, or the kitty keyboard protocol once the terminal has said
 // it has it) and xterm's Alt as an Esc prefix. Pure: bytes from terminfo's
-// strings.
+// strings. The key modes are decided once the terminal has answered the
+// queries: the kitty protocol where it answered that query, else
+// modifyOtherKeys where the terminal takes it (terminal_quirks.h).
 #pragma once
 
 #include <string>
@@ -28,9 +30,10 @@ inline constexpr std::string_view kMetaSendsEscapeOn = "\x1b[?1036s\x1b[?1036h";
 inline constexpr std::string_view kMetaSendsEscapeBack = "\x1b[?1036r";
 
 struct TerminalModes {
-  bool console = false;       // the Linux console: keypad by DECKPAM, no key modes, no queries
-  bool kitty_pushed = false;  // the kitty protocol was pushed and must be popped
-  bool xterm = false;         // meta sends escape (see has_meta_sends_escape)
+  bool console = false;            // the Linux console: keypad by DECKPAM, no key modes, no queries
+  bool kitty_pushed = false;       // the kitty protocol was pushed and must be popped
+  bool xterm = false;              // meta sends escape (see has_meta_sends_escape)
+  bool modify_other_keys = false;  // xterm's modifyOtherKeys was sent and must be reset
 };
 
 // Whether the terminal that TERM names has xterm's mode 1036: xterm and the
@@ -38,7 +41,8 @@ struct TerminalModes {
 // Alt as a modifier anyway); others are left alone.
 bool has_meta_sends_escape(std::string_view term);
 
-// What goes out when the program starts, before the screen is cleared.
+// What goes out when the program starts, or is continued after a stop,
+// before the screen is cleared.
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes);
 // The queries that decide about the kitty protocol (none on the console):
 // the kitty query first, then DA1, whose answer ends the kitty answer's wait.

@@ -20,14 +20,16 @@ bool before(const std::string& bytes, std::string_view first, std::string_view s
 
 TEST(TerminalModes, XtermEntersTheAlternateScreenWithKeyModesAndLeavesInReverse) {
   const TermInfo info = entry("xterm-256color", true);
-  const std::string enter = enter_bytes(info, {});
+  TerminalModes modify_other_keys;
+  modify_other_keys.modify_other_keys = true;
+  const std::string enter = enter_bytes(info, modify_other_keys);
   EXPECT_TRUE(enter.starts_with(info.smcup));
   EXPECT_NE(enter.find(kModifyOtherKeysOn), std::string::npos);
   EXPECT_NE(enter.find(info.smkx), std::string::npos);
   EXPECT_NE(enter.find(info.rmam), std::string::npos);
   EXPECT_EQ(query_bytes({}), "\x1b[?u\x1b[c");
 
-  const std::string leave = leave_bytes(info, {});
+  const std::string leave = leave_bytes(info, modify_other_keys);
   EXPECT_TRUE(leave.ends_with(info.rmcup));
   EXPECT_EQ(leave.find(kKittyPop), std::string::npos) << "nothing pushed, nothing popped";
   EXPECT_TRUE(before(leave, kModifyOtherKeysOff, info.rmcup));
@@ -40,6 +42,16 @@ TEST(TerminalModes, XtermEntersTheAlternateScreenWithKeyModesAndLeavesInReverse)
   EXPECT_TRUE(pushed.starts_with(kKittyPop));
   EXPECT_EQ(pushed.find(kKittyPop, 1), std::string::npos) << "popped exactly once";
   EXPECT_TRUE(before(pushed, kKittyPop, info.rmcup));
+}
+
+// Until the terminal has answered the queries neither key mode is on, and
+// a mode never sent is never reset (st and kitty would complain of both).
+TEST(TerminalModes, NoKeyModeBeforeItIsDecided) {
+  const TermInfo info = entry("xterm-256color", true);
+  for (const TerminalModes& modes : {TerminalModes{}, TerminalModes{false, true}}) {
+    EXPECT_EQ(enter_bytes(info, modes).find("\x1b[>4"), std::string::npos);
+    EXPECT_EQ(leave_bytes(info, modes).find("\x1b[>4"), std::string::npos);
+  }
 }
 
 TEST(TerminalModes, TheLinuxConsoleGetsItsKeypadAndNoQueries) {

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "textwin/platform/key_decoder.h"
-#include "textwin/platform/platform.h"
 #include "textwin/platform/terminfo_padding.h"
 
 namespace textwin::platform {
@@ -25,6 +24,9 @@ std::string str(const char* name) {
   return without_padding(value);
 }
 
+// tiparm only fills a string's parameters in, from no terminal's entry: the
+// moves call it long after the entry has been released, for places on a
+// terminal of any size.
 std::string expand(const std::string& cap, long a) {
   if (cap.empty()) return {};
   const char* out = tiparm(cap.c_str(), a);
@@ -39,24 +41,16 @@ std::string expand(const std::string& cap, long a, long b) {
 
 void load_moves(OutputCaps& caps) {
   const std::string cup = str("cup");
-  caps.cup.resize(kCellCount);
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int col = 0; col < kScreenCols; ++col) {
-      caps.cup[static_cast<std::size_t>(row * kScreenCols + col)] = expand(cup, row, col);
-    }
-  }
   const std::string hpa = str("hpa");
   const std::string cuf = str("cuf");
   const std::string cuf1 = str("cuf1");
-  if (!hpa.empty()) caps.hpa.resize(kScreenCols);
-  caps.cuf.resize(kScreenCols);
-  for (int col = 0; col < kScreenCols; ++col) {
-    if (!hpa.empty()) caps.hpa[static_cast<std::size_t>(col)] = expand(hpa, col);
-    if (col > 0) {
-      std::string step = expand(cuf, col);
-      if (step.empty() && col == 1) step = cuf1;
-      caps.cuf[static_cast<std::size_t>(col)] = step;
-    }
+  if (!cup.empty()) caps.cup = [cup](int row, int col) { return expand(cup, row, col); };
+  if (!hpa.empty()) caps.hpa = [hpa](int col) { return expand(hpa, col); };
+  if (!cuf.empty() || !cuf1.empty()) {
+    caps.cuf = [cuf, cuf1](int count) {
+      std::string step = expand(cuf, count);
+      return step.empty() && count == 1 ? cuf1 : step;
+    };
   }
   caps.home = str("home");
   caps.cr = str("cr");
@@ -77,6 +71,7 @@ void load_attributes(OutputCaps& caps) {
   caps.bold = str("bold");
   caps.blink = str("blink");
   caps.rev = str("rev");
+  caps.smul = str("smul");
 }
 
 void load_line_drawing(OutputCaps& caps) {
@@ -150,7 +145,7 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   info.enacs = str("enacs");
   info.bel = str("bel");
   const bool printing_only = tigetflag("hc") > 0;
-  const bool addressable = !info.output.cup.front().empty();
+  const bool addressable = info.output.cup && !info.output.cup(0, 0).empty();
   del_curterm(cur_term);
   if (printing_only || !addressable) {
     why = "TERM=" + term + " cannot place the cursor";

@@ -21,8 +21,14 @@ TEST(Terminfo, XtermWithSixteenColoursAndCursorShapes) {
   EXPECT_EQ(info.output.setaf[1], "\x1b[31m");
   EXPECT_EQ(info.output.setaf[9], "\x1b[91m");
   EXPECT_EQ(info.output.setab[4], "\x1b[44m");
-  EXPECT_EQ(info.output.cup[0], "\x1b[1;1H");
-  EXPECT_EQ(info.output.cup[24 * 80 + 79], "\x1b[25;80H");
+  EXPECT_EQ(info.output.cup(0, 0), "\x1b[1;1H");
+  EXPECT_EQ(info.output.cup(24, 79), "\x1b[25;80H");
+  // Expanded after the entry was released, for a terminal of any size.
+  EXPECT_EQ(info.output.cup(59, 199), "\x1b[60;200H");
+  EXPECT_EQ(info.output.hpa(150), "\x1b[151G");
+  EXPECT_EQ(info.output.cuf(1), "\x1b[1C");
+  EXPECT_EQ(info.output.cuf(120), "\x1b[120C");
+  EXPECT_EQ(info.output.smul, "\x1b[4m");
   EXPECT_EQ(info.output.shape_block, "\x1b[1 q");
   EXPECT_EQ(info.output.shape_underline, "\x1b[3 q");
   EXPECT_TRUE(info.cursor_reset.starts_with("\x1b[0 q"));

@@ -1,0 +1,17 @@
+#include "textwin/platform/frame.h"
+
+#include <algorithm>
+
+namespace textwin::platform {
+
+Frame whole_screen(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor) {
+  Frame frame;
+  std::copy(cells.begin(), cells.end(), frame.cells.begin());
+  // The BIOS lets the cursor be placed past the screen; it shows at the edge.
+  frame.cursor_row = std::min<int>(cursor.row, kScreenRows - 1);
+  frame.cursor_col = std::min<int>(cursor.col, kScreenCols - 1);
+  frame.cursor = cursor_shape(cursor);
+  return frame;
+}
+
+}  // namespace textwin::platform

@@ -1,0 +1,28 @@
+// What terminals do that their terminfo entries do not say, by the name that
+// TERM gives them. Pure: the name (and whether tmux is around it) in, a
+// decision out.
+#pragma once
+
+#include <string_view>
+
+#include "textwin/platform/terminfo.h"
+
+namespace textwin::platform {
+
+// Whether the terminal sets its cursor's shape by DECSCUSR (CSI n SP q)
+// although its entry has no Ss: rxvt-unicode, kitty, mlterm, VTE, Konsole,
+// st, tmux, foot, alacritty and xterm under any of their names. Inside tmux
+// (TMUX set), whose TERM is often screen's, tmux takes it.
+bool honours_decscusr(std::string_view term, bool inside_tmux);
+
+// The DECSCUSR shapes (3 blinking underline, 1 blinking block) and, on the
+// way out, shape 0: the shape the terminal's user chose.
+void use_decscusr(TermInfo& info);
+
+// Whether xterm's modifyOtherKeys request may be sent: st takes it for an
+// error and says so on its own standard error, at every start and exit.
+// (kitty does too, but the back end knows kitty by its keyboard protocol's
+// answer, under any name.)
+bool takes_modify_other_keys(std::string_view term);
+
+}  // namespace textwin::platform

@@ -1,0 +1,40 @@
+#include "textwin/platform/terminal_quirks.h"
+
+#include <gtest/gtest.h>
+
+namespace textwin::platform {
+namespace {
+
+TEST(TerminalQuirks, CursorShapesByDecscusrForTheFamiliesThatHonourIt) {
+  for (const char* term :
+       {"xterm", "xterm-256color", "xterm-kitty", "rxvt-unicode", "rxvt-unicode-256color", "mlterm",
+        "mlterm-256color", "vte-256color", "gnome-256color", "konsole", "konsole-256color", "st",
+        "st-256color", "stterm-256color", "tmux-256color", "foot", "foot-extra", "alacritty", "kitty"}) {
+    EXPECT_TRUE(honours_decscusr(term, false)) << term;
+  }
+  // rxvt 2 and GNU screen drop it; "stx" is no st.
+  for (const char* term : {"rxvt", "screen", "screen-256color", "linux", "vt100", "putty", "stx", "dumb"}) {
+    EXPECT_FALSE(honours_decscusr(term, false)) << term;
+  }
+  EXPECT_TRUE(honours_decscusr("screen-256color", true)) << "tmux, with screen's TERM";
+}
+
+TEST(TerminalQuirks, DecscusrShapesAndTheUsersShapeBack) {
+  TermInfo info;
+  info.output.cnorm = "\x1b[?25h";
+  use_decscusr(info);
+  EXPECT_EQ(info.output.shape_underline, "\x1b[3 q");
+  EXPECT_EQ(info.output.shape_block, "\x1b[1 q");
+  EXPECT_EQ(info.cursor_reset, "\x1b[0 q\x1b[?25h");
+}
+
+TEST(TerminalQuirks, ModifyOtherKeysForAllButSt) {
+  for (const char* term : {"xterm-256color", "tmux-256color", "screen", "rxvt-unicode", "mlterm", "vt100"}) {
+    EXPECT_TRUE(takes_modify_other_keys(term)) << term;
+  }
+  for (const char* term : {"st", "st-256color", "stterm-256color"})
+    EXPECT_FALSE(takes_modify_other_keys(term));
+}
+
+}  // namespace
+}  // namespace textwin::platform
