@@ -43,6 +43,11 @@ OutputCaps ecma48_caps(int colours, bool utf8) {
   for (const char c : std::string("`afgijklmnopqrstuvwxyz{|}~")) {  // xterm's acsc
     caps.acs_map[static_cast<std::size_t>(c)] = c;
   }
+  caps.rep = [](int count) { return csi(std::to_string(count), 'b'); };
+  caps.ech = [](int count) { return csi(std::to_string(count), 'X'); };
+  caps.el = csi("", 'K');
+  caps.ed = csi("", 'J');
+  caps.bce = true;
   caps.civis = "\x1b[?25l";
   caps.cnorm = "\x1b[?12l\x1b[?25h";
   caps.cvvis = "\x1b[?12;25h";

@@ -21,6 +21,18 @@ struct OutputCaps {
   std::function<std::string(int)> cuf;
   std::string home, cr, cud1, cub1;
 
+  // Repeats and erases, each "" (or an empty function) where the terminal
+  // lacks it: rep (a count of at least 1) right after a glyph shows that
+  // glyph as many more times, the cursor moving on (terminfo's rep without
+  // its glyph); ech (a count) erases that many cells from the cursor on, el
+  // to the end of the line, ed to the end of the screen, the cursor staying.
+  // bce: erased cells take the current background colour (else the
+  // terminal's own).
+  std::function<std::string(int)> rep;
+  std::function<std::string(int)> ech;
+  std::string el, ed;
+  bool bce = false;
+
   // Attributes: colours as terminfo's colors (0 under NO_COLOR), setaf for
   // 0-15 (8-15 empty with fewer than 16 colours), setab for 0-7.
   int colours = 8;
@@ -40,8 +52,9 @@ struct OutputCaps {
   std::string shape_underline, shape_block;
 };
 
-// The strings of an ECMA-48 terminal (xterm, the Linux console and their
-// kin) with colours 8 or 16 and DECSCUSR shapes: for tests and benchmarks.
+// The strings of an ECMA-48 terminal (xterm and its kin) with colours 8 or
+// 16, DECSCUSR shapes, repeats, erases and background colour erase: for
+// tests and benchmarks.
 OutputCaps ecma48_caps(int colours, bool utf8);
 
 }  // namespace textwin::platform

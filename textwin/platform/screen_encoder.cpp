@@ -1,9 +1,8 @@
-// The output encoder: frames to the fewest bytes this encoder knows how to send.
+// The output encoder: frames to the fewest bytes this encoder knows how to
+// send, a row at a time, a run of equal changed cells at a time.
 #include "textwin/platform/screen_encoder.h"
 
-#include <optional>
-#include <string_view>
-#include <vector>
+#include <algorithm>
 
 #include "dosfiles/cp437.h"
 
@@ -11,59 +10,21 @@ namespace textwin::platform {
 
 namespace {
 
-// The parameter of a lone ECMA-48 SGR ("\x1b[31m" gives "31"); an sgr0 may
-// start with "\x1b(B" or end with SI, which only select the ASCII set that
-// the encoder tracks on its own.
-std::optional<std::string> sgr_parameter(std::string_view seq) {
-  if (seq.starts_with("\x1b(B")) seq.remove_prefix(3);
-  if (seq.ends_with("\x0f")) seq.remove_suffix(1);
-  if (!seq.starts_with("\x1b[") || !seq.ends_with("m") || seq.size() < 3) return std::nullopt;
-  const std::string_view param = seq.substr(2, seq.size() - 3);
-  for (const char c : param) {
-    if ((c < '0' || c > '9') && c != ';') return std::nullopt;
-  }
-  return std::string(param);
-}
-
-std::string param(std::string_view seq) { return sgr_parameter(seq).value_or(""); }
-
-const std::string& shortest(const std::vector<std::string>& candidates) {
-  const std::string* best = &candidates.front();
-  for (const auto& c : candidates) {
-    if (c.size() < best->size()) best = &c;
-  }
-  return *best;
-}
-
-// Whether going from the terminal's style `from` to `want` takes a reset: an
-// attribute goes off, or the colours go back to the terminal's own (which
-// only a reset is sure to do).
-bool needs_reset(const CellStyle& from, const CellStyle& want, bool colours) {
-  return (from.bold && !want.bold) || (from.blink && !want.blink) || (from.reverse && !want.reverse) ||
-         (from.underline && !want.underline) || (colours && want.default_colours && !from.default_colours);
-}
-
-// A move made of two: nothing when the second is missing.
-std::string then(const std::string& first, const std::string& second) {
-  return second.empty() ? std::string() : first + second;
-}
+// What a terminal cell shows after a clear: a blank in the terminal's own
+// colours. No frame cell has this value.
+constexpr FrameCell kOwnBlank = 0x20000;
 
 // Cells that may be written again to step over them instead of moving.
 constexpr int kMaxGapCells = 4;
 
+bool has_attributes(const CellStyle& style) {
+  return style.bold || style.blink || style.reverse || style.underline;
+}
+
 }  // namespace
 
 ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
-  combinable_sgr_ = caps_.sgr0.empty() ? false : sgr_parameter(caps_.sgr0).has_value();
-  for (const auto* s : {&caps_.bold, &caps_.blink, &caps_.rev, &caps_.smul}) {
-    if (!s->empty() && !sgr_parameter(*s)) combinable_sgr_ = false;
-  }
-  for (const auto& s : caps_.setaf) {
-    if (!s.empty() && !sgr_parameter(s)) combinable_sgr_ = false;
-  }
-  for (const auto& s : caps_.setab) {
-    if (!s.empty() && !sgr_parameter(s)) combinable_sgr_ = false;
-  }
+  combinable_sgr_ = combinable_sgr(caps_);
   const bool has_line_drawing = !caps_.utf8 && !caps_.smacs.empty() && !caps_.rmacs.empty();
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<std::uint8_t>(b);
@@ -86,11 +47,23 @@ ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
 
 void ScreenEncoder::invalidate() {
   cells_known_ = false;
-  pos_ = Position{};
+  cleared_ = false;
+  pos_ = TerminalCursor{};
+  last_cursor_ = TerminalCursor{};
   style_known_ = false;
   line_drawing_known_ = caps_.utf8;
   line_drawing_ = false;
   shape_known_ = false;
+}
+
+void ScreenEncoder::cleared() {
+  invalidate();
+  cleared_ = true;
+  // Without colours a cell in no attribute is drawn in the terminal's own
+  // colours: the same style as the one sgr0 leaves.
+  style_ = CellStyle{};
+  style_.default_colours = caps_.colours >= 8;
+  style_known_ = true;
 }
 
 void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor,
@@ -99,14 +72,10 @@ void ScreenEncoder::encode(const std::array<CellWord, kCellCount>& cells, const 
 }
 
 void ScreenEncoder::encode(const Frame& frame, std::string& out) {
-  if (!frame.same_place(shown_)) {
-    shown_ = frame;  // for its place: its cells count as shown once they are sent
-    cells_known_ = false;
-  }
-  for (int r = 0; r < frame.rows; ++r) {
-    for (int c = 0; c < frame.cols; ++c) {
-      if (!cells_known_ || shown_.at(r, c) != frame.at(r, c)) put_cell(frame, r, c, out);
-    }
+  take_place(frame);
+  const Layout layout = layout_of(frame);
+  for (int r = 0; r <= layout.last_changed_row; ++r) {
+    if (encode_row(frame, layout, r, out)) break;
   }
   cells_known_ = true;
   // A hidden cursor is not moved: nobody can see where it is, and the move
@@ -114,8 +83,217 @@ void ScreenEncoder::encode(const Frame& frame, std::string& out) {
   // save and restore (DECSC, DECRC): some terminals keep one saved cursor
   // for both, so a save on the alternate screen would overwrite the place
   // that leaving it puts the normal screen's cursor back to.
-  if (frame.cursor != CursorShape::hidden) move_to(frame, frame.cursor_row, frame.cursor_col, out);
+  if (frame.cursor != CursorShape::hidden) {
+    const TerminalCursor at{frame.row + frame.cursor_row, frame.col + frame.cursor_col, true, false};
+    const bool moved = !last_cursor_.known || last_cursor_.row != at.row || last_cursor_.col != at.col;
+    if (moved && (!pos_.known || pos_.row != at.row)) ready_for_typing(frame, out);
+    move_to(frame, frame.cursor_row, frame.cursor_col, out);
+    last_cursor_ = at;
+  }
   set_shape(frame.cursor, out);
+}
+
+// A frame in another place than the one shown is sent whole, unless the
+// terminal was cleared: then it is known to show own blanks everywhere.
+void ScreenEncoder::take_place(const Frame& frame) {
+  if (frame.same_place(shown_) && !cleared_) return;
+  shown_ = frame;  // for its place: its cells count as shown once they are sent
+  cells_known_ = cleared_;
+  if (cleared_) shown_.cells.fill(kOwnBlank);
+  cleared_ = false;
+}
+
+ScreenEncoder::Layout ScreenEncoder::layout_of(const Frame& frame) const {
+  Layout layout;
+  for (int r = 0; r < frame.rows; ++r) {
+    const FrameCell last = frame.at(r, frame.cols - 1);
+    int start = frame.cols - 1;
+    while (start > 0 && frame.at(r, start - 1) == last) --start;
+    layout.tail_start[static_cast<std::size_t>(r)] = start;
+    if (next_changed(frame, r, 0) < frame.cols) layout.last_changed_row = r;
+  }
+  const FrameCell last = frame.at(frame.rows - 1, frame.cols - 1);
+  layout.uniform_rows = frame.rows;
+  while (layout.uniform_rows > 0 &&
+         layout.tail_start[static_cast<std::size_t>(layout.uniform_rows - 1)] == 0 &&
+         frame.at(layout.uniform_rows - 1, 0) == last) {
+    --layout.uniform_rows;
+  }
+  return layout;
+}
+
+bool ScreenEncoder::changed(const Frame& frame, int row, int col) const {
+  return !cells_known_ || !shows(shown_.at(row, col), frame.at(row, col));
+}
+
+int ScreenEncoder::next_changed(const Frame& frame, int row, int col) const {
+  while (col < frame.cols && !changed(frame, row, col)) ++col;
+  return col;
+}
+
+ScreenEncoder::Run ScreenEncoder::run_at(const Frame& frame, int row, int col) const {
+  Run run{col, col + 1, col, frame.cols};
+  const FrameCell cell = frame.at(row, col);
+  for (; run.end < frame.cols && frame.at(row, run.end) == cell; ++run.end) {
+    if (changed(frame, row, run.end)) run.last_changed = run.end;
+  }
+  run.next_changed = next_changed(frame, row, run.end);
+  return run;
+}
+
+// True when an erase to the end of the screen did the rest of the frame.
+bool ScreenEncoder::encode_row(const Frame& frame, const Layout& layout, int row, std::string& out) {
+  for (int col = next_changed(frame, row, 0); col < frame.cols;) {
+    const Run run = run_at(frame, row, col);
+    const Way way = cheapest_way(frame, layout, row, run);
+    if (way == Way::glyphs) {
+      send_glyphs(frame, row, run, out);
+    } else if (way == Way::repeat) {
+      send_repeat(frame, row, run, out);
+    } else {
+      send_erase(frame, row, run, way, out);
+      if (way == Way::erase_screen) return true;
+      if (way == Way::erase_line) return false;
+    }
+    col = run.next_changed;
+  }
+  return false;
+}
+
+// Glyphs and repeats leave the cursor behind what they wrote, erases where
+// they began: the move to the row's next change is part of the price.
+ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout& layout, int row,
+                                               const Run& run) const {
+  const FrameCell cell = frame.at(row, run.first);
+  const Glyph& glyph = glyph_of(cell);
+  const auto written = static_cast<std::size_t>(run.last_changed - run.first + 1);
+  const auto then_move = [&](int col_after, bool repeat) {
+    if (run.next_changed == frame.cols) return std::size_t{0};
+    return move_cost(frame, cursor_after(frame, row, col_after, repeat), row, run.next_changed);
+  };
+  Way best = Way::glyphs;
+  std::size_t best_cost = line_drawing_cost(glyph.line_drawing) + written * glyph.bytes.size() +
+                          then_move(run.last_changed + 1, false);
+  const auto consider = [&](Way way, std::size_t cost) {
+    if (cost < best_cost) {
+      best = way;
+      best_cost = cost;
+    }
+  };
+  const int repeated = run.next_changed == run.end ? run.end - run.first : static_cast<int>(written);
+  if (caps_.rep && repeated >= 2) {
+    const std::string repeat = caps_.rep(repeated - 1);
+    if (!repeat.empty()) {
+      consider(Way::repeat, line_drawing_cost(glyph.line_drawing) + glyph.bytes.size() + repeat.size() +
+                                then_move(run.first + repeated, true));
+    }
+  }
+  if (!erase_gives(cell)) return best;
+  if (caps_.ech) {
+    const std::string erase = caps_.ech(static_cast<int>(written));
+    if (!erase.empty()) consider(Way::erase_cells, erase.size() + then_move(run.first, false));
+  }
+  const bool tail = layout.tail_start[static_cast<std::size_t>(row)] <= run.first;
+  if (tail && !caps_.el.empty() && erase_line_fits(frame)) consider(Way::erase_line, caps_.el.size());
+  // Rows below with changes cost at least a move each: an erase that does
+  // them at once is cheaper than anything else.
+  const bool rest_alike =
+      tail && layout.uniform_rows <= row + 1 && cell == frame.at(frame.rows - 1, frame.cols - 1);
+  if (rest_alike && !caps_.ed.empty() && erase_screen_fits(frame)) {
+    if (layout.last_changed_row > row) return Way::erase_screen;
+    consider(Way::erase_screen, caps_.ed.size());
+  }
+  return best;
+}
+
+// The cursor once glyphs or a repeat have filled frame row `row` up to
+// column col_after (exclusive): there, or on the margin when they reached
+// the terminal's last column. Where a repeat stops short of the last column
+// by one, some terminals (libvterm) wait to wrap all the same.
+TerminalCursor ScreenEncoder::cursor_after(const Frame& frame, int row, int col_after, bool repeat) const {
+  TerminalCursor at{frame.row + row, frame.col + col_after, true, false};
+  if (at.col >= frame.terminal_cols - (repeat ? 1 : 0)) {
+    at.col = std::min(at.col, frame.terminal_cols - 1);
+    at.at_margin = true;
+  }
+  return at;
+}
+
+std::size_t ScreenEncoder::move_cost(const Frame& frame, const TerminalCursor& from, int row,
+                                     int to_col) const {
+  return shortest_move(caps_, from, frame.row + row, frame.col + to_col, "").size();
+}
+
+void ScreenEncoder::send_glyphs(const Frame& frame, int row, const Run& run, std::string& out) {
+  for (int col = run.first; col <= run.last_changed; ++col) {
+    if (changed(frame, row, col)) put_cell(frame, row, col, out);
+  }
+}
+
+void ScreenEncoder::send_repeat(const Frame& frame, int row, const Run& run, std::string& out) {
+  const int repeated = run.next_changed == run.end ? run.end - run.first : run.last_changed - run.first + 1;
+  const FrameCell cell = frame.at(row, run.first);
+  const Glyph& glyph = glyph_of(cell);
+  move_to(frame, row, run.first, out);
+  set_style(style_of(cell), out);
+  set_line_drawing(glyph.line_drawing, out);
+  out += glyph.bytes;
+  out += caps_.rep(repeated - 1);
+  mark_shown(frame, row, run.first, run.first + repeated);
+  pos_ = cursor_after(frame, row, run.first + repeated, true);
+}
+
+// The cursor stays where the erase begins.
+void ScreenEncoder::send_erase(const Frame& frame, int row, const Run& run, Way way, std::string& out) {
+  move_to(frame, row, run.first, out);
+  set_style(style_of(frame.at(row, run.first)), out);
+  if (way == Way::erase_cells) {
+    out += caps_.ech(run.last_changed - run.first + 1);
+    mark_shown(frame, row, run.first, run.last_changed + 1);
+    return;
+  }
+  out += way == Way::erase_line ? caps_.el : caps_.ed;
+  mark_shown(frame, row, run.first, frame.cols);
+  for (int r = row + 1; way == Way::erase_screen && r < frame.rows; ++r) mark_shown(frame, r, 0, frame.cols);
+}
+
+void ScreenEncoder::mark_shown(const Frame& frame, int row, int from, int to) {
+  for (int col = from; col < to; ++col) {
+    shown_.cells[static_cast<std::size_t>(row * kScreenCols + col)] = frame.at(row, col);
+  }
+}
+
+bool ScreenEncoder::blank(FrameCell cell) const {
+  const Glyph& glyph = glyph_of(cell);
+  return (cell & kMark) == 0 && !glyph.line_drawing && glyph.bytes == " ";
+}
+
+bool ScreenEncoder::own_blank(FrameCell cell) const {
+  return caps_.colours < 8 && blank(cell) && !has_attributes(style_of(cell));
+}
+
+// An erase leaves blanks in no attribute, in the current background colour
+// where the terminal has bce and in its own colours otherwise: the same as
+// blanks written in no attribute, in colours only with bce.
+bool ScreenEncoder::erase_gives(FrameCell cell) const {
+  return blank(cell) && !has_attributes(style_of(cell)) && (caps_.colours < 8 || caps_.bce);
+}
+
+// An erase to the end of the line also erases the margin right of the
+// frame, which shows own blanks: fine where the erase leaves those too.
+bool ScreenEncoder::erase_line_fits(const Frame& frame) const {
+  return caps_.colours < 8 || frame.col + frame.cols == frame.terminal_cols;
+}
+
+// An erase to the end of the screen also erases the margins beside and
+// below the frame.
+bool ScreenEncoder::erase_screen_fits(const Frame& frame) const {
+  return caps_.colours < 8 || (frame.col == 0 && frame.cols == frame.terminal_cols &&
+                               frame.row + frame.rows == frame.terminal_rows);
+}
+
+bool ScreenEncoder::shows(FrameCell shown, FrameCell want) const {
+  return shown == want || (shown == kOwnBlank && own_blank(want));
 }
 
 CellStyle ScreenEncoder::style_of(FrameCell cell) const {
@@ -131,11 +309,7 @@ void ScreenEncoder::put_cell(const Frame& frame, int row, int col, std::string& 
   set_line_drawing(glyph.line_drawing, out);
   out += glyph.bytes;
   shown_.cells[static_cast<std::size_t>(row * kScreenCols + col)] = cell;
-  if (frame.col + col + 1 < frame.terminal_cols) {
-    pos_.col = frame.col + col + 1;
-  } else {
-    pos_.at_margin = true;
-  }
+  pos_ = cursor_after(frame, row, col + 1, false);
 }
 
 // The bytes that rewrite the frame cells [from, to) of a row as the terminal
@@ -147,7 +321,7 @@ std::string ScreenEncoder::gap_bytes(const Frame& frame, int row, int from, int 
   std::string bytes;
   for (int col = from; col < to; ++col) {
     const FrameCell cell = frame.at(row, col);
-    if (cell != shown_.at(row, col)) return {};
+    if (!shows(shown_.at(row, col), cell)) return {};
     const Glyph& glyph = glyph_of(cell);
     if (glyph.line_drawing != line_drawing_ || !(style_of(cell) == style_)) return {};
     bytes += glyph.bytes;
@@ -159,136 +333,12 @@ std::string ScreenEncoder::gap_bytes(const Frame& frame, int row, int from, int 
 void ScreenEncoder::move_to(const Frame& frame, int frame_row, int frame_col, std::string& out) {
   const int row = frame.row + frame_row;
   const int col = frame.col + frame_col;
-  if (pos_.known && !pos_.at_margin && pos_.row == row && pos_.col == col) return;
-  const auto cup = [this](int r, int c) { return caps_.cup ? caps_.cup(r, c) : std::string(); };
-  const auto hpa = [this](int c) { return caps_.hpa ? caps_.hpa(c) : std::string(); };
-  const auto cuf = [this](int n) { return caps_.cuf ? caps_.cuf(n) : std::string(); };
-  std::vector<std::string> candidates = {cup(row, col)};
-  if (row == 0 && col == 0 && !caps_.home.empty()) candidates.push_back(caps_.home);
-  if (pos_.known) {
-    // From the margin only a carriage return is sure to land in column 0.
-    const std::string prefix = pos_.at_margin ? caps_.cr : "";
-    const int from = pos_.at_margin ? 0 : pos_.col;
-    if (!pos_.at_margin || !caps_.cr.empty()) {
-      if (row == pos_.row) {
-        if (col == from) candidates.push_back(prefix);  // empty unless from the margin
-        if (col > from) {
-          candidates.push_back(then(prefix, cuf(col - from)));
-          const std::string gap = gap_bytes(frame, frame_row, from - frame.col, frame_col);
-          if (!gap.empty()) candidates.push_back(prefix + gap);
-        }
-        if (col < from && !caps_.cub1.empty() && from - col <= 4) {
-          std::string back = prefix;
-          for (int i = col; i < from; ++i) back += caps_.cub1;
-          candidates.push_back(back);
-        }
-        candidates.push_back(hpa(col));
-      }
-      if (row == pos_.row + 1 && !caps_.cr.empty() && !caps_.cud1.empty()) {
-        const std::string down = caps_.cr + caps_.cud1;
-        candidates.push_back(col == 0 ? down : then(down, cuf(col)));
-        if (col > 0) candidates.push_back(then(down, hpa(col)));
-      }
-      if (col == 0 && row == pos_.row && !caps_.cr.empty()) candidates.push_back(caps_.cr);
-    }
-  }
-  // A missing capability gives an empty string: never a way to move.
-  std::vector<std::string> usable;
-  for (auto& c : candidates) {
-    if (!c.empty()) usable.push_back(std::move(c));
-  }
-  if (!usable.empty()) out += shortest(usable);
-  pos_ = Position{row, col, true, false};
-}
-
-// The parameters of one SGR from the terminal's style to want. After a
-// reset (0) everything wanted is set again; without one only what changes,
-// what goes off by ECMA-48's own parameters (22 normal intensity, 24 not
-// underlined, 25 steady, 27 positive image), which colour terminals all
-// know. An attribute the terminal lacks is left out.
-std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
-  std::string params;
-  const auto add = [&params](const std::string& p) {
-    if (!params.empty()) params += ';';
-    params += p.empty() ? "0" : p;
-  };
-  const auto add_cap = [&add](const std::string& cap) {
-    if (!cap.empty()) add(param(cap));
-  };
-  if (reset) {
-    add("0");
-  } else {
-    if (style_.bold && !want.bold) add("22");
-    if (style_.underline && !want.underline) add("24");
-    if (style_.blink && !want.blink) add("25");
-    if (style_.reverse && !want.reverse) add("27");
-  }
-  if (want.bold && (reset || !style_.bold)) add_cap(caps_.bold);
-  if (want.underline && (reset || !style_.underline)) add_cap(caps_.smul);
-  if (want.blink && (reset || !style_.blink)) add_cap(caps_.blink);
-  if (want.reverse && (reset || !style_.reverse)) add_cap(caps_.rev);
-  if (caps_.colours >= 8 && !want.default_colours) {
-    const bool again = reset || style_.default_colours;
-    if (again || want.foreground != style_.foreground) add(param(caps_.setaf[want.foreground]));
-    if (again || want.background != style_.background) add(param(caps_.setab[want.background]));
-  }
-  return params;
-}
-
-void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
-  if (style_known_ && want == style_) return;
-  const bool colours = caps_.colours >= 8;
-  const bool reset = !style_known_ || needs_reset(style_, want, colours);
-  if (combinable_sgr_) {
-    std::string params = sgr_params(want, reset);
-    const bool to_own_colours = want.default_colours && !style_.default_colours;
-    if (reset && style_known_ && colours && !to_own_colours) {
-      std::string without_reset = sgr_params(want, false);
-      if (without_reset.size() < params.size()) params = std::move(without_reset);
-    }
-    out += "\x1b[" + params + "m";
-  } else {
-    if (reset) {
-      out += caps_.sgr0;
-      // Some sgr0 strings also leave the line-drawing set.
-      line_drawing_known_ = caps_.utf8;
-    }
-    if (want.bold && (reset || !style_.bold)) out += caps_.bold;
-    if (want.underline && (reset || !style_.underline)) out += caps_.smul;
-    if (want.blink && (reset || !style_.blink)) out += caps_.blink;
-    if (want.reverse && (reset || !style_.reverse)) out += caps_.rev;
-    if (colours && !want.default_colours) {
-      const bool again = reset || style_.default_colours;
-      if (again || want.foreground != style_.foreground) out += caps_.setaf[want.foreground];
-      if (again || want.background != style_.background) out += caps_.setab[want.background];
-    }
-  }
-  style_ = want;
-  style_known_ = true;
-}
-
-void ScreenEncoder::set_line_drawing(bool on, std::string& out) {
-  if (line_drawing_known_ && line_drawing_ == on) return;
-  out += on ? caps_.smacs : caps_.rmacs;
-  line_drawing_ = on;
-  line_drawing_known_ = true;
-}
-
-void ScreenEncoder::set_shape(CursorShape shape, std::string& out) {
-  if (shape_known_ && shape == shape_) return;
-  if (shape == CursorShape::hidden) {
-    out += caps_.civis;
-  } else {
-    const std::string& decscusr = shape == CursorShape::block ? caps_.shape_block : caps_.shape_underline;
-    // cnorm makes the cursor visible and ordinary; without DECSCUSR the
-    // block is cvvis on top of it (on some terminals cvvis alone does not
-    // undo civis).
-    if (!shape_known_ || shape_ == CursorShape::hidden || decscusr.empty()) out += caps_.cnorm;
-    if (shape == CursorShape::block && decscusr.empty()) out += caps_.cvvis;
-    out += decscusr;
-  }
-  shape_ = shape;
-  shape_known_ = true;
+  std::string rewrite;
+  const int from = pos_.at_margin ? 0 : pos_.col;
+  if (pos_.known && pos_.row == row && col > from)
+    rewrite = gap_bytes(frame, frame_row, from - frame.col, frame_col);
+  out += shortest_move(caps_, pos_, row, col, rewrite);
+  pos_ = TerminalCursor{row, col, true, false};
 }
 
 }  // namespace textwin::platform

@@ -224,11 +224,12 @@ void Terminal::State::resized() {
     cols = size.ws_col;
   }
   view.resize(rows, cols);
-  encoder.invalidate();
   if (view.too_small()) {
+    encoder.invalidate();
     show_notice(rows, cols);
   } else {
     write_all(info.output.sgr0 + info.clear);
+    encoder.cleared();
   }
 }
 

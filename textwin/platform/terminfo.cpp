@@ -58,6 +58,34 @@ void load_moves(OutputCaps& caps) {
   caps.cub1 = str("cub1");
 }
 
+// rep takes the glyph and the count; only the form that sends the glyph
+// first and then a repeat of it that does not depend on the glyph (xterm's
+// "%p1%c\E[%p2%{1}%-%db") can repeat a glyph of several bytes (UTF-8) or of
+// the line-drawing set.
+bool repeats_last_glyph(const std::string& rep) {
+  for (const long count : {2L, 10L, 100L}) {
+    const std::string a = expand(rep, 'A', count);
+    const std::string b = expand(rep, 'B', count);
+    if (a.size() < 2 || a[0] != 'A' || b[0] != 'B' || a.substr(1) != b.substr(1)) return false;
+  }
+  return true;
+}
+
+void load_erases(OutputCaps& caps) {
+  const std::string rep = str("rep");
+  const std::string ech = str("ech");
+  if (!rep.empty() && repeats_last_glyph(rep)) {
+    caps.rep = [rep](int count) {
+      const std::string glyph_and_repeat = expand(rep, 'A', count + 1);
+      return glyph_and_repeat.size() > 1 ? glyph_and_repeat.substr(1) : std::string();
+    };
+  }
+  if (!ech.empty()) caps.ech = [ech](int count) { return expand(ech, count); };
+  caps.el = str("el");
+  caps.ed = str("ed");
+  caps.bce = tigetflag("bce") > 0;
+}
+
 void load_attributes(OutputCaps& caps) {
   caps.colours = tigetnum("colors");
   const std::string setaf = str("setaf");
@@ -131,6 +159,7 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   info = TermInfo{};
   info.output.utf8 = utf8;
   load_moves(info.output);
+  load_erases(info.output);
   load_attributes(info.output);
   load_line_drawing(info.output);
   load_cursor(info.output, info);
