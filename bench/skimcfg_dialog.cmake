@@ -1,13 +1,21 @@
-# SKIMCFG against `dialog --form` with the same nine fields. dialog is a
+# SKIMCFG against the floor of a start, a static C program that writes the
+# same bytes at once (start_floor.c), and against `dialog --form` with the
+# same nine fields. dialog is a
 # benchmark-only dependency: the target below installs it when it is
 # missing, and the ctest smoke run (one round, one second idle) measures
 # SKIMCFG alone without it.
 #   cmake --build build/plain --target bench_skimcfg
 if(TARGET SKIMCFG)
+  enable_language(C)
+  add_executable(bench_start_floor ${CMAKE_CURRENT_LIST_DIR}/start_floor.c)
+  if(NOT SANITIZE)
+    target_link_options(bench_start_floor PRIVATE -static)
+  endif()
   add_executable(bench_skimcfg_dialog ${CMAKE_CURRENT_LIST_DIR}/skimcfg_dialog.cpp)
   target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal)
-  target_compile_definitions(bench_skimcfg_dialog PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
-  add_dependencies(bench_skimcfg_dialog SKIMCFG)
+  target_compile_definitions(bench_skimcfg_dialog PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>"
+                                                          START_FLOOR="$<TARGET_FILE:bench_start_floor>")
+  add_dependencies(bench_skimcfg_dialog SKIMCFG bench_start_floor)
   add_custom_target(bench_skimcfg
                     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/deps.sh bench
                     COMMAND bench_skimcfg_dialog 7 10

@@ -1,6 +1,10 @@
-// SKIMCFG against Debian's `dialog --form` showing the same nine fields with
-// the same widths and texts, each run in an 80 x 25 pseudo-terminal of the
-// pty harness, rounds interleaved, medians compared:
+// SKIMCFG against the floor of a start (bench/start_floor.c, a static C
+// program that switches the terminal to raw mode, writes the bytes SKIMCFG
+// wrote until its form waited in one write, and waits in poll) and against
+// Debian's `dialog --form` showing the same nine fields with the same widths
+// and texts, and, when given, another SKIMCFG (an earlier build); each run
+// in an 80 x 25 pseudo-terminal of the pty harness, rounds interleaved,
+// medians compared:
 //   start  from the start until the form waits for its first key; for
 //          SKIMCFG less the header's 44-tick pause, which ends on a tick
 //          boundary of the PC clock that the bench computes from the moment
@@ -11,11 +15,13 @@
 //          field, and for the key to the next field (Tab in SKIMCFG, Down in
 //          dialog, where Tab goes to the buttons);
 //   idle   wake-ups and CPU time while the form waits for a key.
-// Prints each figure and each ratio (SKIMCFG / dialog; the targets are at
-// most 1, and no wake-ups while waiting). Without dialog in PATH, SKIMCFG's
-// figures alone. Exits 1 only when it cannot measure.
+// The floor takes part in the start alone. Prints each figure and each
+// ratio (SKIMCFG / the other; the targets are at most 1.3 against the
+// floor, at most 1 against dialog, and no wake-ups while waiting). Without
+// dialog in PATH, the others' figures alone. Exits 1 only when it cannot
+// measure.
 //
-// usage: bench_skimcfg_dialog [ROUNDS [IDLE_SECONDS]]
+// usage: bench_skimcfg_dialog [ROUNDS [IDLE_SECONDS [OTHER_SKIMCFG]]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,13 +72,15 @@ struct Round {
 };
 
 // One program under measurement: how to start it, how its form looks when
-// it waits for a key, and its key to the next field.
+// it waits for a key, its key to the next field (none: it takes no keys,
+// and only its start is measured), and what the ratios aim at.
 struct Contender {
   const char* name;
   std::vector<std::string> argv;
   std::function<std::string(const Session&)> next_field_key;
   // The start time, and the pause the program makes on purpose in it.
   std::function<std::optional<std::pair<double, double>>(Session&, Clock::time_point)> wait_for_form;
+  const char* target = nullptr;  // of SKIMCFG / this one
 };
 
 std::unique_ptr<Session> start(const Contender& c, const test_support::TempDirectory& dir) {
@@ -105,6 +113,7 @@ std::optional<Round> measure(const Contender& c) {
   Round r;
   r.start_ms = start_and_pause->first - start_and_pause->second;
   r.pause_ms = start_and_pause->second;
+  if (!c.next_field_key) return r;
   const int row = s->cursor().row;
   const int col = s->cursor().col;
   const auto char_bytes = bytes_for(*s, "x", row, col + 1);
@@ -126,6 +135,22 @@ std::optional<std::pair<double, double>> skimcfg_form(Session& s, Clock::time_po
   const double pause_ms = pause_left_ms(kHeaderPauseTicks);
   if (!skimcfg_e2e::wait_for_form(s)) return std::nullopt;
   return std::pair(ms_between(started, Clock::now()), pause_ms);
+}
+
+// What SKIMCFG writes until its form waits, for the floor to write at once.
+std::optional<std::string> skimcfg_bytes() {
+  test_support::TempDirectory dir("bench-skimcfg");
+  pty::Options options;
+  options.argv = {SKIMCFG};
+  options.cwd = dir.path().string();
+  auto s = Session::start(options);
+  if (!s || !skimcfg_e2e::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  return std::string(s->output());
+}
+
+std::optional<std::pair<double, double>> floor_form(Session& s, Clock::time_point started) {
+  if (!skimcfg_e2e::wait_for_form(s)) return std::nullopt;
+  return std::pair(ms_between(started, Clock::now()), 0.0);
 }
 
 // dialog: the buttons drawn and the cursor at the start of the first field.
@@ -207,14 +232,24 @@ Medians medians(const std::vector<Round>& rounds) {
   return {median(start), median(pause), median(rss), median(chars), median(next)};
 }
 
-void print_figure(const char* what, const char* unit, double skimcfg, std::optional<double> dialog) {
-  std::printf("%-44s SKIMCFG %8.1f %s", what, skimcfg, unit);
-  if (dialog) std::printf("   dialog %8.1f %s   ratio %.2f (target <= 1)", *dialog, unit, skimcfg / *dialog);
-  std::printf("\n");
+// One figure for every contender that has it, each against SKIMCFG's.
+void print_figure(const char* what, const char* unit, const std::vector<Contender>& contenders,
+                  const std::vector<Medians>& medians, double Medians::*field, bool keys_only) {
+  const double ours = medians[0].*field;
+  std::printf("%s\n  %-8s %8.1f %s\n", what, contenders[0].name, ours, unit);
+  for (std::size_t i = 1; i < contenders.size(); ++i) {
+    if (keys_only && !contenders[i].next_field_key) continue;
+    const double theirs = medians[i].*field;
+    std::printf("  %-8s %8.1f %s   SKIMCFG / %s %.2f", contenders[i].name, theirs, unit, contenders[i].name,
+                ours / theirs);
+    if (contenders[i].target != nullptr) std::printf(" (target %s)", contenders[i].target);
+    std::printf("\n");
+  }
 }
 
 // Both forms waiting side by side: what each does in `seconds` of waiting.
-bool idle(const std::vector<Contender>& contenders, int seconds) {
+bool idle(std::vector<Contender> contenders, int seconds) {
+  std::erase_if(contenders, [](const Contender& c) { return !c.next_field_key; });
   std::vector<std::unique_ptr<Session>> sessions;
   std::vector<std::unique_ptr<test_support::TempDirectory>> dirs;
   for (const Contender& c : contenders) {
@@ -243,19 +278,25 @@ bool idle(const std::vector<Contender>& contenders, int seconds) {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   const int idle_seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-  std::vector<Contender> contenders = {
-      {"SKIMCFG", {SKIMCFG}, [](const Session&) { return std::string("\t"); }, skimcfg_form}};
-  const bool with_dialog = dialog_found();
-  if (with_dialog) {
+  const auto tab = [](const Session&) { return std::string("\t"); };
+  std::vector<Contender> contenders = {{"SKIMCFG", {SKIMCFG}, tab, skimcfg_form}};
+  const std::optional<std::string> bytes = skimcfg_bytes();
+  if (!bytes) {
+    std::printf("could not record what SKIMCFG writes\n");
+    return 1;
+  }
+  contenders.push_back({"floor", {START_FLOOR, *bytes}, nullptr, floor_form, "<= 1.3 for the start"});
+  if (dialog_found()) {
     // Down, in the form that the cursor-key mode dialog switched on asks for.
     const auto down = [](const Session& s) {
       return std::string(s.keyboard_modes().application_cursor ? pty::keys::xterm::AppDown
                                                                : pty::keys::xterm::Down);
     };
-    contenders.push_back({"dialog", dialog_argv(), down, dialog_form});
+    contenders.push_back({"dialog", dialog_argv(), down, dialog_form, "<= 1"});
   } else {
-    std::printf("dialog is not installed (Debian: apt-get install dialog): SKIMCFG's figures alone\n");
+    std::printf("dialog is not installed (Debian: apt-get install dialog): the others' figures alone\n");
   }
+  if (argc > 3) contenders.push_back({"other", {argv[3]}, tab, skimcfg_form});
   std::vector<std::vector<Round>> results(contenders.size());
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t i = 0; i < contenders.size(); ++i) {
@@ -267,18 +308,16 @@ int main(int argc, char** argv) {
       results[i].push_back(*r);
     }
   }
-  std::printf("medians of %d interleaved rounds, 80 x 25, TERM=xterm-256color\n", rounds);
-  const Medians ours = medians(results[0]);
-  std::optional<Medians> theirs;
-  if (with_dialog) theirs = medians(results[1]);
-  auto of = [&](double Medians::*field) {
-    return theirs ? std::optional<double>((*theirs).*field) : std::nullopt;
-  };
-  print_figure("start until waiting for a key (less pause)", "ms", ours.start_ms, of(&Medians::start_ms));
-  std::printf("  (SKIMCFG's pause taken off: %.1f ms)\n", ours.pause_ms);
-  print_figure("peak resident memory", "kB", ours.peak_rss_kb, of(&Medians::peak_rss_kb));
-  print_figure("bytes for one character typed", "B ", ours.char_bytes, of(&Medians::char_bytes));
-  print_figure("bytes for the next field", "B ", ours.next_field_bytes, of(&Medians::next_field_bytes));
+  std::printf("medians of %d interleaved rounds, 80 x 25, TERM=xterm-256color%s%s\n", rounds,
+              argc > 3 ? "; other: " : "", argc > 3 ? argv[3] : "");
+  std::vector<Medians> all;
+  for (const auto& r : results) all.push_back(medians(r));
+  print_figure("start until waiting for a key (SKIMCFG's less its pause)", "ms", contenders, all,
+               &Medians::start_ms, false);
+  std::printf("  (SKIMCFG's pause taken off: %.1f ms)\n", all[0].pause_ms);
+  print_figure("peak resident memory", "kB", contenders, all, &Medians::peak_rss_kb, true);
+  print_figure("bytes for one character typed", "B ", contenders, all, &Medians::char_bytes, true);
+  print_figure("bytes for the next field", "B ", contenders, all, &Medians::next_field_bytes, true);
   if (!idle(contenders, idle_seconds)) {
     std::printf("could not measure the idle form\n");
     return 1;

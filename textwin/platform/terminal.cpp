@@ -134,6 +134,10 @@ struct Terminal::State {
   bool modify_other_keys = false;
   CanvasView view;
   std::string out;
+  // Bytes that go out with the next write: the modes, the queries and the
+  // clear of a take-over go with the first frame, in one write.
+  std::string held;
+  bool queries_held = false;
 
   bool console() const { return family == TerminalFamily::linux_console; }
   TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape, modify_other_keys}; }
@@ -144,6 +148,7 @@ struct Terminal::State {
   void show_notice(int rows, int cols);
   bool passes_notice(std::uint16_t key) const;
   void draw(const Platform& screen);
+  void send(std::string_view bytes);
   bool read_input();
   void check_replies();
   bool act_as_driver(std::uint16_t key) const;
@@ -177,12 +182,14 @@ bool Terminal::State::start() {
 
 // The modes on and the screen cleared and drawn from scratch: at the start,
 // and after a stop once the program is in the foreground again (the stop
-// has switched the modes off and dropped a query's answer still owed).
+// has switched the modes off and dropped a query's answer still owed). The
+// bytes go out with the next frame.
 void Terminal::State::take_over() {
   const std::string queries = answered ? std::string() : query_bytes(modes());
   queried = queried || !queries.empty();
-  set_reply_pending(!queries.empty());
-  write_all(enter_bytes(info, modes()) + (kitty_pushed ? std::string(kKittyPush) : "") + queries);
+  set_reply_pending(false);
+  queries_held = !queries.empty();
+  held = enter_bytes(info, modes()) + (kitty_pushed ? std::string(kKittyPush) : "") + queries;
   resized();
 }
 
@@ -199,7 +206,7 @@ bool Terminal::State::on_wake() {
 }
 
 void Terminal::State::show_notice(int rows, int cols) {
-  write_all(info.output.sgr0 + info.clear + info.output.civis + size_notice(rows, cols));
+  send(info.output.sgr0 + info.clear + info.output.civis + size_notice(rows, cols));
 }
 
 // On the notice the screen cannot be seen, so that a key typed there would
@@ -228,7 +235,7 @@ void Terminal::State::resized() {
     encoder.invalidate();
     show_notice(rows, cols);
   } else {
-    write_all(info.output.sgr0 + info.clear);
+    held += info.output.sgr0 + info.clear;
     encoder.cleared();
   }
 }
@@ -237,7 +244,17 @@ void Terminal::State::draw(const Platform& screen) {
   if (view.too_small() || !terminal_owned()) return;
   out.clear();
   encoder.encode(view.frame(screen.cells, screen.cursor), out);
-  write_all(out);
+  if (!out.empty() || !held.empty()) send(out);
+}
+
+// What is held goes first; the restore waits for the answer to queries
+// only once they are out.
+void Terminal::State::send(std::string_view bytes) {
+  if (queries_held) set_reply_pending(true);
+  queries_held = false;
+  held += bytes;
+  write_all(held);
+  held.clear();
 }
 
 // Reads what the terminal sent and feeds it to the decoder; false when the
@@ -273,7 +290,7 @@ void Terminal::State::check_replies() {
     return;
   }
   set_restore_bytes(leave_bytes(info, modes()));
-  write_all(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
+  send(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
 }
 
 // Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty
@@ -376,7 +393,7 @@ void Terminal::wait_for_tick() {
 }
 
 void Terminal::stdout_char(char ch) {
-  if (ch == '\a') write_all(state_->info.bel.empty() ? std::string("\a") : state_->info.bel);
+  if (ch == '\a') state_->send(state_->info.bel.empty() ? std::string("\a") : state_->info.bel);
 }
 
 std::uint16_t Terminal::next_key() {

@@ -7,10 +7,12 @@
 
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/terminfo_padding.h"
+#include "textwin/platform/terminfo_params.h"
 
 namespace textwin::platform {
 
@@ -27,28 +29,34 @@ std::string str(const char* name) {
 // tiparm only fills a string's parameters in, from no terminal's entry: the
 // moves call it long after the entry has been released, for places on a
 // terminal of any size.
-std::string expand(const std::string& cap, long a) {
-  if (cap.empty()) return {};
-  const char* out = tiparm(cap.c_str(), a);
-  return out != nullptr ? out : "";
-}
-
-std::string expand(const std::string& cap, long a, long b) {
+std::string expand(const std::string& cap, long a, long b = 0) {
   if (cap.empty()) return {};
   const char* out = tiparm(cap.c_str(), a, b);
   return out != nullptr ? out : "";
 }
 
+// A string with up to two parameters as a function of them, for strings
+// used over and over (moves, repeats, erases): by steps of our own where
+// they read it, which cost a fraction of tiparm's parsing at each use.
+using Filled = std::function<std::string(int, int)>;
+Filled filled(const std::string& cap) {
+  if (cap.empty()) return {};
+  if (auto steps = ParamString::read(cap)) {
+    return [steps = std::move(*steps)](int a, int b) { return steps.format(a, b); };
+  }
+  return [cap](int a, int b) { return expand(cap, a, b); };
+}
+
 void load_moves(OutputCaps& caps) {
-  const std::string cup = str("cup");
-  const std::string hpa = str("hpa");
-  const std::string cuf = str("cuf");
+  const Filled cup = filled(str("cup"));
+  const Filled hpa = filled(str("hpa"));
+  const Filled cuf = filled(str("cuf"));
   const std::string cuf1 = str("cuf1");
-  if (!cup.empty()) caps.cup = [cup](int row, int col) { return expand(cup, row, col); };
-  if (!hpa.empty()) caps.hpa = [hpa](int col) { return expand(hpa, col); };
-  if (!cuf.empty() || !cuf1.empty()) {
+  if (cup) caps.cup = cup;
+  if (hpa) caps.hpa = [hpa](int col) { return hpa(col, 0); };
+  if (cuf || !cuf1.empty()) {
     caps.cuf = [cuf, cuf1](int count) {
-      std::string step = expand(cuf, count);
+      std::string step = cuf ? cuf(count, 0) : std::string();
       return step.empty() && count == 1 ? cuf1 : step;
     };
   }
@@ -62,25 +70,25 @@ void load_moves(OutputCaps& caps) {
 // first and then a repeat of it that does not depend on the glyph (xterm's
 // "%p1%c\E[%p2%{1}%-%db") can repeat a glyph of several bytes (UTF-8) or of
 // the line-drawing set.
-bool repeats_last_glyph(const std::string& rep) {
-  for (const long count : {2L, 10L, 100L}) {
-    const std::string a = expand(rep, 'A', count);
-    const std::string b = expand(rep, 'B', count);
+bool repeats_last_glyph(const Filled& rep) {
+  for (const int count : {2, 10, 100}) {
+    const std::string a = rep('A', count);
+    const std::string b = rep('B', count);
     if (a.size() < 2 || a[0] != 'A' || b[0] != 'B' || a.substr(1) != b.substr(1)) return false;
   }
   return true;
 }
 
 void load_erases(OutputCaps& caps) {
-  const std::string rep = str("rep");
-  const std::string ech = str("ech");
-  if (!rep.empty() && repeats_last_glyph(rep)) {
+  const Filled rep = filled(str("rep"));
+  const Filled ech = filled(str("ech"));
+  if (rep && repeats_last_glyph(rep)) {
     caps.rep = [rep](int count) {
-      const std::string glyph_and_repeat = expand(rep, 'A', count + 1);
+      const std::string glyph_and_repeat = rep('A', count + 1);
       return glyph_and_repeat.size() > 1 ? glyph_and_repeat.substr(1) : std::string();
     };
   }
-  if (!ech.empty()) caps.ech = [ech](int count) { return expand(ech, count); };
+  if (ech) caps.ech = [ech](int count) { return ech(count, 0); };
   caps.el = str("el");
   caps.ed = str("ed");
   caps.bce = tigetflag("bce") > 0;
