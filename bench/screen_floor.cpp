@@ -59,9 +59,13 @@ CellStyle style_of(const OutputCaps& caps, CellWord cell) {
   return cell_style(static_cast<std::uint8_t>(cell >> 8), colours_of(caps));
 }
 
-std::string glyph_of(CellWord cell) { return dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(cell & 0xFF)); }
+std::string glyph_of(CellWord cell) {
+  return dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(cell & 0xFF));
+}
 
-bool plain(const CellStyle& style) { return !style.bold && !style.blink && !style.reverse && !style.underline; }
+bool plain(const CellStyle& style) {
+  return !style.bold && !style.blink && !style.reverse && !style.underline;
+}
 
 bool erase_gives(const OutputCaps& caps, CellWord cell) {
   return glyph_of(cell) == " " && plain(style_of(caps, cell)) && (caps.colours < 8 || caps.bce);
@@ -108,7 +112,8 @@ std::size_t shape_bytes(const OutputCaps& caps, std::optional<CursorShape> from,
   if (from == to) return 0;
   if (to == CursorShape::hidden) return caps.civis.size();
   const std::string& shape = to == CursorShape::block ? caps.shape_block : caps.shape_underline;
-  std::size_t n = from == std::nullopt || from == CursorShape::hidden || shape.empty() ? caps.cnorm.size() : 0;
+  std::size_t n =
+      from == std::nullopt || from == CursorShape::hidden || shape.empty() ? caps.cnorm.size() : 0;
   if (to == CursorShape::block && shape.empty()) n += caps.cvvis.size();
   return n + shape.size();
 }
@@ -138,7 +143,8 @@ std::size_t floor_bytes(const OutputCaps& caps, const std::optional<Screen>& fro
     if (first >= 0) write_stretch(caps, to, row, first, last, pen);
   }
   const CursorShape shape = cursor_shape(to.cursor);
-  if (shape != CursorShape::hidden) pen.bytes += shortest_move(caps, pen.cursor, to.cursor.row, to.cursor.col, "").size();
+  if (shape != CursorShape::hidden)
+    pen.bytes += shortest_move(caps, pen.cursor, to.cursor.row, to.cursor.col, "").size();
   pen.bytes += shape_bytes(caps, from ? std::optional(cursor_shape(from->cursor)) : std::nullopt, shape);
   return pen.bytes;
 }

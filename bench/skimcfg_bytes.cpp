@@ -207,8 +207,8 @@ int main(int argc, char** argv) {
       measured.push_back(*bytes);
     }
     const OutputCaps& caps = info.output;
-    const std::size_t first_floor =
-        bench::floor_bytes(caps, std::nullopt, screens->header) + bench::floor_bytes(caps, screens->header, screens->form);
+    const std::size_t first_floor = bench::floor_bytes(caps, std::nullopt, screens->header) +
+                                    bench::floor_bytes(caps, screens->header, screens->form);
     const std::size_t redraw_floor = bench::floor_bytes(caps, std::nullopt, screens->tab);
     const std::size_t typed_floor = bench::floor_bytes(caps, screens->form, screens->typed);
     const std::size_t tab_floor = bench::floor_bytes(caps, screens->typed, screens->tab);

@@ -6,43 +6,24 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dropfix/terminal_codes.h"
+#include "tests/support/terminfo_entries.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminal_modes.h"
 #include "textwin/platform/terminfo.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using textwin::platform::CellWord;
 using textwin::platform::kCellCount;
-
-// Every entry of the directories ncurses searches on Debian, by one of its
-// names.
-std::vector<std::string> terminfo_entries() {
-  std::set<std::pair<dev_t, ino_t>> seen;
-  std::vector<std::string> names;
-  for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
-    std::error_code error;
-    for (const auto& e : fs::recursive_directory_iterator(dir, error)) {
-      struct stat st {};
-      if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) continue;
-      if (seen.insert({st.st_dev, st.st_ino}).second) names.push_back(e.path().filename());
-    }
-  }
-  return names;
-}
 
 // A delay as terminfo writes it. A bare "$<" may be a cursor address sent
 // as bytes (%c: row 4 is '$' on many old terminals), so it is no sign.
@@ -79,7 +60,7 @@ std::string back_end_bytes(const textwin::platform::TermInfo& info) {
 }
 
 TEST(TerminfoPadding, NoDelayReachesTheTerminalFromEitherProgram) {
-  const std::vector<std::string> names = terminfo_entries();
+  const std::vector<std::string> names = test_support::terminfo_entries();
   ASSERT_GT(names.size(), 100u) << "the terminfo database (ncurses-term) is missing";
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(null_fd, 0);

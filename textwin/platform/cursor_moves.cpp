@@ -2,11 +2,28 @@
 // gives an empty string, which is never a way to move.
 #include "textwin/platform/cursor_moves.h"
 
-#include <vector>
+#include <utility>
 
 namespace textwin::platform {
 
 namespace {
+
+// The shortest of the candidates offered; a capability the terminal lacks
+// gives an empty candidate, which is never a way to move.
+class Shortest {
+ public:
+  void offer(std::string candidate) {
+    if (!candidate.empty() && (!found_ || candidate.size() < best_.size())) {
+      best_ = std::move(candidate);
+      found_ = true;
+    }
+  }
+  std::string take() { return std::move(best_); }
+
+ private:
+  std::string best_;
+  bool found_ = false;
+};
 
 // A move made of two: nothing when the second is missing.
 std::string then(const std::string& first, const std::string& second) {
@@ -19,45 +36,36 @@ constexpr int kMaxBackSteps = 4;
 // Moves along the cursor's own row, from column `from`; prefix goes first
 // (a carriage return from the margin).
 void along_row(const OutputCaps& caps, const std::string& prefix, int from, int col,
-               const std::string& rewrite, std::vector<std::string>& candidates) {
-  if (col == from) candidates.push_back(prefix);  // empty unless from the margin
+               const std::string& rewrite, Shortest& moves) {
+  if (col == from) moves.offer(prefix);  // empty unless from the margin
   if (col > from) {
-    candidates.push_back(then(prefix, caps.cuf ? caps.cuf(col - from) : std::string()));
-    if (!rewrite.empty()) candidates.push_back(prefix + rewrite);
+    if (!rewrite.empty()) moves.offer(prefix + rewrite);
+    if (caps.cuf) moves.offer(then(prefix, caps.cuf(col - from)));
   }
   if (col < from && !caps.cub1.empty() && from - col <= kMaxBackSteps) {
     std::string back = prefix;
     for (int i = col; i < from; ++i) back += caps.cub1;
-    candidates.push_back(back);
+    moves.offer(std::move(back));
   }
-  if (col == 0 && !caps.cr.empty()) candidates.push_back(caps.cr);
+  if (col == 0) moves.offer(caps.cr);
+  if (caps.hpa) moves.offer(caps.hpa(col));
 }
 
 // To the next row. A line feed moves straight down (output processing is
 // off, and the encoder never moves below the last row this way), keeping
 // the column unless one is set after it.
-void down_a_row(const OutputCaps& caps, const TerminalCursor& from, int col,
-                std::vector<std::string>& candidates) {
+void down_a_row(const OutputCaps& caps, const TerminalCursor& from, int col, Shortest& moves) {
   if (caps.cud1.empty()) return;
-  const auto hpa = [&caps](int c) { return caps.hpa ? caps.hpa(c) : std::string(); };
   if (!caps.cr.empty()) {
     const std::string down = caps.cr + caps.cud1;
-    candidates.push_back(col == 0 ? down : then(down, caps.cuf ? caps.cuf(col) : std::string()));
-    if (col > 0) candidates.push_back(then(down, hpa(col)));
+    if (col == 0) moves.offer(down);
+    if (col > 0 && caps.cuf) moves.offer(then(down, caps.cuf(col)));
+    if (col > 0 && caps.hpa) moves.offer(then(down, caps.hpa(col)));
   }
   if (!from.at_margin) {
-    if (col == from.col) candidates.push_back(caps.cud1);
-    candidates.push_back(then(caps.cud1, hpa(col)));
+    if (col == from.col) moves.offer(caps.cud1);
+    if (caps.hpa) moves.offer(then(caps.cud1, caps.hpa(col)));
   }
-}
-
-const std::string& shortest(const std::vector<std::string>& candidates) {
-  const std::string* best = nullptr;
-  for (const auto& c : candidates) {
-    if (!c.empty() && (best == nullptr || c.size() < best->size())) best = &c;
-  }
-  static const std::string none;
-  return best != nullptr ? *best : none;
 }
 
 }  // namespace
@@ -65,18 +73,16 @@ const std::string& shortest(const std::vector<std::string>& candidates) {
 std::string shortest_move(const OutputCaps& caps, const TerminalCursor& from, int row, int col,
                           const std::string& rewrite) {
   if (from.known && !from.at_margin && from.row == row && from.col == col) return {};
-  std::vector<std::string> candidates;
-  candidates.push_back(caps.cup ? caps.cup(row, col) : std::string());
-  if (row == 0 && col == 0 && !caps.home.empty()) candidates.push_back(caps.home);
+  Shortest moves;
+  if (caps.cup) moves.offer(caps.cup(row, col));
+  if (row == 0 && col == 0) moves.offer(caps.home);
   // From the margin only a carriage return is sure to land in column 0.
   if (from.known && (!from.at_margin || !caps.cr.empty())) {
-    if (row == from.row) {
-      along_row(caps, from.at_margin ? caps.cr : "", from.at_margin ? 0 : from.col, col, rewrite, candidates);
-      candidates.push_back(caps.hpa ? caps.hpa(col) : std::string());
-    }
-    if (row == from.row + 1) down_a_row(caps, from, col, candidates);
+    if (row == from.row)
+      along_row(caps, from.at_margin ? caps.cr : "", from.at_margin ? 0 : from.col, col, rewrite, moves);
+    if (row == from.row + 1) down_a_row(caps, from, col, moves);
   }
-  return shortest(candidates);
+  return moves.take();
 }
 
 }  // namespace textwin::platform

@@ -23,7 +23,19 @@ bool has_attributes(const CellStyle& style) {
 
 }  // namespace
 
-ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
+const std::string& ScreenEncoder::Counted::operator()(int count) {
+  const auto i = static_cast<std::size_t>(count);
+  if (i >= filled_.size()) {
+    static const std::string none;
+    return none;
+  }
+  if (!done_[i] && fill_) filled_[i] = fill_(count);
+  done_[i] = true;
+  return filled_[i];
+}
+
+ScreenEncoder::ScreenEncoder(OutputCaps caps)
+    : caps_(std::move(caps)), repeat_(caps_.rep), erase_(caps_.ech) {
   combinable_sgr_ = combinable_sgr(caps_);
   const bool has_line_drawing = !caps_.utf8 && !caps_.smacs.empty() && !caps_.rmacs.empty();
   for (int b = 0; b < 256; ++b) {
@@ -163,7 +175,7 @@ bool ScreenEncoder::encode_row(const Frame& frame, const Layout& layout, int row
 // Glyphs and repeats leave the cursor behind what they wrote, erases where
 // they began: the move to the row's next change is part of the price.
 ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout& layout, int row,
-                                               const Run& run) const {
+                                               const Run& run) {
   const FrameCell cell = frame.at(row, run.first);
   const Glyph& glyph = glyph_of(cell);
   const auto written = static_cast<std::size_t>(run.last_changed - run.first + 1);
@@ -181,17 +193,16 @@ ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout&
     }
   };
   const int repeated = run.next_changed == run.end ? run.end - run.first : static_cast<int>(written);
-  if (caps_.rep && repeated >= 2) {
-    const std::string repeat = caps_.rep(repeated - 1);
+  if (repeated >= 2) {
+    const std::string& repeat = repeat_(repeated - 1);
     if (!repeat.empty()) {
       consider(Way::repeat, line_drawing_cost(glyph.line_drawing) + glyph.bytes.size() + repeat.size() +
                                 then_move(run.first + repeated, true));
     }
   }
   if (!erase_gives(cell)) return best;
-  if (caps_.ech) {
-    const std::string erase = caps_.ech(static_cast<int>(written));
-    if (!erase.empty()) consider(Way::erase_cells, erase.size() + then_move(run.first, false));
+  if (const std::string& erase = erase_(static_cast<int>(written)); !erase.empty()) {
+    consider(Way::erase_cells, erase.size() + then_move(run.first, false));
   }
   const bool tail = layout.tail_start[static_cast<std::size_t>(row)] <= run.first;
   if (tail && !caps_.el.empty() && erase_line_fits(frame)) consider(Way::erase_line, caps_.el.size());
@@ -238,7 +249,7 @@ void ScreenEncoder::send_repeat(const Frame& frame, int row, const Run& run, std
   set_style(style_of(cell), out);
   set_line_drawing(glyph.line_drawing, out);
   out += glyph.bytes;
-  out += caps_.rep(repeated - 1);
+  out += repeat_(repeated - 1);
   mark_shown(frame, row, run.first, run.first + repeated);
   pos_ = cursor_after(frame, row, run.first + repeated, true);
 }
@@ -248,7 +259,7 @@ void ScreenEncoder::send_erase(const Frame& frame, int row, const Run& run, Way 
   move_to(frame, row, run.first, out);
   set_style(style_of(frame.at(row, run.first)), out);
   if (way == Way::erase_cells) {
-    out += caps_.ech(run.last_changed - run.first + 1);
+    out += erase_(run.last_changed - run.first + 1);
     mark_shown(frame, row, run.first, run.last_changed + 1);
     return;
   }

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "textwin/platform/cell_style.h"
@@ -73,6 +74,18 @@ class ScreenEncoder {
     int last_changed_row = -1;
   };
   enum class Way { glyphs, repeat, erase_cells, erase_line, erase_screen };
+  // A string with a count (rep, ech) for the counts of a row, each filled in
+  // once; "" where the terminal lacks it.
+  class Counted {
+   public:
+    explicit Counted(std::function<std::string(int)> fill) : fill_(std::move(fill)) {}
+    const std::string& operator()(int count);
+
+   private:
+    std::function<std::string(int)> fill_;
+    std::array<std::string, kScreenCols + 1> filled_;
+    std::array<bool, kScreenCols + 1> done_{};
+  };
 
   void take_place(const Frame& frame);
   Layout layout_of(const Frame& frame) const;
@@ -80,7 +93,7 @@ class ScreenEncoder {
   int next_changed(const Frame& frame, int row, int col) const;
   Run run_at(const Frame& frame, int row, int col) const;
   bool encode_row(const Frame& frame, const Layout& layout, int row, std::string& out);
-  Way cheapest_way(const Frame& frame, const Layout& layout, int row, const Run& run) const;
+  Way cheapest_way(const Frame& frame, const Layout& layout, int row, const Run& run);
   TerminalCursor cursor_after(const Frame& frame, int row, int col_after, bool repeat) const;
   std::size_t move_cost(const Frame& frame, const TerminalCursor& from, int row, int to_col) const;
   void send_glyphs(const Frame& frame, int row, const Run& run, std::string& out);
@@ -110,6 +123,8 @@ class ScreenEncoder {
   void set_shape(CursorShape shape, std::string& out);
 
   OutputCaps caps_;
+  Counted repeat_;
+  Counted erase_;
   bool combinable_sgr_ = false;  // every attribute string is ECMA-48 SGR
   std::array<Glyph, 256> glyphs_;
   Frame shown_;  // its cells as the terminal shows them, where cells_known_

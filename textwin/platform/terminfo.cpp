@@ -28,10 +28,11 @@ std::string str(const char* name) {
 
 // tiparm only fills a string's parameters in, from no terminal's entry: the
 // moves call it long after the entry has been released, for places on a
-// terminal of any size.
-std::string expand(const std::string& cap, long a, long b = 0) {
+// terminal of any size. It takes as many parameters as the string names, so
+// all nine are passed.
+std::string expand(const std::string& cap, int a, int b = 0) {
   if (cap.empty()) return {};
-  const char* out = tiparm(cap.c_str(), a, b);
+  const char* out = tiparm(cap.c_str(), a, b, 0, 0, 0, 0, 0, 0, 0);
   return out != nullptr ? out : "";
 }
 
@@ -96,12 +97,12 @@ void load_erases(OutputCaps& caps) {
 
 void load_attributes(OutputCaps& caps) {
   caps.colours = tigetnum("colors");
-  const std::string setaf = str("setaf");
-  const std::string setab = str("setab");
-  if (setaf.empty() || setab.empty()) caps.colours = 0;
+  const Filled setaf = filled(str("setaf"));
+  const Filled setab = filled(str("setab"));
+  if (!setaf || !setab) caps.colours = 0;
   for (int c = 0; c < 16; ++c) {
-    if (c < caps.colours) caps.setaf[static_cast<std::size_t>(c)] = expand(setaf, c);
-    if (c < 8 && c < caps.colours) caps.setab[static_cast<std::size_t>(c)] = expand(setab, c);
+    if (c < caps.colours) caps.setaf[static_cast<std::size_t>(c)] = setaf(c, 0);
+    if (c < 8 && c < caps.colours) caps.setab[static_cast<std::size_t>(c)] = setab(c, 0);
   }
   caps.sgr0 = str("sgr0");
   caps.bold = str("bold");
@@ -127,8 +128,9 @@ void load_cursor(OutputCaps& caps, TermInfo& info) {
   caps.cnorm = str("cnorm");
   caps.cvvis = str("cvvis");
   const std::string ss = str("Ss");
-  caps.shape_underline = expand(ss, 3);
-  caps.shape_block = expand(ss, 1);
+  const Filled shape = filled(ss);
+  caps.shape_underline = shape ? shape(3, 0) : std::string();
+  caps.shape_block = shape ? shape(1, 0) : std::string();
   const bool decscusr = ss.find(" q") != std::string::npos && ss.starts_with("\x1b[");
   info.cursor_reset = decscusr ? std::string("\x1b[0 q") : str("Se");
   info.cursor_reset += caps.cnorm;
@@ -190,6 +192,21 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   }
   return true;
 }
+
+std::optional<std::vector<std::string>> terminfo_strings(const std::string& term,
+                                                         const std::vector<std::string>& names) {
+  int error = 0;
+  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
+    if (cur_term != nullptr) del_curterm(cur_term);
+    return std::nullopt;
+  }
+  std::vector<std::string> strings;
+  for (const std::string& name : names) strings.push_back(str(name.c_str()));
+  del_curterm(cur_term);
+  return strings;
+}
+
+std::string tiparm_filled(const std::string& cap, int p1, int p2) { return expand(cap, p1, p2); }
 
 bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang) {
   const char* chosen = nullptr;

@@ -3,6 +3,7 @@
 // names) is seen outside terminfo.cpp, and no terminfo state stays behind.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,14 @@ struct TermInfo {
 // Reads TERM's entry; false with a one-line reason when there is none or the
 // terminal cannot address its cursor. utf8 says whether glyphs go out as UTF-8.
 bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why);
+
+// For tests: TERM's strings by name as terminfo holds them (delays taken
+// out, parameters not filled in), "" for one it lacks; none when TERM has no
+// entry. And tiparm's filling in of a string's first two parameters (the
+// others 0), for a string whose parameters are numbers.
+std::optional<std::vector<std::string>> terminfo_strings(const std::string& term,
+                                                         const std::vector<std::string>& names);
+std::string tiparm_filled(const std::string& cap, int p1, int p2);
 
 // Whether the locale that the environment selects for characters is UTF-8
 // (LC_ALL, else LC_CTYPE, else LANG; each null when unset).
