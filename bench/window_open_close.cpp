@@ -1,9 +1,11 @@
 // Opening and closing a full-screen bordered window (save the area, draw the
 // border, fill the interior, put the area back) against its reference, the
 // same memory traffic written directly: the 2000 cells copied out, filled
-// and copied back. Both are timed in the same run, interleaved, and the
-// medians compared; the BIOS path, which goes cell by cell, is printed
-// beside them for scale.
+// and copied back; the same with a shadow (which falls off the screen), and
+// a window two columns narrower and a row lower whose shadow, cast on the
+// screen, fills it (targets: at most 5 x the reference). All are timed in
+// the same run, interleaved, and the medians compared; the BIOS path, which
+// goes cell by cell, is printed beside them for scale.
 //
 // usage: bench_window_open_close [ROUNDS]
 #include <algorithm>
@@ -39,6 +41,21 @@ void open_close() {
   sink = platform::current().cells[81];
 }
 
+void open_close_with_shadow() {
+  wopen(0, 0, 24, 79, 0, 0x1B, 0x1A);
+  wshadow(0x08);
+  wclose();
+  sink = platform::current().cells[81];
+}
+
+// The window and its shadow cover the whole screen.
+void open_close_shadowed() {
+  wopen(0, 0, 23, 77, 0, 0x1B, 0x1A);
+  wshadow(0x08);
+  wclose();
+  sink = platform::current().cells[81];
+}
+
 // Without a border nothing is written cell by cell: rows are saved, filled
 // and restored as runs.
 void open_close_borderless() {
@@ -68,22 +85,30 @@ int main(int argc, char** argv) {
   platform::Headless screen;
   platform::install(screen);
   reset_library();
-  std::vector<double> direct, borderless, bios, copies;
+  std::vector<double> direct, with_shadow, shadowed, borderless, bios, copies;
   for (int round = 0; round < rounds; ++round) {
     _vinfo.via_bios = 0;
     direct.push_back(time_one(open_close));
     copies.push_back(time_one(reference));
+    with_shadow.push_back(time_one(open_close_with_shadow));
+    shadowed.push_back(time_one(open_close_shadowed));
     borderless.push_back(time_one(open_close_borderless));
     _vinfo.via_bios = 1;
     bios.push_back(time_one(open_close));
   }
   const double d = median(direct);
   const double r = median(copies);
+  const double w = median(with_shadow);
+  const double s = median(shadowed);
   const double n = median(borderless);
   const double b = median(bios);
   std::printf("full-screen window open + close, direct path: %.2f us\n", d);
   std::printf("reference (2000 cells copied out, filled, copied back): %.2f us\n", r);
   std::printf("ratio direct / reference: %.2f\n", d / r);
+  std::printf("the same with a shadow: %.2f us, ratio to the reference: %.2f (target <= 5)\n", w, w / r);
+  std::printf(
+      "a window whose shadow fills the screen with it: %.2f us, ratio to the reference: %.2f (target <= 5)\n",
+      s, s / r);
   std::printf("borderless window, direct path: %.2f us, ratio to the reference: %.2f\n", n, n / r);
   std::printf("BIOS path, cell by cell: %.2f us (%.1f x the direct path)\n", b, b / d);
   reset_library();

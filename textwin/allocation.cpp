@@ -27,14 +27,14 @@ bool this_one_fails() {
 
 }  // namespace
 
-void* allocate_bytes(std::size_t bytes) {
+void* allocate_bytes(std::size_t bytes, bool zeroed) {
   if (this_one_fails()) {
     return nullptr;
   }
   // malloc(0) may give null; a block of no bytes is still a block.
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (block != nullptr) {
-    std::memset(block, 0, bytes);
+    if (zeroed) std::memset(block, 0, bytes);
     ++held;
   }
   return block;

@@ -11,8 +11,9 @@
 
 namespace textwin::allocation {
 
-// bytes of zeroed memory, or null.
-void* allocate_bytes(std::size_t bytes);
+// bytes of zeroed memory, or null; unzeroed for a caller that writes them
+// all at once (a saved area).
+void* allocate_bytes(std::size_t bytes, bool zeroed = true);
 // Gives back a block from allocate_bytes; null is allowed and does nothing.
 void release(void* block);
 
@@ -20,13 +21,19 @@ void release(void* block);
 // fit a size). Only plain records and buffers are made this way: nothing
 // needs constructing beyond the zero bytes, and nothing needs destroying.
 template <class T>
-T* allocate(std::size_t count = 1) {
+T* allocate(std::size_t count = 1, bool zeroed = true) {
   static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>,
                 "only plain records and buffers, whose zero bytes are their empty state");
   if (count > static_cast<std::size_t>(-1) / sizeof(T)) {
     return nullptr;
   }
-  return static_cast<T*>(allocate_bytes(count * sizeof(T)));
+  return static_cast<T*>(allocate_bytes(count * sizeof(T), zeroed));
+}
+
+// count objects of T whose every byte the caller writes at once.
+template <class T>
+T* allocate_for_overwrite(std::size_t count) {
+  return allocate<T>(count, false);
 }
 
 // A deleter, for handing a block to a caller as a std::unique_ptr.

@@ -1,6 +1,8 @@
 // Saved areas: a screen rectangle copied into one heap block, a header of
 // four words (top, left, bottom, right) and then the cells row by row, each
-// row read and written back as one run.
+// row read and written back as one run; rows as wide as the screen follow
+// each other in video memory, and so are one run together.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,12 +27,18 @@ std::span<CellWord> row_in(CellWord* buffer, std::size_t index, std::size_t widt
   return std::span(buffer + kHeaderWords + index * width, width);
 }
 
+// Rows that one run takes: all of them where each is the screen's width.
+std::size_t rows_a_run(std::size_t width, std::size_t height) {
+  return width == platform::kScreenCols ? std::max<std::size_t>(height, 1) : 1;
+}
+
 }  // namespace
 
 CellWord* wsave(int top, int left, int bottom, int right) {
   const std::size_t width = extent(left, right);
   const std::size_t height = extent(top, bottom);
-  CellWord* buffer = allocation::allocate<CellWord>(height * width + kHeaderWords);
+  // Every word is written below: the header, then each cell read.
+  CellWord* buffer = allocation::allocate_for_overwrite<CellWord>(height * width + kHeaderWords);
   if (buffer == nullptr) {
     return nullptr;
   }
@@ -38,8 +46,9 @@ CellWord* wsave(int top, int left, int bottom, int right) {
   buffer[kLeft] = static_cast<CellWord>(left);
   buffer[kBottom] = static_cast<CellWord>(bottom);
   buffer[kRight] = static_cast<CellWord>(right);
-  for (std::size_t i = 0; i < height && width > 0; ++i) {
-    read_run(top + static_cast<int>(i), left, row_in(buffer, i, width));
+  const std::size_t rows = rows_a_run(width, height);
+  for (std::size_t i = 0; i < height && width > 0; i += rows) {
+    read_run(top + static_cast<int>(i), left, row_in(buffer, i, width * rows));
   }
   return buffer;
 }
@@ -52,8 +61,9 @@ void wrestore(CellWord* buffer) {
   const int left = header_value(buffer, kLeft);
   const std::size_t width = extent(left, header_value(buffer, kRight));
   const std::size_t height = extent(top, header_value(buffer, kBottom));
-  for (std::size_t i = 0; i < height && width > 0; ++i) {
-    write_run(top + static_cast<int>(i), left, row_in(buffer, i, width));
+  const std::size_t rows = rows_a_run(width, height);
+  for (std::size_t i = 0; i < height && width > 0; i += rows) {
+    write_run(top + static_cast<int>(i), left, row_in(buffer, i, width * rows));
   }
   allocation::release(buffer);
 }

@@ -73,6 +73,7 @@ CellWord readchat();
 // the cursor is left on the last cell visited (unchanged when no cell of the
 // run lies on the screen).
 CellWord read_cell(int row, int col);
+void write_cell(int row, int col, CellWord word);
 void read_run(int row, int col, std::span<CellWord> run);
 void write_run(int row, int col, std::span<const CellWord> run);
 // count cells from (row, col) on, every one the word as it is: plain stores

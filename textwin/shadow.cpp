@@ -2,9 +2,12 @@
 // its second row down, and the row under it from its third column on, keep
 // their characters and take the shadow's attribute (blinking ones go on
 // blinking). Their old cells are kept in one block, in that order: row by
-// row the two side cells, then the bottom row left to right. Cells past the
+// row the two side cells, then the bottom row left to right; each of those
+// is read and written as one run, the attribute mapped once. Cells past the
 // screen's right or bottom edge are left alone: a window at the edge casts
 // its shadow off the screen rather than onto the next row.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -18,44 +21,56 @@ namespace textwin {
 
 namespace {
 
-bool on_screen(int row, int col) {
-  return row >= 0 && row < platform::kScreenRows && col >= 0 && col < platform::kScreenCols;
-}
-
 std::size_t shadow_cells(const WindowRecord& window) {
   return static_cast<std::size_t>(2 * (window.bottom - window.top) + (window.right - window.left + 1));
 }
 
-// Calls visit(row, col, i) for every shadow cell in the order of the block.
+// The runs of the shadow, in the order of the block: row by row the two
+// side cells, then the bottom row. Each is cut at the screen's right edge
+// and left out below its bottom edge; `at` is the run's place in the block.
+struct ShadowRun {
+  int row;
+  int col;
+  int count;
+  std::size_t at;
+};
+
 template <class Visit>
-void for_each_shadow_cell(const WindowRecord& window, Visit visit) {
-  std::size_t i = 0;
-  for (int row = window.top + 1; row <= window.bottom; ++row) {
-    visit(row, window.right + 1, i++);
-    visit(row, window.right + 2, i++);
+void for_each_shadow_run(const WindowRecord& window, Visit visit) {
+  const auto on_screen = [](int row, int col, int count) {
+    return std::min(count, platform::kScreenCols - col) * (row < platform::kScreenRows && col >= 0 ? 1 : 0);
+  };
+  std::size_t at = 0;
+  for (int row = window.top + 1; row <= window.bottom; ++row, at += 2) {
+    if (const int count = on_screen(row, window.right + 1, 2); count > 0)
+      visit(ShadowRun{row, window.right + 1, count, at});
   }
-  for (int col = window.left + 2; col <= window.right + 2; ++col) {
-    visit(window.bottom + 1, col, i++);
+  const int width = window.right - window.left + 1;
+  if (const int count = on_screen(window.bottom + 1, window.left + 2, width); count > 0) {
+    visit(ShadowRun{window.bottom + 1, window.left + 2, count, at});
   }
 }
 
+// The cells keep their characters and take attr, blinking ones blinking on
+// (attr is mapped already, and mapping it again with the blink bit would
+// change nothing).
 void cast(CellWord* saved, const WindowRecord& window, int attr) {
-  for_each_shadow_cell(window, [&](int row, int col, std::size_t i) {
-    if (!on_screen(row, col)) {
-      return;
+  for_each_shadow_run(window, [&](const ShadowRun& run) {
+    const std::span<CellWord> old(saved + run.at, static_cast<std::size_t>(run.count));
+    read_run(run.row, run.col, old);
+    std::array<CellWord, platform::kScreenCols> shadowed;
+    for (std::size_t i = 0; i < old.size(); ++i) {
+      const int blink = (old[i] >> 8) & kAttrBlink;
+      shadowed[i] = cell_word(old[i] & 0xFF, attr | blink);
     }
-    saved[i] = read_cell(row, col);
-    const int blink = (saved[i] >> 8) & kAttrBlink;
-    printc(row, col, attr | blink, saved[i] & 0xFF);
+    write_run(run.row, run.col, std::span(shadowed.data(), old.size()));
   });
 }
 
 // The old cells go back exactly as they were read (no attribute mapping).
 void lift(const CellWord* saved, const WindowRecord& window) {
-  for_each_shadow_cell(window, [&](int row, int col, std::size_t i) {
-    if (on_screen(row, col)) {
-      write_run(row, col, std::span(saved + i, 1));
-    }
+  for_each_shadow_run(window, [&](const ShadowRun& run) {
+    write_run(run.row, run.col, std::span(saved + run.at, static_cast<std::size_t>(run.count)));
   });
 }
 

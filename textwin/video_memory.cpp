@@ -13,66 +13,11 @@ namespace {
 
 CellWord& cell_at(std::int64_t cell) { return platform::current().cells[static_cast<std::size_t>(cell)]; }
 
-// The part of a run of count cells from first that lies on the screen, as
-// indices into the run: [begin, end), empty when begin >= end.
-struct Overlap {
-  std::size_t begin;
-  std::size_t end;
-};
-
-Overlap on_screen_part(std::int64_t first, std::size_t count) {
-  const CellSpan cells = on_screen_cells(first, static_cast<std::int64_t>(count));
-  if (cells.begin >= cells.end) {
-    return Overlap{0, 0};
-  }
-  return Overlap{static_cast<std::size_t>(cells.begin - first), static_cast<std::size_t>(cells.end - first)};
-}
-
 bool is_attribute_byte(std::int64_t offset) { return (offset & 1) != 0; }
 
 }  // namespace
 
 void put_cursor_on(std::int64_t cell) { gotoxy_(row_of(cell), col_of(cell)); }
-
-CellWord load(std::int64_t cell) { return on_screen(cell) ? cell_at(cell) : kBlankCell; }
-
-void store(std::int64_t cell, CellWord word) {
-  if (on_screen(cell)) {
-    cell_at(cell) = word;
-  }
-}
-
-void load_run(std::int64_t first, std::span<CellWord> run) {
-  std::fill(run.begin(), run.end(), kBlankCell);
-  const Overlap part = on_screen_part(first, run.size());
-  if (part.begin < part.end) {
-    const auto from = platform::current().cells.begin() + (first + static_cast<std::int64_t>(part.begin));
-    std::copy_n(from, part.end - part.begin, run.begin() + static_cast<std::ptrdiff_t>(part.begin));
-  }
-}
-
-void store_run(std::int64_t first, std::span<const CellWord> run) {
-  const Overlap part = on_screen_part(first, run.size());
-  if (part.begin < part.end) {
-    const auto to = platform::current().cells.begin() + (first + static_cast<std::int64_t>(part.begin));
-    std::copy(run.begin() + static_cast<std::ptrdiff_t>(part.begin),
-              run.begin() + static_cast<std::ptrdiff_t>(part.end), to);
-  }
-}
-
-CellSpan on_screen_cells(std::int64_t first, std::int64_t count) {
-  const std::int64_t end = count > 0 ? first + count : first;
-  return CellSpan{std::clamp<std::int64_t>(first, 0, platform::kCellCount),
-                  std::clamp<std::int64_t>(end, 0, platform::kCellCount)};
-}
-
-void fill_run(std::int64_t first, std::int64_t count, CellWord word) {
-  const CellSpan part = on_screen_cells(first, count);
-  if (part.begin < part.end) {
-    auto& cells = platform::current().cells;
-    std::fill(cells.begin() + part.begin, cells.begin() + part.end, word);
-  }
-}
 
 std::uint8_t load_byte(std::int64_t offset) {
   const CellWord word = load(offset >> 1);

@@ -1,6 +1,6 @@
-// Runs of cells, as saving and restoring a screen area needs them: one cell,
-// or n consecutive cells of one row copied to or from a buffer of cell words,
-// or filled with one word.
+// Runs of cells, as saving and restoring a screen area needs them: one cell
+// read or written, or n consecutive cells of one row copied to or from a
+// buffer of cell words, or filled with one word.
 // The words are copied exactly on every path, with no attribute mapping, so
 // an area written back is the area that was read. The BIOS path visits cell
 // after cell with the cursor and leaves it on the last one it visited.
@@ -42,6 +42,17 @@ CellWord read_cell(int row, int col) {
     return cgardword(video_memory::video_offset(cell));
   }
   return video_memory::load(cell);
+}
+
+void write_cell(int row, int col, CellWord word) {
+  const std::int64_t cell = video_memory::cell_number(row, col);
+  if (_vinfo.via_bios != 0) {
+    bios_write(cell, word);
+  } else if (_vinfo.snow_wait != 0) {
+    if (video_memory::on_screen(cell)) cgawrword(video_memory::video_offset(cell), word);
+  } else {
+    video_memory::store(cell, word);
+  }
 }
 
 void read_run(int row, int col, std::span<CellWord> run) {

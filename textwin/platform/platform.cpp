@@ -5,16 +5,12 @@
 
 namespace textwin::platform {
 
-namespace {
+Platform* detail::installed = nullptr;
 
-Platform* installed = nullptr;
-
-Platform& fallback() {
+Platform& detail::fallback() {
   static Headless headless;
   return headless;
 }
-
-}  // namespace
 
 Platform::Platform() { cells.fill(static_cast<CellWord>(kStartAttribute << 8 | ' ')); }
 
@@ -32,10 +28,8 @@ std::uint16_t apply_caps_lock(std::uint16_t key, std::uint8_t flags) {
   return letter ? static_cast<std::uint16_t>(key ^ 0x20) : key;
 }
 
-Platform& current() { return installed != nullptr ? *installed : fallback(); }
+void install(Platform& platform) { detail::installed = &platform; }
 
-void install(Platform& platform) { installed = &platform; }
-
-void uninstall() { installed = nullptr; }
+void uninstall() { detail::installed = nullptr; }
 
 }  // namespace textwin::platform

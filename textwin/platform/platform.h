@@ -92,7 +92,12 @@ std::uint16_t apply_caps_lock(std::uint16_t key, std::uint8_t flags);
 
 // The platform the library works on. Until a program installs one, a
 // headless platform of the library's own stands in.
-Platform& current();
+// (Inline: the cells are reached through it at every access.)
+namespace detail {
+extern Platform* installed;
+Platform& fallback();
+}  // namespace detail
+inline Platform& current() { return detail::installed != nullptr ? *detail::installed : detail::fallback(); }
 void install(Platform& platform);
 // Goes back to the library's own headless platform.
 void uninstall();
