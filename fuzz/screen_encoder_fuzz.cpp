@@ -1,22 +1,25 @@
 // The output encoder, two ways, as the first byte chooses.
 //
-// Read back: with an ECMA-48 terminal's strings (8, 16 or 256 colours,
-// UTF-8) on a terminal of any size at least the view's smallest, the view
-// makes frames of changed cells, cursors and active areas (resizes between
-// them), which must show exactly the screen's cells under them apart from
-// the marks of a cut edge, and a visible cursor. They are encoded one after
-// the other and fed to the pty harness's terminal emulator, which must then
+// Read back: with an ECMA-48 terminal's strings (no colours, 8, 16 or 256,
+// UTF-8; with or without each of rep, ech, el, ed and bce) on a terminal of
+// any size at least the view's smallest, the view makes frames of changed
+// cells and runs of cells, cursors and active areas (resizes between them),
+// which must show exactly the screen's cells under them apart from the
+// marks of a cut edge, and a visible cursor. They are encoded one after the
+// other and fed to the pty harness's terminal emulator, which must then
 // show every cell of the frame (glyph, colours, bold, blink, reverse,
 // underline) and the cursor exactly; this is all the emulator is given, so
 // only what the encoder can send is fuzzed through it.
 //
 // Any strings: terminal strings as a terminfo entry might hold them (any
-// bytes) and cells of any value: the encoder must neither crash nor read
-// out of bounds, and a second encode of the same cells must send nothing.
+// bytes, the repeat and erases too) and cells of any value: the encoder
+// must neither crash nor read out of bounds, and a second encode of the
+// same cells must send nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tests/pty/emulator.h"
@@ -97,10 +100,22 @@ Area next_area(Input& in) {
               static_cast<std::uint8_t>(left + in.byte() % (kScreenCols - left))};
 }
 
+// Without some of the repeats and erases, as terminals lack them.
+OutputCaps some_of_ecma48(Input& in, int colours) {
+  OutputCaps caps = ecma48_caps(colours, true);
+  const std::uint8_t lacks = in.byte();
+  if (lacks & 1) caps.rep = nullptr;
+  if (lacks & 2) caps.ech = nullptr;
+  if (lacks & 4) caps.el.clear();
+  if (lacks & 8) caps.ed.clear();
+  if (lacks & 16) caps.bce = false;
+  return caps;
+}
+
 void read_back(Input& in) {
-  static constexpr int kColours[] = {8, 16, 256};
-  const int colours = kColours[in.byte() % 3];
-  ScreenEncoder encoder(ecma48_caps(colours, true));
+  static constexpr int kColours[] = {0, 8, 16, 256};
+  const int colours = kColours[in.byte() % 4];
+  ScreenEncoder encoder(some_of_ecma48(in, colours));
   CanvasView view;
   int rows = CanvasView::kMinRows + in.byte() % 40;
   int cols = CanvasView::kMinCols + in.byte() % 120;
@@ -116,8 +131,12 @@ void read_back(Input& in) {
       view.resize(rows, cols);
       emulator.resize(rows, cols);
     }
-    if (what & 0xC0) {  // the terminal cleared behind the encoder's back
-      encoder.invalidate();
+    if (what & 0xC0) {  // the terminal cleared, behind the encoder's back or by the back end
+      if (what & 0x10) {
+        encoder.cleared();
+      } else {
+        encoder.invalidate();
+      }
       emulator.feed("\x1b[m\x1b[H\x1b[2J");
     }
     if (what & 0x20) view.set_active_area(next_area(in));
@@ -146,6 +165,13 @@ void any_strings(Input& in) {
   for (auto& s : caps.setab) s = in.string();
   if (in.byte() % 2 == 0) caps.hpa = nullptr;
   if (in.byte() % 2 == 0) caps.cuf = nullptr;
+  const std::string repeat = in.string();
+  const std::string erase = in.string();
+  caps.rep = in.byte() % 2 == 0 ? nullptr : std::function<std::string(int)>([repeat](int) { return repeat; });
+  caps.ech = in.byte() % 2 == 0 ? nullptr : std::function<std::string(int)>([erase](int) { return erase; });
+  caps.el = in.string();
+  caps.ed = in.string();
+  caps.bce = in.byte() % 2 == 0;
   for (char& c : caps.acs_map) c = static_cast<char>(in.byte());
 
   test_support::Cells cells{};
@@ -153,6 +179,7 @@ void any_strings(Input& in) {
   const Cursor cursor{in.byte(), in.byte(), in.byte(), in.byte()};
 
   ScreenEncoder encoder(caps);
+  if (in.byte() % 2 == 0) encoder.cleared();
   std::string out;
   encoder.encode(cells, cursor, out);
   cells[in.byte() * 7u % kCellCount] ^= 0x0101;

@@ -307,9 +307,13 @@ bool ScreenEncoder::shows(FrameCell shown, FrameCell want) const {
   return shown == want || (shown == kOwnBlank && own_blank(want));
 }
 
+// Without colours every cell is in the terminal's own colours: a mark's
+// reverse video is the same style as a reversed cell's.
 CellStyle ScreenEncoder::style_of(FrameCell cell) const {
-  if ((cell & kMark) != 0) return reverse_video();
-  return cell_style(static_cast<std::uint8_t>(cell >> 8), caps_.colours);
+  CellStyle style =
+      (cell & kMark) != 0 ? reverse_video() : cell_style(static_cast<std::uint8_t>(cell >> 8), caps_.colours);
+  if (caps_.colours < 8) style.default_colours = false;
+  return style;
 }
 
 void ScreenEncoder::put_cell(const Frame& frame, int row, int col, std::string& out) {

@@ -94,7 +94,8 @@ void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
       std::string without_reset = sgr_params(want, false);
       if (without_reset.size() < params.size()) params = std::move(without_reset);
     }
-    out += "\x1b[" + params + "m";
+    // No parameters would be a reset: nothing that shows changes.
+    if (!params.empty()) out += "\x1b[" + params + "m";
   } else {
     if (reset) {
       out += caps_.sgr0;
