@@ -7,6 +7,8 @@
 //   termdemo cursor        keys 1 small, 2 large, 3 hidden cursor; q ends
 //   termdemo delay N       waits N ticks as delay_ does, then a key ends
 //   termdemo bell          rings the bell, then a key ends
+//   termdemo runs [SEED]   screens of runs and blanks (run_frames.h), the
+//                          next at each key; Esc ends
 //   termdemo crash abort|segv   a key, then the program dies of that signal
 //
 // Exit status 0, 1 for a bad command line, 2 when there is no usable terminal.
@@ -21,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/run_frames.h"
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/key_text.h"
 #include "textwin/platform/terminal.h"
@@ -190,6 +193,15 @@ int show_bell(Platform& screen) {
   return 0;
 }
 
+// Screen n of the seed at the n-th key, the cursor hidden.
+int show_runs(Platform& screen, unsigned seed) {
+  set_cursor(screen, 0, 0, 0x30, 0);
+  for (int n = 0;; ++n) {
+    screen.cells = run_frames::frame(seed, n);
+    if (screen.read_key() == kEsc) return 0;
+  }
+}
+
 int crash(Platform& screen, const std::string& how) {
   clear(screen);
   put(screen, 0, 0, kText, "crash " + how + ": a key ends the program by that signal");
@@ -200,7 +212,8 @@ int crash(Platform& screen, const std::string& how) {
 
 int usage() {
   std::cerr
-      << "usage: termdemo keys | caps | glyphs [page] | cursor | delay TICKS | bell | crash abort|segv\n";
+      << "usage: termdemo keys | caps | glyphs [page] | cursor | delay TICKS | bell | runs [SEED] | crash "
+         "abort|segv\n";
   return 1;
 }
 
@@ -211,6 +224,7 @@ int run(Platform& screen, const std::string& mode, const char* arg) {
   if (mode == "cursor") return show_cursor(screen);
   if (mode == "delay") return show_delay(screen, arg != nullptr ? std::atoi(arg) : 18);
   if (mode == "bell") return show_bell(screen);
+  if (mode == "runs") return show_runs(screen, arg != nullptr ? static_cast<unsigned>(std::atoi(arg)) : 1);
   return crash(screen, arg != nullptr ? arg : "abort");
 }
 
@@ -219,7 +233,7 @@ int run(Platform& screen, const std::string& mode, const char* arg) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode != "keys" && mode != "caps" && mode != "glyphs" && mode != "cursor" && mode != "delay" &&
-      mode != "bell" && mode != "crash") {
+      mode != "bell" && mode != "runs" && mode != "crash") {
     return usage();
   }
   std::string why;
