@@ -128,8 +128,13 @@ std::optional<Round> measure(const Contender& c) {
 
 // SKIMCFG: the header shows first, then the pause, then the form.
 std::optional<std::pair<double, double>> skimcfg_form(Session& s, Clock::time_point started) {
-  if (!s.wait_until([](const Session& t) { return t.screen_contains("Skimmer 1.0 Setup Utility"); },
-                    kTimeout)) {
+  // The title's row alone: reading the whole screen at each look would
+  // count the looking as the program's start.
+  if (!s.wait_until(
+          [](const Session& t) {
+            return t.row_text(1).find("Skimmer 1.0 Setup Utility") != std::string::npos;
+          },
+          kTimeout)) {
     return std::nullopt;
   }
   const double pause_ms = pause_left_ms(kHeaderPauseTicks);

@@ -383,8 +383,12 @@ std::uint32_t Terminal::ticks() { return ticks_at(us_since_local_midnight()); }
 void Terminal::wait_for_tick() {
   present();
   const std::uint32_t start = ticks();
-  while (ticks() == start) {
-    const std::int64_t us = us_to_next_tick(us_since_local_midnight());
+  for (;;) {
+    // The tick and the time to the next from one reading of the clock: read
+    // apart, a tick that ends between them would be slept through.
+    const std::int64_t now = us_since_local_midnight();
+    if (ticks_at(now) != start) break;
+    const std::int64_t us = us_to_next_tick(now);
     const timespec wait{static_cast<time_t>(us / 1'000'000), static_cast<long>(us % 1'000'000) * 1000};
     pollfd fd{wake_fd(), POLLIN, 0};
     ::ppoll(&fd, fd.fd >= 0 ? 1 : 0, &wait, nullptr);
