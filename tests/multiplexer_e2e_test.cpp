@@ -1,8 +1,9 @@
 // The encoder's bytes through real terminal multiplexers: termdemo's runs
 // mode (screens of runs, blanks and blank row ends) inside tmux and GNU
 // screen, each with its own TERM (tmux-256color, screen), in colour and
-// without (NO_COLOR, where erases do the blanks), and the multiplexer in
-// the pty harness. What the multiplexer shows must look as the screen does
+// without (NO_COLOR, where erases do the blanks), and with xterm's TERM as
+// a multiplexer set up so gives it (whose repeat and background colour
+// erase neither has); the multiplexer in the pty harness. What the multiplexer shows must look as the screen does
 // cell by cell: the glyph and its colours and attributes, and for a blank
 // what shows of one (its background, reverse video, underline); how the
 // multiplexer draws it on its own terminal is its own affair.
@@ -128,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Multiplexers, ThroughMultiplexer,
                          testing::Values(Case{"tmux", "tmux", "tmux-256color", false, 16},
                                          Case{"tmux_no_color", "tmux", "tmux-256color", true, 0},
                                          Case{"screen", "screen", "screen", false, 8},
-                                         Case{"screen_no_color", "screen", "screen", true, 0}),
+                                         Case{"screen_no_color", "screen", "screen", true, 0},
+                                         Case{"tmux_xterm", "tmux", "xterm-256color", false, 16},
+                                         Case{"screen_xterm", "screen", "xterm-256color", false, 16}),
                          [](const auto& param_info) { return std::string(param_info.param.label); });
 
 }  // namespace

@@ -353,6 +353,11 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
   if (info.output.shape_block.empty() && honours_decscusr(term, tmux != nullptr && *tmux != '\0')) {
     use_decscusr(info);
   }
+  const char* screen = std::getenv("STY");
+  if (entry_of_another_terminal(term, tmux != nullptr && *tmux != '\0',
+                                screen != nullptr && *screen != '\0')) {
+    distrust_repeat_and_bce(info);
+  }
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
     why = "the terminal's settings cannot be read";

@@ -30,6 +30,17 @@ void use_decscusr(TermInfo& info) {
   info.cursor_reset = "\x1b[0 q" + info.output.cnorm;
 }
 
+bool entry_of_another_terminal(std::string_view term, bool inside_tmux, bool inside_screen) {
+  const bool multiplexers_own = named(term, "tmux") || named(term, "screen") || term.starts_with("tmux.") ||
+                                term.starts_with("screen.");
+  return (inside_tmux || inside_screen) && !multiplexers_own;
+}
+
+void distrust_repeat_and_bce(TermInfo& info) {
+  info.output.rep = nullptr;
+  info.output.bce = false;
+}
+
 bool takes_modify_other_keys(std::string_view term) { return !named(term, "st") && !named(term, "stterm"); }
 
 }  // namespace textwin::platform

@@ -19,6 +19,18 @@ bool honours_decscusr(std::string_view term, bool inside_tmux);
 // way out, shape 0: the shape the terminal's user chose.
 void use_decscusr(TermInfo& info);
 
+// Whether the program runs inside tmux (TMUX set) or GNU screen (STY set)
+// under a TERM of another terminal (a multiplexer set up to give its panes
+// "xterm-256color"): the entry then describes the terminal outside, not the
+// multiplexer that draws the program's screen. tmux repeats no glyph beyond
+// ASCII, and GNU screen erases in its own colours unless told otherwise:
+// such an entry's repeat and background colour erase are not to be trusted.
+bool entry_of_another_terminal(std::string_view term, bool inside_tmux, bool inside_screen);
+
+// What is left of the entry's repeats and erases then: erases in the
+// terminal's own colours only, and no repeat.
+void distrust_repeat_and_bce(TermInfo& info);
+
 // Whether xterm's modifyOtherKeys request may be sent: st takes it for an
 // error and says so on its own standard error, at every start and exit.
 // (kitty does too, but the back end knows kitty by its keyboard protocol's

@@ -28,6 +28,32 @@ TEST(TerminalQuirks, DecscusrShapesAndTheUsersShapeBack) {
   EXPECT_EQ(info.cursor_reset, "\x1b[0 q\x1b[?25h");
 }
 
+// Inside tmux or GNU screen an entry of another terminal describes the one
+// outside: its repeat and background colour erase are dropped.
+TEST(TerminalQuirks, InsideAMultiplexerAnotherTerminalsEntryIsNotTrusted) {
+  struct Case {
+    const char* term;
+    bool tmux, screen, another;
+  };
+  const Case cases[] = {
+      {"xterm-256color", true, false, true},         {"xterm-256color", false, true, true},
+      {"xterm-256color", false, false, false},       {"tmux-256color", true, false, false},
+      {"screen-256color", true, false, false},       {"screen", false, true, false},
+      {"screen.xterm-256color", false, true, false}, {"linux", true, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(entry_of_another_terminal(c.term, c.tmux, c.screen), c.another)
+        << c.term << " " << c.tmux << c.screen;
+  }
+  TermInfo info;
+  info.output = ecma48_caps(16, true);
+  distrust_repeat_and_bce(info);
+  EXPECT_FALSE(info.output.rep);
+  EXPECT_FALSE(info.output.bce);
+  EXPECT_TRUE(info.output.ech);
+  EXPECT_EQ(info.output.el, "\x1b[K");
+}
+
 TEST(TerminalQuirks, ModifyOtherKeysForAllButSt) {
   for (const char* term : {"xterm-256color", "tmux-256color", "screen", "rxvt-unicode", "mlterm", "vt100"}) {
     EXPECT_TRUE(takes_modify_other_keys(term)) << term;
