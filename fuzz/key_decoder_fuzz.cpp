@@ -32,9 +32,9 @@ void check(bool ok) {
 }
 
 void take_keys(KeyDecoder& decoder, Outcome& out) {
-  while (const auto code = decoder.next()) {
-    check(!textwin::platform::key_name(*code).empty());
-    out.keys.push_back(*code);
+  while (const auto key = decoder.next()) {
+    check(!textwin::platform::key_name(key->code).empty());
+    out.keys.push_back(key->code);
   }
 }
 

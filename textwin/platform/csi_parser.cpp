@@ -11,8 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "textwin/platform/key_text.h"
-
 namespace textwin::platform::keys {
 namespace {
 
@@ -281,10 +279,7 @@ std::size_t escape_length(std::string_view bytes) {
     const std::size_t inner = escape_length(bytes.substr(1));
     return inner == 0 ? 0 : inner + 1;
   }
-  const Utf8Char ch = decode_utf8(bytes.substr(1));
-  if (ch.length == 0) return 0;
-  if (!ch.ch) return 1;
-  return 1 + ch.length;
+  return 2;
 }
 
 Parsed parse_sequence(std::string_view seq) {

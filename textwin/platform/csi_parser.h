@@ -15,7 +15,8 @@ namespace textwin::platform::keys {
 // or 0 when bytes end before it does. A byte that cannot continue a CSI or
 // SS3 sequence ends it early (the sequence is then unknown) and is left over.
 // ESC ESC followed by a CSI or SS3 sequence is one Alt-modified sequence;
-// ESC followed by any other byte or character is that key with Alt.
+// ESC followed by any other byte is that key with Alt (a character beyond
+// ASCII after ESC is the caller's to measure, in the terminal's encoding).
 std::size_t escape_length(std::string_view bytes);
 
 struct Parsed {

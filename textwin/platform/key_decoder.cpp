@@ -1,7 +1,8 @@
 // The key decoder's state: bytes not yet decided (a possible start of a
 // longer sequence) and keys decoded but not yet taken. Invariant: pending_
-// is empty or is the unfinished start of one sequence or character; every
-// byte before it has been decoded into keys_ or dropped.
+// is empty or is the unfinished start of one sequence or character (in a
+// paste: of the paste's end or of a character); every byte before it has
+// been decoded into keys_ or dropped.
 #include "textwin/platform/key_decoder.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_table.h"
 #include "textwin/platform/key_text.h"
+#include "textwin/platform/mouse_report.h"
 
 namespace textwin::platform {
 
@@ -59,6 +61,7 @@ std::span<const char* const> terminfo_key_names() {
 struct KeyDecoder::Step {
   std::size_t length = 0;  // bytes taken; 0 while the bytes may still grow into a sequence
   std::optional<Stroke> stroke;
+  bool pasted = false;
 };
 
 KeyDecoder::KeyDecoder(KeyDecoderConfig config)
@@ -66,6 +69,14 @@ KeyDecoder::KeyDecoder(KeyDecoderConfig config)
       table_(std::make_shared<keys::SequenceTable>(
           keys::build_table(config_.family, config_.terminfo_keys, config_.erase))) {
   config_.esc_delay_ms = std::max(config_.esc_delay_ms, 0);
+  // A paste needs both brackets, and an end that is an escape sequence:
+  // text cannot end it.
+  if (config_.paste_start.size() < 2 || config_.paste_end.size() < 2 || config_.paste_start[0] != kEsc ||
+      config_.paste_end[0] != kEsc) {
+    const KeyDecoderConfig defaults;
+    config_.paste_start = defaults.paste_start;
+    config_.paste_end = defaults.paste_end;
+  }
 }
 
 void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t console_shift) {
@@ -80,13 +91,19 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t 
 void KeyDecoder::advance(std::int64_t now_ms) { settle_overdue(now_ms); }
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
-  if (pending_.empty() && discarding_ == Discard::none) return std::nullopt;
+  if (in_paste_ || (pending_.empty() && discarding_ == Discard::none)) return std::nullopt;
   return pending_since_ + config_.esc_delay_ms;
 }
 
-std::optional<std::uint16_t> KeyDecoder::next() {
+void KeyDecoder::input_discarded() {
+  pending_.clear();
+  discarding_ = Discard::none;
+  in_paste_ = false;
+}
+
+std::optional<Keystroke> KeyDecoder::next() {
   if (keys_.empty()) return std::nullopt;
-  const std::uint16_t key = keys_.front();
+  const Keystroke key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -114,7 +131,7 @@ void KeyDecoder::decode(bool settle) {
   pending_.erase(0, pos);
   if (settle) {
     discarding_ = Discard::none;
-  } else if (pending_.size() > kMaxHeld) {
+  } else if (pending_.size() > kMaxHeld && !in_paste_) {
     // Only a CSI or SS3 sequence (perhaps after an Alt Esc) grows this long.
     const std::size_t start = pending_[1] == kEsc ? 2 : 1;
     discarding_ = pending_[start] == 'O' ? Discard::ss3 : Discard::csi;
@@ -133,16 +150,60 @@ bool KeyDecoder::discard(char byte) {
 }
 
 KeyDecoder::Step KeyDecoder::decode_one(std::string_view bytes, bool settle) {
+  if (in_paste_) return decode_pasted(bytes);
   const auto b = static_cast<unsigned char>(bytes[0]);
   if (b == kEsc) return decode_escape(bytes, settle);
   if (b < 0x80) return decode_byte(bytes[0]);
-  const keys::Utf8Char ch = keys::decode_utf8(bytes);
+  return decode_character(bytes, settle);
+}
+
+keys::Utf8Char KeyDecoder::character_at(std::string_view bytes) const {
+  return config_.locale ? config_.locale->decode(bytes) : keys::decode_utf8(bytes);
+}
+
+// A character beyond ASCII: its code page 437 byte, if it has one.
+KeyDecoder::Step KeyDecoder::decode_character(std::string_view bytes, bool settle) const {
+  const keys::Utf8Char ch = character_at(bytes);
   if (ch.length == 0) return {settle ? bytes.size() : 0, std::nullopt};
   if (!ch.ch) return {ch.length, std::nullopt};
   return {ch.length, keys::text(*ch.ch)};
 }
 
+// Inside a paste: its end, or one character of text. A part of the end
+// waits for the rest however long it takes (the terminal sends the end
+// right after the text); a control character is dropped, and so is an Esc
+// that does not begin the end.
+KeyDecoder::Step KeyDecoder::decode_pasted(std::string_view bytes) {
+  const std::string_view end = config_.paste_end;
+  if (bytes.starts_with(end)) {
+    in_paste_ = false;
+    return {end.size(), std::nullopt};
+  }
+  if (end.starts_with(bytes)) return {};
+  const auto b = static_cast<unsigned char>(bytes[0]);
+  if (b < 0x20 || b == 0x7F) return {1, std::nullopt};
+  if (b < 0x80) return {1, keys::text(b), true};
+  const keys::Utf8Char ch = character_at(bytes);
+  if (ch.length == 0) return {};
+  if (!ch.ch) return {ch.length, std::nullopt};
+  return {ch.length, keys::text(*ch.ch), true};
+}
+
+// A mouse report in its first form: ESC [ M and three bytes of any value.
+KeyDecoder::Step KeyDecoder::decode_mouse(std::string_view bytes, bool settle) const {
+  if (bytes.size() < keys::kMouseFirstFormLength) return {settle ? bytes.size() : 0, std::nullopt};
+  return {keys::kMouseFirstFormLength,
+          keys::first_form_mouse_key(bytes.substr(0, keys::kMouseFirstFormLength))};
+}
+
 KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) {
+  // Alt with a character beyond ASCII (no PC code), or Esc and a broken one.
+  if (bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= 0x80) {
+    const keys::Utf8Char ch = character_at(bytes.substr(1));
+    if (ch.length == 0) return {settle ? bytes.size() : 0, std::nullopt};
+    if (!ch.ch) return {1, keys::key(Named::esc)};
+    return {1 + ch.length, keys::text(*ch.ch, kAlt)};
+  }
   const std::size_t length = keys::escape_length(bytes);
   if (length == 0) {
     if (!settle) return {};
@@ -154,6 +215,13 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
   if (length == 1) return {1, keys::key(Named::esc)};
   if (length > kMaxHeld) return {length, std::nullopt};  // as if it had come in pieces
   const std::string_view seq = bytes.substr(0, length);
+  if (seq == config_.paste_start) {
+    in_paste_ = true;
+    ++pastes_;
+    return {length, std::nullopt};
+  }
+  if (seq == keys::kMouseFirstForm) return decode_mouse(bytes, settle);
+  if (keys::is_sgr_mouse_report(seq)) return {length, keys::sgr_mouse_key(seq)};
   if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) return {length, it->second};
   if (starts_sequence(seq[1])) return {length, interpret(seq)};
   // Alt sent as an Esc prefix: ESC ESC [ A is Alt-Up, ESC r is Alt-R.
@@ -164,10 +232,8 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
     } else {
       inner = interpret(seq.substr(1));
     }
-  } else if (static_cast<unsigned char>(seq[1]) < 0x80) {
-    inner = decode_byte(seq[1]).stroke;
   } else {
-    inner = keys::text(*keys::decode_utf8(seq.substr(1)).ch);
+    inner = decode_byte(seq[1]).stroke;
   }
   if (inner) inner->mods |= kAlt;
   return {length, inner};
@@ -223,7 +289,7 @@ void KeyDecoder::emit(const Step& step) {
       if (stroke.named == Named::f12) stroke.named = Named::f2;
     }
   }
-  if (const auto code = keys::pc_code(stroke)) keys_.push_back(*code);
+  if (const auto code = keys::pc_code(stroke)) keys_.push_back({*code, step.pasted ? pastes_ : 0});
 }
 
 std::string key_name(std::uint16_t code) { return keys::code_name(code); }

@@ -25,7 +25,7 @@ struct Case {
 
 Codes drain(KeyDecoder& decoder) {
   Codes out;
-  while (const auto code = decoder.next()) out.push_back(*code);
+  while (const auto key = decoder.next()) out.push_back(key->code);
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
+#include "textwin/platform/paste_cut.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminal_modes.h"
@@ -100,6 +101,20 @@ char erase_character(const termios& settings) {
   return erase == _POSIX_VDISABLE ? '\0' : static_cast<char>(erase);
 }
 
+// The decoder as this terminal needs it: its family's and its entry's key
+// strings, its paste brackets, and the encoding of the characters it sends.
+KeyDecoderConfig decoder_config(const TermInfo& info, std::string_view term, const termios& found) {
+  KeyDecoderConfig config;
+  config.family = family_of(term);
+  config.terminfo_keys = info.keys;
+  config.esc_delay_ms = esc_delay_from(std::getenv("ESCDELAY"));
+  config.erase = erase_character(found);
+  if (!info.input.paste_start.empty()) config.paste_start = info.input.paste_start;
+  if (!info.input.paste_end.empty()) config.paste_end = info.input.paste_end;
+  if (!info.output.utf8) config.locale = std::make_shared<const LocaleText>("");
+  return config;
+}
+
 }  // namespace
 
 struct Terminal::State {
@@ -108,11 +123,11 @@ struct Terminal::State {
         family(family_of(term)),
         meta_sends_escape(has_meta_sends_escape(term)),
         modify_other_keys_taken(family != TerminalFamily::linux_console && takes_modify_other_keys(term)),
+        input(input_modes_for(term, info.input)),
         saved(found),
         raw(raw_settings(found)),
         encoder(info.output),
-        decoder(KeyDecoderConfig{family, info.keys, esc_delay_from(std::getenv("ESCDELAY")),
-                                 erase_character(found)}),
+        decoder(decoder_config(info, term, found)),
         break_key(ctrl_letter_code(found.c_cc[VINTR], found.c_lflag)),
         suspend_key(ctrl_letter_code(found.c_cc[VSUSP], found.c_lflag)) {}
 
@@ -120,6 +135,7 @@ struct Terminal::State {
   TerminalFamily family;
   bool meta_sends_escape;
   bool modify_other_keys_taken;
+  InputModes input;
   termios saved;
   termios raw;
   ScreenEncoder encoder;
@@ -133,10 +149,15 @@ struct Terminal::State {
   bool kitty_pushed = false;
   bool modify_other_keys = false;
   CanvasView view;
+  PasteCut paste_cut;
+  bool last_pasted = false;  // the key handed out last came in a paste
   std::string out;
 
   bool console() const { return family == TerminalFamily::linux_console; }
-  TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape, modify_other_keys}; }
+  TerminalModes modes() const {
+    return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input};
+  }
+  void update_restore() const { set_restore_bytes(leave_bytes(info, modes()), leave_asks(modes())); }
   bool start();
   void take_over();
   bool on_wake();
@@ -170,7 +191,7 @@ bool Terminal::State::start() {
     close_wake();
     return false;
   }
-  set_restore_bytes(leave_bytes(info, modes()));
+  update_restore();
   take_over();
   return true;
 }
@@ -191,6 +212,7 @@ void Terminal::State::take_over() {
 bool Terminal::State::on_wake() {
   const int reasons = take_wake();
   if (reasons & kWakeContinued) {
+    decoder.input_discarded();  // the stop flushed what the terminal had sent
     take_over();
   } else if (reasons & kWakeResized) {
     resized();
@@ -271,7 +293,7 @@ void Terminal::State::check_replies() {
   } else {
     return;
   }
-  set_restore_bytes(leave_bytes(info, modes()));
+  update_restore();
   write_all(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
 }
 
@@ -378,13 +400,18 @@ void Terminal::stdout_char(char ch) {
   if (ch == '\a') write_all(state_->info.bel.empty() ? std::string("\a") : state_->info.bel);
 }
 
+bool Terminal::last_key_pasted() const { return state_->last_pasted; }
+
 std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
     // A signal may have come after the last look (or without a pipe).
     if (wake_pending() && s.on_wake()) present();
     while (const auto key = s.decoder.next()) {
-      if (!s.act_as_driver(*key) && s.passes_notice(*key)) return *key;
+      if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) continue;
+      if (s.act_as_driver(key->code) || !s.passes_notice(key->code)) continue;
+      s.last_pasted = key->paste != 0;
+      return key->code;
     }
     int timeout = -1;
     if (const auto deadline = s.decoder.deadline()) {

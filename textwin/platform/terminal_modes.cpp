@@ -8,7 +8,7 @@ std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   if (modes.modify_other_keys) bytes += kModifyOtherKeysOn;
   if (modes.xterm) bytes += kMetaSendsEscapeOn;
   if (!info.output.utf8) bytes += info.enacs;
-  return bytes;
+  return bytes + input_on_bytes(info.input, modes.input);
 }
 
 bool has_meta_sends_escape(std::string_view term) {
@@ -23,14 +23,18 @@ std::string query_bytes(const TerminalModes& modes) {
 }
 
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
-  std::string bytes;
+  std::string bytes = input_off_bytes(info.input, modes.input);
   if (modes.kitty_pushed) bytes += kKittyPop;
   if (modes.xterm) bytes += kMetaSendsEscapeBack;
   if (modes.console) bytes += kKeypadNumeric;
   if (modes.modify_other_keys) bytes += kModifyOtherKeysOff;
   bytes += info.rmkx + info.smam + info.output.sgr0 + info.clear;
   if (!info.output.utf8) bytes += info.output.rmacs;
-  return bytes + info.cursor_reset + info.rmcup;
+  bytes += info.cursor_reset + info.rmcup;
+  if (leave_asks(modes)) bytes += kPrimaryAttributes;
+  return bytes;
 }
+
+bool leave_asks(const TerminalModes& modes) { return modes.input.any(); }
 
 }  // namespace textwin::platform

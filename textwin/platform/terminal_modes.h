@@ -34,6 +34,7 @@ struct TerminalModes {
   bool kitty_pushed = false;       // the kitty protocol was pushed and must be popped
   bool xterm = false;              // meta sends escape (see has_meta_sends_escape)
   bool modify_other_keys = false;  // xterm's modifyOtherKeys was sent and must be reset
+  InputModes input = {};           // bracketed paste and mouse reporting (input_caps.h)
 };
 
 // Whether the terminal that TERM names has xterm's mode 1036: xterm and the
@@ -42,7 +43,7 @@ struct TerminalModes {
 bool has_meta_sends_escape(std::string_view term);
 
 // What goes out when the program starts, or is continued after a stop,
-// before the screen is cleared.
+// before the screen is cleared (bracketed paste and mouse reporting last).
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes);
 // The queries that decide about the kitty protocol (none on the console):
 // the kitty query first, then DA1, whose answer ends the kitty answer's wait.
@@ -51,10 +52,15 @@ std::string query_bytes(const TerminalModes& modes);
 // the reverse order (the kitty stack belongs to the alternate screen, so it
 // is popped before leaving it), the attributes reset, the screen cleared in
 // the terminal's own colours with the cursor home, the terminal's own cursor
-// put back, and the normal screen. The clear is for a terminal without an
+// put back, and the normal screen; with bracketed paste or mouse reporting
+// on, a DA1 query last, whose answer shows that the terminal has switched
+// them off (a report or paste sent before is then dropped with the rest of
+// the input). The clear is for a terminal without an
 // alternate screen (the Linux console, vt100, GNU screen with altscreen
 // off), which would keep the program's last screen under the shell's
 // prompt; where there is one, it clears only the screen being left.
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes);
+// Whether leave_bytes ends with that DA1 query.
+bool leave_asks(const TerminalModes& modes);
 
 }  // namespace textwin::platform

@@ -106,6 +106,14 @@ void load_keys(TermInfo& info) {
   }
 }
 
+void load_input(InputCaps& caps) {
+  caps.paste_on = str("BE");
+  caps.paste_off = str("BD");
+  caps.paste_start = str("PS");
+  caps.paste_end = str("PE");
+  caps.mouse = !str("XM").empty() || !str("kmous").empty();
+}
+
 bool contains_ci(std::string_view text, std::string_view word) {
   for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
     std::size_t j = 0;
@@ -135,6 +143,7 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   load_line_drawing(info.output);
   load_cursor(info.output, info);
   load_keys(info);
+  load_input(info.input);
   info.smcup = str("smcup");
   info.rmcup = str("rmcup");
   info.smkx = str("smkx");

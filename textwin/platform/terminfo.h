@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "textwin/platform/input_caps.h"
 #include "textwin/platform/output_caps.h"
 
 namespace textwin::platform {
@@ -23,6 +24,8 @@ struct TermInfo {
   std::string bel;
   // What puts the terminal's own cursor back: its shape and visibility.
   std::string cursor_reset;
+  // Bracketed paste and mouse reporting.
+  InputCaps input;
 };
 
 // Reads TERM's entry; false with a one-line reason when there is none or the

@@ -1,0 +1,164 @@
+// Replays a recording of record.sh through the key decoder, configured as
+// the terminal back end configures it for the recording's TERM (its family,
+// its terminfo entry's key strings, the erase character), and says for each
+// press what came out against the PC code expected:
+//
+//   keyrec_replay RECORDING           one line a press, then the counts
+//   keyrec_replay --table RECORDING   the recording as rows of a decoder
+//                                     table test: each distinct byte string
+//                                     once, with what it decodes to now
+//
+// A press that sends the same bytes as another press (or none) cannot be
+// told apart; the counts say how many of the others decode right.
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "textwin/platform/key_decoder.h"
+#include "textwin/platform/terminfo.h"
+
+namespace {
+
+using textwin::platform::KeyDecoder;
+using textwin::platform::KeyDecoderConfig;
+
+struct Press {
+  std::string key, expected, name, bytes;
+};
+
+struct Recording {
+  std::string term;
+  char erase = 0;
+  std::vector<Press> presses;
+};
+
+std::string from_hex(const std::string& hex) {
+  std::istringstream in(hex);
+  std::string out, byte;
+  while (in >> byte) out.push_back(static_cast<char>(std::stoi(byte, nullptr, 16)));
+  return out;
+}
+
+std::vector<std::string> split_tabs(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == '\t') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+bool read_recording(const char* path, Recording& r) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("# TERM=")) r.term = line.substr(7);
+    if (line.starts_with("# erase=")) r.erase = line.substr(8) == "^H" ? '\x08' : '\x7f';
+    if (line.empty() || line[0] == '#') continue;
+    auto f = split_tabs(line);
+    f.resize(4);
+    r.presses.push_back({f[0], f[1], f[2], from_hex(f[3])});
+  }
+  return true;
+}
+
+std::string decoded(const KeyDecoderConfig& config, const std::string& bytes) {
+  KeyDecoder decoder(config);
+  decoder.feed(bytes, 0);
+  decoder.advance(1000);
+  std::string out;
+  while (const auto key = decoder.next()) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", key->code);
+    out += out.empty() ? hex : std::string(" ") + hex;
+  }
+  return out.empty() ? "-" : out;
+}
+
+std::string c_string(const std::string& bytes) {
+  std::string out = "\"";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F && c != '"' && c != '\\') {
+      // A hex escape swallows the hex digits after it: close the string.
+      if (out.size() >= 4 && out[out.size() - 4] == '\\' && std::isxdigit(b)) out += "\" \"";
+      out += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", b);
+      out += hex;
+    }
+  }
+  return out + "\"";
+}
+
+void print_table(const KeyDecoderConfig& config, const Recording& r) {
+  std::map<std::string, std::vector<const Press*>> by_bytes;
+  std::vector<std::string> order;
+  for (const Press& p : r.presses) {
+    if (p.bytes.empty()) continue;
+    if (by_bytes[p.bytes].empty()) order.push_back(p.bytes);
+    by_bytes[p.bytes].push_back(&p);
+  }
+  for (const std::string& bytes : order) {
+    const std::string codes = decoded(config, bytes);
+    std::string names;
+    for (const Press* p : by_bytes[bytes]) names += (names.empty() ? "" : ", ") + p->name;
+    std::cout << "    {" << c_string(bytes) << ", {" << (codes == "-" ? "" : "0x" + codes) << "}},  // "
+              << names << "\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool table = argc == 3 && std::string(argv[1]) == "--table";
+  if (argc != 2 && !table) {
+    std::cerr << "usage: keyrec_replay [--table] RECORDING\n";
+    return 2;
+  }
+  Recording r;
+  if (!read_recording(argv[argc - 1], r) || r.term.empty()) {
+    std::cerr << "keyrec_replay: cannot read " << argv[argc - 1] << "\n";
+    return 2;
+  }
+  textwin::platform::TermInfo info;
+  std::string why;
+  if (!textwin::platform::load_terminfo(r.term, true, info, why)) {
+    std::cerr << "keyrec_replay: " << why << "\n";
+    return 2;
+  }
+  const KeyDecoderConfig config{textwin::platform::family_of(r.term), info.keys,
+                                textwin::platform::kDefaultEscDelayMs, r.erase};
+  if (table) {
+    print_table(config, r);
+    return 0;
+  }
+  std::map<std::string, int> senders;
+  for (const Press& p : r.presses) ++senders[p.bytes];
+  int apart = 0, right = 0;
+  for (const Press& p : r.presses) {
+    const std::string got = decoded(config, p.bytes);
+    const bool unique = !p.bytes.empty() && senders[p.bytes] == 1;
+    const bool ok = got == (p.expected == "-" ? "-" : p.expected);
+    apart += unique ? 1 : 0;
+    right += unique && ok ? 1 : 0;
+    std::cout << (ok       ? "ok    "
+                  : unique ? "WRONG "
+                           : "same  ")
+              << p.name << "\t" << p.expected << "\t" << got << "\t" << c_string(p.bytes) << "\n";
+  }
+  std::cout << right << " of " << apart << " presses told apart decode right (" << r.presses.size()
+            << " presses)\n";
+  return 0;
+}
