@@ -459,6 +459,98 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
+// --- Pastes, accented letters and the mouse
+
+// A paste of several lines is text for the field being edited: its line
+// ends neither move on nor save, and it fills at most the rest of the
+// field (the last character, as one typed there, takes the cursor on to the
+// next field's start); the rest of it is dropped.
+TEST_F(SkimcfgTest, AMultiLinePasteStaysInItsFieldAndSavesNothing) {
+  start();
+  const std::string first_line = "Skimmer's Den, the BBS of the North Shore";
+  ASSERT_TRUE(s->paste(first_line + "\r\nSecond line\r\n\tThird\x1b[21~\n"));
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) { return shown(t, kFirstFieldRow, 35) == first_line.substr(0, 35); }, kTimeout))
+      << s->screen_text();
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) { return t.cursor().row == kFirstFieldRow + 1 && t.cursor().col == kFieldColumn; },
+      kTimeout));
+  EXPECT_TRUE(s->running());
+  EXPECT_TRUE(s->screen_contains(kFormTitle));
+  EXPECT_EQ(field_text(1, 15), "The Best Sysop ") << "nothing ran on into the next field";
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+  end_with(pty::keys::Esc);
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+}
+
+// Caps Lock is the keyboard's: letters typed after Sysop name change case,
+// letters pasted arrive as they were copied.
+TEST_F(SkimcfgTest, APasteKeepsItsCaseUnderCapsLock) {
+  start();
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 1, kFieldColumn);
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 2, kFieldColumn);
+  ASSERT_TRUE(s->paste("d:\\door\\skim"));
+  type_then_cursor("x", kFirstFieldRow + 2, kFieldColumn + 13);
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want.bbsdir = "d:\\door\\skimX";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// In the form's last field the cursor stays on the last position: it takes
+// one character of the paste, not the rest of it one after the other.
+TEST_F(SkimcfgTest, APasteIntoTheLastFieldStopsAtItsEnd) {
+  start();
+  type_then_cursor(std::string(8, '\t'), kEndPagingRow, kFieldColumn);
+  ASSERT_TRUE(s->paste("23:591234\r\n"));
+  ASSERT_TRUE(
+      s->wait_until([&](const Session& t) { return shown(t, kEndPagingRow, 5) == "23:59"; }, kTimeout))
+      << s->screen_text();
+  ASSERT_TRUE(s->send("a"));  // a key after it: the paste has been read whole
+  ASSERT_TRUE(s->wait_for_text("23:59", kTimeout));
+  EXPECT_TRUE(s->running());
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+  end_with(xterm::Enter);
+  Values want = kDefaults;
+  want.endpaging = "23:59";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// The wheel moves from field to field as Up and Down do; a click or a drag
+// changes nothing.
+TEST_F(SkimcfgTest, TheWheelMovesBetweenFieldsAndAClickDoesNothing) {
+  start();
+  ASSERT_TRUE(s->keyboard_modes().mouse_reporting && s->keyboard_modes().mouse_sgr);
+  type_then_cursor("\x1b[<65;40;12M\x1b[<65;40;12M", kFirstFieldRow + 2, kFieldColumn);
+  type_then_cursor("\x1b[<64;40;12M", kFirstFieldRow + 1, kFieldColumn);
+  type("\x1b[<0;50;16M\x1b[<32;51;16M\x1b[<0;51;16m\x1b[<2;30;11M\x1b[<2;30;11m");
+  type_then_cursor("\x1b[<64;40;12M", kFirstFieldRow, kFieldColumn);
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
+}
+
+// é typed arrives as code page 437's 0x82, which the form takes from the
+// file but, like every character outside 0x20-0x7E, not from the keyboard:
+// typed or pasted into BBS dir it changes nothing, and the byte read from
+// the file goes back into it unchanged.
+TEST_F(SkimcfgTest, AnAccentedLetterIsKeptFromTheFileButNotTyped) {
+  test_support::put_file(cfg(), "BBSDir                  C:\\CAF\x82\r\n");
+  start();
+  type_then_cursor("\t\t", kFirstFieldRow + 2, kFieldColumn);
+  EXPECT_EQ(field_text(2, 7), "C:\\CAFé");
+  const Keys keys(*s);
+  type_then_cursor(keys.end(), kFirstFieldRow + 2, kFieldColumn + 7);
+  type("\xc3\xa9");
+  ASSERT_TRUE(s->paste("\xc3\xa9"));
+  type_then_cursor("1", kFirstFieldRow + 2, kFieldColumn + 8);
+  end_with(xterm::F10);
+  Values want;  // a file of one line: the other lines are read as empty
+  want.bbsdir =
+      "C:\\CAF\x82"
+      "1";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
 // --- A save that fails
 
 TEST_F(SkimcfgTest, AReadOnlyFileIsNotSavedAndSaysSoAfterTheScreen) {

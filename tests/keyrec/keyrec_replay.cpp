@@ -8,11 +8,16 @@
 //                                     table test: each distinct byte string
 //                                     once, with what it decodes to now
 //
-// A press that sends the same bytes as another press (or none) cannot be
-// told apart; the counts say how many of the others decode right.
+// Presses that send the same bytes cannot be told apart: a byte string
+// decodes right when it gives the code of one of the keys that send it.
+// The counts leave out the keypad keys that send what a key of the main
+// keyboard sends (a digit, a control character, Esc and a character, a
+// kitty code of a control character), and NUL, which Ctrl-Space sends as
+// Ctrl-@ does.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -119,6 +124,18 @@ void print_table(const KeyDecoderConfig& config, const Recording& r) {
   }
 }
 
+// Bytes that a key of the main keyboard sends: no CSI or SS3 sequence (or
+// that sequence with Alt's Esc before it), or kitty's CSI code u for a
+// control character.
+bool main_keyboard_bytes(const std::string& bytes) {
+  const std::string_view b = bytes;
+  const std::string_view rest = b.starts_with("\x1b\x1b") ? b.substr(1) : b;
+  if (!rest.starts_with("\x1b[") && !rest.starts_with("\x1bO")) return true;
+  if (!rest.starts_with("\x1b[") || rest.back() != 'u') return false;
+  const int code = std::atoi(std::string(rest.substr(2)).c_str());
+  return code < 0x20;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,21 +161,34 @@ int main(int argc, char** argv) {
     print_table(config, r);
     return 0;
   }
-  std::map<std::string, int> senders;
-  for (const Press& p : r.presses) ++senders[p.bytes];
-  int apart = 0, right = 0;
+  // The presses of each byte string: the string decodes right when it gives
+  // the code of one of them (the terminal cannot tell them apart).
+  std::map<std::string, std::vector<const Press*>> senders;
+  for (const Press& p : r.presses) senders[p.bytes].push_back(&p);
+  int strings = 0, right = 0;
+  for (const auto& [bytes, presses] : senders) {
+    if (bytes.empty() || bytes == std::string(1, '\0')) continue;
+    if (presses.size() == 1 && presses[0]->name.starts_with("NL") && main_keyboard_bytes(bytes)) continue;
+    const std::string got = decoded(config, bytes);
+    ++strings;
+    for (const Press* p : presses) {
+      if (p->expected == got) {
+        ++right;
+        break;
+      }
+    }
+  }
   for (const Press& p : r.presses) {
     const std::string got = decoded(config, p.bytes);
-    const bool unique = !p.bytes.empty() && senders[p.bytes] == 1;
-    const bool ok = got == (p.expected == "-" ? "-" : p.expected);
-    apart += unique ? 1 : 0;
-    right += unique && ok ? 1 : 0;
-    std::cout << (ok       ? "ok    "
-                  : unique ? "WRONG "
-                           : "same  ")
-              << p.name << "\t" << p.expected << "\t" << got << "\t" << c_string(p.bytes) << "\n";
+    bool other = false;
+    for (const Press* q : senders[p.bytes]) other = other || q->expected == got;
+    const char* verdict = p.expected == got ? "ok    "
+                          : p.bytes.empty() ? "none  "
+                          : other           ? "same  "
+                                            : "WRONG ";
+    std::cout << verdict << p.name << "\t" << p.expected << "\t" << got << "\t" << c_string(p.bytes) << "\n";
   }
-  std::cout << right << " of " << apart << " presses told apart decode right (" << r.presses.size()
-            << " presses)\n";
+  std::cout << right << " of " << strings << " byte strings decode to a key that sends them ("
+            << r.presses.size() << " presses)\n";
   return 0;
 }

@@ -56,9 +56,14 @@ numlock=off
 press() {  # press KEY: the bytes the emulator sent for it, in hex
   local before
   before=$(size)
+  # Some keys open a window of the emulator's own (VTE's help on F1): the
+  # focus goes back to the emulator before every press.
+  xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key "$1"
   sleep "${KEYREC_WAIT:-0.3}"
-  tail -c +"$((before + 1))" "$log" | od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+  # script(1) ends its log with a line of its own ("\nScript done ...").
+  tail -c +"$((before + 1))" "$log" | od -An -tx1 -v | tr -s ' \n' ' ' |
+    sed 's/^ //; s/ $//; s/ *0a 53 63 72 69 70 74 20 64 6f 6e 65 .*//'
 }
 
 cp "$work/header" "$out"

@@ -215,6 +215,7 @@ Parsed with_mods(std::optional<Stroke> stroke, std::uint8_t mods) {
 Parsed private_csi(char marker, char final) {
   if (marker == '?' && final == 'u') return {Parsed::Kind::kitty_flags, {}};
   if (marker == '?' && final == 'c') return {Parsed::Kind::primary_attributes, {}};
+  if (marker == '>' && final == 'c') return {Parsed::Kind::secondary_attributes, {}};
   return {};  // another reply: consumed, no key
 }
 
@@ -280,6 +281,13 @@ std::size_t escape_length(std::string_view bytes) {
     return inner == 0 ? 0 : inner + 1;
   }
   return 2;
+}
+
+std::uint8_t ss3_modifiers(std::string_view seq) {
+  if (seq.size() < 4) return 0;
+  const auto params = read_params(seq.substr(2, seq.size() - 3));
+  if (!params) return 0;
+  return mods_of(get(*params, params->size() - 1, 0, 1));
 }
 
 Parsed parse_sequence(std::string_view seq) {

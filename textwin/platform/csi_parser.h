@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "textwin/platform/key_codes.h"
@@ -20,12 +21,17 @@ namespace textwin::platform::keys {
 std::size_t escape_length(std::string_view bytes);
 
 struct Parsed {
-  enum class Kind { nothing, key, kitty_flags, primary_attributes };
+  enum class Kind { nothing, key, kitty_flags, primary_attributes, secondary_attributes };
   Kind kind = Kind::nothing;
   Stroke stroke;
 };
 
 // What the complete CSI (ESC [ ...) or SS3 (ESC O ...) sequence seq means.
 Parsed parse_sequence(std::string_view seq);
+
+// The modifiers of a complete SS3 sequence with parameters (mlterm's
+// ESC O 0 ; 2 p, Shift with keypad 0's key): its last number, as in the
+// xterm forms.
+std::uint8_t ss3_modifiers(std::string_view seq);
 
 }  // namespace textwin::platform::keys

@@ -31,6 +31,8 @@ constexpr std::size_t kMaxHeld = 32;
 
 bool starts_sequence(char c) { return c == '[' || c == 'O'; }
 
+constexpr std::string_view kCsiO = "\x1b[O";
+
 }  // namespace
 
 TerminalFamily family_of(std::string_view term) {
@@ -221,22 +223,41 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
     return {length, std::nullopt};
   }
   if (seq == keys::kMouseFirstForm) return decode_mouse(bytes, settle);
+  if (seq == kCsiO) return decode_csi_o(bytes, settle);
   if (keys::is_sgr_mouse_report(seq)) return {length, keys::sgr_mouse_key(seq)};
   if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) return {length, it->second};
-  if (starts_sequence(seq[1])) return {length, interpret(seq)};
+  if (starts_sequence(seq[1])) return {length, lookup(seq)};
   // Alt sent as an Esc prefix: ESC ESC [ A is Alt-Up, ESC r is Alt-R.
-  std::optional<Stroke> inner;
-  if (seq[1] == kEsc) {
-    if (const auto it = table_->strokes.find(seq.substr(1)); it != table_->strokes.end()) {
-      inner = it->second;
-    } else {
-      inner = interpret(seq.substr(1));
-    }
-  } else {
-    inner = decode_byte(seq[1]).stroke;
-  }
+  std::optional<Stroke> inner = seq[1] == kEsc ? lookup(seq.substr(1)) : decode_byte(seq[1]).stroke;
   if (inner) inner->mods |= kAlt;
   return {length, inner};
+}
+
+// A whole CSI or SS3 sequence: the tables' strings first, then an SS3
+// string of the tables with a modifier in it, then the common forms.
+std::optional<Stroke> KeyDecoder::lookup(std::string_view sequence) {
+  if (const auto it = table_->strokes.find(sequence); it != table_->strokes.end()) return it->second;
+  if (sequence[1] == 'O' && sequence.size() > 3) {
+    const std::string plain = std::string("\x1bO") + sequence.back();
+    if (const auto it = table_->strokes.find(plain); it != table_->strokes.end()) {
+      Stroke stroke = it->second;
+      stroke.mods |= keys::ss3_modifiers(sequence);
+      return stroke;
+    }
+  }
+  return interpret(sequence);
+}
+
+// terminology and the terminals of qtermwidget (qterminal, cool-retro-term)
+// send a few SS3 keys with CSI's introducer: Alt-F1 as CSI O 3 P, keypad 5
+// with Num Lock off as CSI O E. CSI O is no key of any terminal, so the
+// SS3 sequence that follows it is the key.
+KeyDecoder::Step KeyDecoder::decode_csi_o(std::string_view bytes, bool settle) {
+  const std::string ss3 = "\x1bO" + std::string(bytes.substr(kCsiO.size()));
+  const std::size_t length = keys::escape_length(ss3);
+  if (length == 0) return {settle ? kCsiO.size() : 0, std::nullopt};
+  if (length <= 2) return {kCsiO.size(), std::nullopt};
+  return {kCsiO.size() + length - 2, lookup(std::string_view(ss3).substr(0, length))};
 }
 
 // A CSI or SS3 sequence that no table knows; replies are noted, not keys.
@@ -246,9 +267,23 @@ std::optional<Stroke> KeyDecoder::interpret(std::string_view sequence) {
     case keys::Parsed::Kind::key: return parsed.stroke;
     case keys::Parsed::Kind::kitty_flags: replies_.kitty_keyboard = true; break;
     case keys::Parsed::Kind::primary_attributes: replies_.primary_attributes = true; break;
+    case keys::Parsed::Kind::secondary_attributes:
+      on_secondary_attributes(sequence.substr(3, sequence.size() - 4));
+      break;
     case keys::Parsed::Kind::nothing: break;
   }
   return std::nullopt;
+}
+
+// PuTTY (pterm, and PuTTY over ssh) names itself by its DA2 answer: its
+// keys differ from xterm's, whose TERM it takes (key_table.h).
+void KeyDecoder::on_secondary_attributes(std::string_view params) {
+  replies_.secondary_attributes = std::string(params);
+  if (params == keys::kPuttySecondaryAttributes && config_.family == TerminalFamily::xterm) {
+    auto table = std::make_shared<keys::SequenceTable>(*table_);
+    keys::add_putty_keys(*table);
+    table_ = std::move(table);
+  }
 }
 
 // One byte of the legacy encoding (not ESC): a character, a control
@@ -257,7 +292,9 @@ KeyDecoder::Step KeyDecoder::decode_byte(char byte) const {
   const auto b = static_cast<unsigned char>(byte);
   switch (b) {
     case 0x0D: return {1, keys::key(Named::enter)};
-    case 0x0A: return {1, keys::key(Named::enter, kCtrl)};  // Ctrl-Enter sends line feed
+    // Ctrl-J sends line feed, the one way to Ctrl-Enter where Ctrl-Enter
+    // sends what Enter sends; not where a key pressed as Enter sends it.
+    case 0x0A: return {1, keys::key(Named::enter, config_.line_feed_is_enter ? 0 : kCtrl)};
     case 0x09: return {1, keys::key(Named::tab)};
     case 0x08:
     case 0x7F: return {1, keys::key(Named::backspace, byte == table_->backspace ? 0 : kCtrl)};

@@ -68,6 +68,9 @@ struct KeyDecoderConfig {
   // the decoder holds its bytes until its end comes.
   std::string paste_start = "\x1b[200~";
   std::string paste_end = "\x1b[201~";
+  // Whether a line feed is Enter, not Ctrl-Enter: alacritty's keypad Enter
+  // sends it (and its Ctrl-Enter sends CR, as Enter).
+  bool line_feed_is_enter = false;
   // The encoding of characters beyond ASCII: null for UTF-8, else the
   // locale whose encoding the terminal sends.
   std::shared_ptr<const LocaleText> locale = nullptr;
@@ -77,6 +80,9 @@ struct KeyDecoderConfig {
 struct TerminalReplies {
   bool kitty_keyboard = false;      // CSI ? flags u: the kitty keyboard protocol is there
   bool primary_attributes = false;  // DA1 (CSI ? ... c): every earlier query has been answered
+  // DA2 (CSI > ... c): the parameters, which name some terminals (PuTTY's
+  // are 0;136;0); empty until it is answered.
+  std::string secondary_attributes;
 };
 
 // One decoded key: its PC code, and whether it came in a paste (text the
@@ -124,8 +130,11 @@ class KeyDecoder {
   Step decode_character(std::string_view bytes, bool settle) const;
   Step decode_pasted(std::string_view bytes);
   Step decode_mouse(std::string_view bytes, bool settle) const;
+  Step decode_csi_o(std::string_view bytes, bool settle);
+  std::optional<keys::Stroke> lookup(std::string_view sequence);
   keys::Utf8Char character_at(std::string_view bytes) const;
   std::optional<keys::Stroke> interpret(std::string_view sequence);
+  void on_secondary_attributes(std::string_view params);
   void settle_overdue(std::int64_t now_ms);
   void emit(const Step& step);
 

@@ -109,6 +109,7 @@ KeyDecoderConfig decoder_config(const TermInfo& info, std::string_view term, con
   config.terminfo_keys = info.keys;
   config.esc_delay_ms = esc_delay_from(std::getenv("ESCDELAY"));
   config.erase = erase_character(found);
+  config.line_feed_is_enter = line_feed_is_enter(term);
   if (!info.input.paste_start.empty()) config.paste_start = info.input.paste_start;
   if (!info.input.paste_end.empty()) config.paste_end = info.input.paste_end;
   if (!info.output.utf8) config.locale = std::make_shared<const LocaleText>("");

@@ -19,7 +19,7 @@ std::string query_bytes(const TerminalModes& modes) {
   // The console has no kitty protocol, and it would take the query for a
   // cursor restore.
   if (modes.console) return {};
-  return std::string(kKittyQuery) + std::string(kPrimaryAttributes);
+  return std::string(kKittyQuery) + std::string(kSecondaryAttributes) + std::string(kPrimaryAttributes);
 }
 
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {

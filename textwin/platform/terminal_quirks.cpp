@@ -32,4 +32,6 @@ void use_decscusr(TermInfo& info) {
 
 bool takes_modify_other_keys(std::string_view term) { return !named(term, "st") && !named(term, "stterm"); }
 
+bool line_feed_is_enter(std::string_view term) { return named(term, "alacritty"); }
+
 }  // namespace textwin::platform

@@ -35,7 +35,9 @@ volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t owned = 0;
 volatile sig_atomic_t reply_pending = 0;
-constexpr long kReplyWaitNs = 150'000'000;
+// A terminal over a slow link answers late; one that never answers only
+// makes the way out this much slower.
+constexpr long kReplyWaitNs = 1'000'000'000;
 termios saved_settings;
 termios raw_settings;
 struct sigaction previous_fatal[kFatalCount];
