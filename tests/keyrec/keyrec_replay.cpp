@@ -6,7 +6,9 @@
 //   keyrec_replay RECORDING           one line a press, then the counts
 //   keyrec_replay --table RECORDING   the recording as rows of a decoder
 //                                     table test: each distinct byte string
-//                                     once, with what it decodes to now
+//                                     once (a std::string literal, so that
+//                                     NUL is a byte), with what it decodes to
+//                                     now
 //
 // Presses that send the same bytes cannot be told apart: a byte string
 // decodes right when it gives the code of one of the keys that send it.
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "textwin/platform/key_decoder.h"
+#include "textwin/platform/key_decoder_setup.h"
 #include "textwin/platform/terminfo.h"
 
 namespace {
@@ -40,6 +43,7 @@ struct Press {
 struct Recording {
   std::string term;
   char erase = 0;
+  std::string replies;  // what the terminal answered to the queries at the start
   std::vector<Press> presses;
 };
 
@@ -69,6 +73,7 @@ bool read_recording(const char* path, Recording& r) {
   while (std::getline(in, line)) {
     if (line.starts_with("# TERM=")) r.term = line.substr(7);
     if (line.starts_with("# erase=")) r.erase = line.substr(8) == "^H" ? '\x08' : '\x7f';
+    if (line.starts_with("# replies=")) r.replies = from_hex(line.substr(10));
     if (line.empty() || line[0] == '#') continue;
     auto f = split_tabs(line);
     f.resize(4);
@@ -77,8 +82,13 @@ bool read_recording(const char* path, Recording& r) {
   return true;
 }
 
-std::string decoded(const KeyDecoderConfig& config, const std::string& bytes) {
+// The bytes of one press, after the answers to the queries (which may name
+// the terminal).
+std::string decoded(const KeyDecoderConfig& config, const std::string& replies, const std::string& bytes) {
   KeyDecoder decoder(config);
+  decoder.feed(replies, 0);
+  while (decoder.next()) {
+  }
   decoder.feed(bytes, 0);
   decoder.advance(1000);
   std::string out;
@@ -116,11 +126,20 @@ void print_table(const KeyDecoderConfig& config, const Recording& r) {
     by_bytes[p.bytes].push_back(&p);
   }
   for (const std::string& bytes : order) {
-    const std::string codes = decoded(config, bytes);
+    const std::string codes = decoded(config, r.replies, bytes);
     std::string names;
-    for (const Press* p : by_bytes[bytes]) names += (names.empty() ? "" : ", ") + p->name;
-    std::cout << "    {" << c_string(bytes) << ", {" << (codes == "-" ? "" : "0x" + codes) << "}},  // "
-              << names << "\n";
+    bool right = false;
+    for (const Press* p : by_bytes[bytes]) {
+      names += (names.empty() ? "" : ", ") + p->name;
+      right = right || p->expected == codes;
+    }
+    std::string list;
+    if (codes != "-") {
+      std::istringstream in(codes);
+      for (std::string code; in >> code;) list += (list.empty() ? "0x" : ", 0x") + code;
+    }
+    std::cout << "    {" << c_string(bytes) << "s, {" << list << "}},  // " << names
+              << (right ? "" : "  [WRONG]") << "\n";
   }
 }
 
@@ -155,8 +174,8 @@ int main(int argc, char** argv) {
     std::cerr << "keyrec_replay: " << why << "\n";
     return 2;
   }
-  const KeyDecoderConfig config{textwin::platform::family_of(r.term), info.keys,
-                                textwin::platform::kDefaultEscDelayMs, r.erase};
+  const KeyDecoderConfig config =
+      textwin::platform::decoder_config_for(info, r.term, r.erase, textwin::platform::kDefaultEscDelayMs);
   if (table) {
     print_table(config, r);
     return 0;
@@ -168,8 +187,10 @@ int main(int argc, char** argv) {
   int strings = 0, right = 0;
   for (const auto& [bytes, presses] : senders) {
     if (bytes.empty() || bytes == std::string(1, '\0')) continue;
-    if (presses.size() == 1 && presses[0]->name.starts_with("NL") && main_keyboard_bytes(bytes)) continue;
-    const std::string got = decoded(config, bytes);
+    bool keypad = true;
+    for (const Press* p : presses) keypad = keypad && p->name.starts_with("NL");
+    if (keypad && main_keyboard_bytes(bytes)) continue;
+    const std::string got = decoded(config, r.replies, bytes);
     ++strings;
     for (const Press* p : presses) {
       if (p->expected == got) {
@@ -179,7 +200,7 @@ int main(int argc, char** argv) {
     }
   }
   for (const Press& p : r.presses) {
-    const std::string got = decoded(config, p.bytes);
+    const std::string got = decoded(config, r.replies, p.bytes);
     bool other = false;
     for (const Press* q : senders[p.bytes]) other = other || q->expected == got;
     const char* verdict = p.expected == got ? "ok    "

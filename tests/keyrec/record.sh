@@ -13,8 +13,11 @@
 # most emulators, `-x` for xfce4-terminal, nothing for kitty). OUT.txt gets
 # one line a press: the xdotool key, the PC code expected, the key's name
 # and the bytes sent in hex (empty when the emulator sent nothing). The
-# Num Lock state starts off (as Xvfb starts) and ends off. Two lines come
-# first: the emulator's TERM and its erase character (stty's ^? or ^H).
+# Num Lock state starts off (as Xvfb starts) and ends off. Three lines come
+# first: the emulator's TERM, its erase character (stty's ^? or ^H) and its
+# answers to termdemo's queries, in hex. KEYREC_SKIP names keys not to press
+# (those an emulator takes for a window of its own that keeps the keys, or
+# that make it crash): they are recorded as sending nothing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -37,9 +40,10 @@ chmod +x "$inner"
 emulator=$!
 trap 'kill "$emulator" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Up: termdemo has asked its queries and the answers are in the log.
-for _ in $(seq 100); do
-  [[ -s $log ]] && break
+# Up: termdemo has asked its queries and the answers are in the log after
+# script(1)'s first line (Eterm answers none: five seconds then).
+for _ in $(seq 50); do
+  (($(sed 1d "$log" | wc -c) > 0)) && break
   sleep 0.1
 done
 sleep 1.5
@@ -66,7 +70,13 @@ press() {  # press KEY: the bytes the emulator sent for it, in hex
     sed 's/^ //; s/ $//; s/ *0a 53 63 72 69 70 74 20 64 6f 6e 65 .*//'
 }
 
-cp "$work/header" "$out"
+# What came before the first press: script(1)'s own first line, then the
+# answers to the queries.
+{
+  cat "$work/header"
+  printf '# replies=%s\n' "$(sed '1{/^Script started/d}' "$log" | od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')"
+} >"$out"
+skip=" ${KEYREC_SKIP:-} "
 while IFS= read -r line; do
   [[ -z $line || $line == \#* ]] && continue
   if [[ $line == numlock:* ]]; then
@@ -78,6 +88,10 @@ while IFS= read -r line; do
     continue
   fi
   IFS=$'\t' read -r key code name <<<"$line"
+  if [[ $skip == *" $key "* ]]; then
+    printf '%s\t%s\t%s\t\n' "$key" "$code" "$name" >>"$out"
+    continue
+  fi
   printf '%s\t%s\t%s\t%s\n' "$key" "$code" "$name" "$(press "$key")" >>"$out"
 done <"$here/presses.txt"
 

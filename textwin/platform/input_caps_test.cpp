@@ -65,9 +65,7 @@ TEST(InputCaps, OnAndOffBytes) {
 }
 
 // Switched on last when the program starts, off first when it leaves (or
-// stops), and a DA1 query at the very end, whose answer the restore waits
-// for: a report or a paste sent before the terminal read the off bytes is
-// dropped with it instead of reaching the shell.
+// stops).
 TEST(InputCaps, InTheModesOfTheWayInAndOut) {
   TermInfo info;
   std::string why;
@@ -78,11 +76,10 @@ TEST(InputCaps, InTheModesOfTheWayInAndOut) {
   EXPECT_TRUE(enter.ends_with("\x1b[?2004h\x1b[?1000h\x1b[?1006h")) << enter.substr(1);
   const std::string leave = leave_bytes(info, modes);
   EXPECT_TRUE(leave.starts_with("\x1b[?1006l\x1b[?1000l\x1b[?2004l"));
-  EXPECT_TRUE(leave.ends_with(info.rmcup + std::string(kPrimaryAttributes)));
-  EXPECT_TRUE(leave_asks(modes));
+  EXPECT_TRUE(leave.ends_with(info.rmcup));
   modes.input = {};
-  EXPECT_FALSE(leave_asks(modes));
-  EXPECT_TRUE(leave_bytes(info, modes).ends_with(info.rmcup));
+  EXPECT_EQ(enter_bytes(info, modes).find("\x1b[?2004"), std::string::npos);
+  EXPECT_EQ(leave_bytes(info, modes).find("\x1b[?1000"), std::string::npos);
 }
 
 }  // namespace

@@ -65,23 +65,31 @@ inline KeyDecoderConfig config_for(TerminalFamily family, Terminfo terminfo = {}
   return config;
 }
 
+// replies: what the terminal answered to the queries before the keys came
+// (they may name the terminal, as PuTTY's DA2 answer does).
 inline void check_keys(const KeyDecoderConfig& config, const std::string& bytes, const Keys& keys,
-                       std::uint8_t console_shift = 0) {
+                       std::uint8_t console_shift = 0, const std::string& replies = {}) {
   SCOPED_TRACE(::testing::PrintToString(bytes));
-  {
+  const auto started = [&] {
     KeyDecoder decoder(config);
+    decoder.feed(replies, 0);
+    EXPECT_EQ(drain_keys(decoder), Keys{}) << "the replies are no keys";
+    return decoder;
+  };
+  {
+    KeyDecoder decoder = started();
     decoder.feed(bytes, 0, console_shift);
     decoder.advance(1000);
     EXPECT_EQ(drain_keys(decoder), keys) << "whole";
   }
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-    KeyDecoder decoder(config);
+    KeyDecoder decoder = started();
     decoder.feed(bytes.substr(0, cut), 0, console_shift);
     decoder.feed(bytes.substr(cut), 20, console_shift);
     decoder.advance(1000);
     EXPECT_EQ(drain_keys(decoder), keys) << "split at " << cut;
   }
-  KeyDecoder decoder(config);
+  KeyDecoder decoder = started();
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     decoder.feed(bytes.substr(i, 1), static_cast<std::int64_t>(i) * 10, console_shift);
   }
@@ -89,8 +97,9 @@ inline void check_keys(const KeyDecoderConfig& config, const std::string& bytes,
   EXPECT_EQ(drain_keys(decoder), keys) << "one byte at a time";
 }
 
-inline void check_table(const KeyDecoderConfig& config, const std::vector<Case>& cases) {
-  for (const Case& c : cases) check_keys(config, c.bytes, typed(c.codes), c.console_shift);
+inline void check_table(const KeyDecoderConfig& config, const std::vector<Case>& cases,
+                        const std::string& replies = {}) {
+  for (const Case& c : cases) check_keys(config, c.bytes, typed(c.codes), c.console_shift, replies);
 }
 
 inline void check_table(TerminalFamily family, const std::vector<Case>& cases,

@@ -21,6 +21,7 @@
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
+#include "textwin/platform/key_decoder_setup.h"
 #include "textwin/platform/paste_cut.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
@@ -101,21 +102,6 @@ char erase_character(const termios& settings) {
   return erase == _POSIX_VDISABLE ? '\0' : static_cast<char>(erase);
 }
 
-// The decoder as this terminal needs it: its family's and its entry's key
-// strings, its paste brackets, and the encoding of the characters it sends.
-KeyDecoderConfig decoder_config(const TermInfo& info, std::string_view term, const termios& found) {
-  KeyDecoderConfig config;
-  config.family = family_of(term);
-  config.terminfo_keys = info.keys;
-  config.esc_delay_ms = esc_delay_from(std::getenv("ESCDELAY"));
-  config.erase = erase_character(found);
-  config.line_feed_is_enter = line_feed_is_enter(term);
-  if (!info.input.paste_start.empty()) config.paste_start = info.input.paste_start;
-  if (!info.input.paste_end.empty()) config.paste_end = info.input.paste_end;
-  if (!info.output.utf8) config.locale = std::make_shared<const LocaleText>("");
-  return config;
-}
-
 }  // namespace
 
 struct Terminal::State {
@@ -128,7 +114,8 @@ struct Terminal::State {
         saved(found),
         raw(raw_settings(found)),
         encoder(info.output),
-        decoder(decoder_config(info, term, found)),
+        decoder(
+            decoder_config_for(info, term, erase_character(found), esc_delay_from(std::getenv("ESCDELAY")))),
         break_key(ctrl_letter_code(found.c_cc[VINTR], found.c_lflag)),
         suspend_key(ctrl_letter_code(found.c_cc[VSUSP], found.c_lflag)) {}
 
@@ -158,7 +145,14 @@ struct Terminal::State {
   TerminalModes modes() const {
     return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input};
   }
-  void update_restore() const { set_restore_bytes(leave_bytes(info, modes()), leave_asks(modes())); }
+  // The way out, prepared for the signal handlers. Where the terminal
+  // reports the mouse or pastes, and is known to answer DA1, it ends with
+  // that query: its answer shows that the terminal has switched them off,
+  // and a report or a paste sent before then is dropped with it.
+  void update_restore() const {
+    const bool asks = answered && input.any();
+    set_restore_bytes(leave_bytes(info, modes()) + (asks ? std::string(kPrimaryAttributes) : ""), asks);
+  }
   bool start();
   void take_over();
   bool on_wake();
@@ -291,11 +285,9 @@ void Terminal::State::check_replies() {
     kitty_pushed = true;
   } else if (modify_other_keys_taken) {
     modify_other_keys = true;
-  } else {
-    return;
   }
   update_restore();
-  write_all(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
+  if (kitty_pushed || modify_other_keys) write_all(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
 }
 
 // Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty

@@ -30,11 +30,7 @@ std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
   if (modes.modify_other_keys) bytes += kModifyOtherKeysOff;
   bytes += info.rmkx + info.smam + info.output.sgr0 + info.clear;
   if (!info.output.utf8) bytes += info.output.rmacs;
-  bytes += info.cursor_reset + info.rmcup;
-  if (leave_asks(modes)) bytes += kPrimaryAttributes;
-  return bytes;
+  return bytes + info.cursor_reset + info.rmcup;
 }
-
-bool leave_asks(const TerminalModes& modes) { return modes.input.any(); }
 
 }  // namespace textwin::platform

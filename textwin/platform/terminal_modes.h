@@ -54,15 +54,10 @@ std::string query_bytes(const TerminalModes& modes);
 // the reverse order (the kitty stack belongs to the alternate screen, so it
 // is popped before leaving it), the attributes reset, the screen cleared in
 // the terminal's own colours with the cursor home, the terminal's own cursor
-// put back, and the normal screen; with bracketed paste or mouse reporting
-// on, a DA1 query last, whose answer shows that the terminal has switched
-// them off (a report or paste sent before is then dropped with the rest of
-// the input). The clear is for a terminal without an
+// put back, and the normal screen. The clear is for a terminal without an
 // alternate screen (the Linux console, vt100, GNU screen with altscreen
 // off), which would keep the program's last screen under the shell's
 // prompt; where there is one, it clears only the screen being left.
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes);
-// Whether leave_bytes ends with that DA1 query.
-bool leave_asks(const TerminalModes& modes);
 
 }  // namespace textwin::platform

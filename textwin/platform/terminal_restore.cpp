@@ -35,9 +35,12 @@ volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t owned = 0;
 volatile sig_atomic_t reply_pending = 0;
-// A terminal over a slow link answers late; one that never answers only
-// makes the way out this much slower.
-constexpr long kReplyWaitNs = 1'000'000'000;
+// How long the restore waits for an answer still owed to the start's
+// queries (a terminal that has not answered them by now may never), and for
+// the answer to its own query, which the terminal is known to give (a slow
+// link brings it late).
+constexpr long kReplyWaitNs = 150'000'000;
+constexpr long kOwnQueryWaitNs = 1'000'000'000;
 termios saved_settings;
 termios raw_settings;
 struct sigaction previous_fatal[kFatalCount];
@@ -87,12 +90,11 @@ struct AnswerCounter {
 
 // Reads and drops input until the owed DA1 answers have come or the wait
 // ends.
-void drop_until_answered(int owed) {
+void drop_until_answered(int owed, long wait_ns) {
   AnswerCounter counter;
   timespec start{};
   ::clock_gettime(CLOCK_MONOTONIC, &start);
-  for (long left = kReplyWaitNs; counter.answers < owed && left > 0;
-       left = kReplyWaitNs - elapsed_ns(start)) {
+  for (long left = wait_ns; counter.answers < owed && left > 0; left = wait_ns - elapsed_ns(start)) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) continue;
     char bytes[64];
@@ -110,7 +112,8 @@ void give_back() {
   const int saved_errno = errno;
   const int which = active;
   write_all(buffers[which], lengths[which]);
-  drop_until_answered((reply_pending ? 1 : 0) + (asks[which] ? 1 : 0));
+  drop_until_answered((reply_pending ? 1 : 0) + (asks[which] ? 1 : 0),
+                      asks[which] ? kOwnQueryWaitNs : kReplyWaitNs);
   reply_pending = 0;
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
   errno = saved_errno;

@@ -27,8 +27,9 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
 
 // Replaces the bytes, as when a mode was switched on that must be undone.
 // The handlers always see either the old or the new bytes, whole. asks:
-// the bytes end with a DA1 query, whose answer the restore waits for and
-// drops with everything the terminal sent before it.
+// the bytes end with a DA1 query to a terminal known to answer it; the
+// restore waits for the answer (a second at most) and drops it with
+// everything the terminal sent before it.
 void set_restore_bytes(std::string_view bytes, bool asks = false);
 
 // Whether the terminal still owes the answer to a query (DA1, which ends
