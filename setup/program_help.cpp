@@ -110,7 +110,8 @@ const std::string_view kHelpFile =
 
 const std::string_view kHelpCapsLock =
     "Leaving the Sysop name field switches Caps Lock on, and it stays on in every field, those before it "
-    "too, until SKIMCFG ends: letters then arrive in upper case, and in lower case with Shift.";
+    "too, until SKIMCFG ends: letters typed then arrive in upper case, and in lower case with Shift; "
+    "pasted text keeps its case.";
 
 std::string program_help() {
   return "Usage: SKIMCFG\n"
@@ -120,7 +121,8 @@ std::string program_help() {
              "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's nine settings in "
              "a form and saves them in SKIM.CFG. It takes no arguments.") +
          "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + "\n" + wrapped("", kHelpCapsLock) +
-         "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter.\n"
+         "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter; not in\n"
+         "alacritty, whose keypad Enter sends what Ctrl-J sends: there it is Enter.\n"
          "\n"
          "Exit status:\n" +
          listed(kExitStatuses);
