@@ -50,7 +50,7 @@ note() {
 }
 
 {
-  cat "$here/table_test_head.cpp"
+  cat "$here/recorded_keys_test_head.in"
   idents=()
   for entry in "${emulators[@]}"; do
     read -r file name <<<"$entry"
@@ -75,7 +75,7 @@ note() {
   printf '\nconst Recorded* const kEmulators[] = {'
   printf '%s, ' "${idents[@]}"
   printf '};\n// clang-format on\n\n'
-  cat "$here/table_test_tail.cpp"
+  cat "$here/recorded_keys_test_tail.in"
 } >"$out"
 clang-format -i "$out"
 echo "wrote $out" >&2

@@ -170,8 +170,8 @@ extern "C" void on_stop_signal(int signal_number) {
 
 extern "C" void on_continue(int) { take_back(); }
 
-void store(int which, std::string_view bytes, bool query) {
-  asks[which] = query;
+void store(int which, std::string_view bytes, bool ends_with_query) {
+  asks[which] = ends_with_query;
   const std::size_t length = std::min(bytes.size(), kMaxBytes);
   if (length > 0) std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
   lengths[which] = length;
@@ -202,9 +202,9 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
   ::sigaction(SIGCONT, &resume, &previous_continue);
 }
 
-void set_restore_bytes(std::string_view bytes, bool query) {
+void set_restore_bytes(std::string_view bytes, bool ends_with_query) {
   const int spare = 1 - active;
-  store(spare, bytes, query);
+  store(spare, bytes, ends_with_query);
   active = spare;
 }
 
