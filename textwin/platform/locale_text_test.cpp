@@ -14,6 +14,11 @@
 
 #include "textwin/platform/key_decoder_check.h"
 
+// glibc's newlocale keeps the list that LOCPATH names, for good (a leak
+// LeakSanitizer reports at the end of a sanitized run): the tests' locales
+// need LOCPATH, the programs never set it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\n"; }
+
 namespace textwin::platform {
 namespace {
 
