@@ -65,9 +65,11 @@ press() {  # press KEY: the bytes the emulator sent for it, in hex
   xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key "$1"
   sleep "${KEYREC_WAIT:-0.3}"
-  # script(1) ends its log with a line of its own ("\nScript done ...").
+  # script(1) ends its log with a line of its own ("\nScript done ..."),
+  # and the press that ends termdemo is followed by the answer to its last
+  # query.
   tail -c +"$((before + 1))" "$log" | od -An -tx1 -v | tr -s ' \n' ' ' |
-    sed 's/^ //; s/ $//; s/ *0a 53 63 72 69 70 74 20 64 6f 6e 65 .*//'
+    sed -E 's/^ //; s/ $//; s/ *0a 53 63 72 69 70 74 20 64 6f 6e 65 .*//; s/ ?1b 5b 3f( 3[0-9b])* 63$//'
 }
 
 # What came before the first press: script(1)'s own first line, then the

@@ -25,9 +25,9 @@ using keys::Stroke;
 namespace {
 
 constexpr char kEsc = 0x1B;
-// An unfinished sequence longer than this is no key; the rest of it is
-// dropped as it arrives.
-constexpr std::size_t kMaxHeld = 32;
+// An unfinished sequence longer than this is no key or reply; the rest of
+// it is dropped as it arrives. xterm's answer to DA1 alone is 36 bytes.
+constexpr std::size_t kMaxHeld = 64;
 
 bool starts_sequence(char c) { return c == '[' || c == 'O'; }
 

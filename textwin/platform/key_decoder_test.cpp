@@ -361,6 +361,19 @@ TEST(KeyDecoderReplies, OnlyPrimaryAttributesMeansNoKittyProtocol) {
   EXPECT_EQ(drain(decoder), (Codes{0x1E61}));
 }
 
+// The answers of real terminals, however many attributes they list: xterm's
+// DA1 answer is 36 bytes, mlterm's 33.
+TEST(KeyDecoderReplies, LongAnswersAreNoted) {
+  for (const std::string answer :
+       {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "\x1b[?63;1;2;3;4;6;7;15;18;22;29c"}) {
+    KeyDecoder decoder = make(TerminalFamily::xterm);
+    decoder.feed("\x1b[>41;379;0c" + answer + "a", 0);
+    EXPECT_TRUE(decoder.replies().primary_attributes) << answer.substr(1);
+    EXPECT_EQ(decoder.replies().secondary_attributes, "41;379;0");
+    EXPECT_EQ(drain(decoder), (Codes{0x1E61}));
+  }
+}
+
 TEST(KeyDecoderReplies, RepliesSplitAnywhere) {
   const std::string bytes = "\x1b[?0u\x1b[?1;2c\r";
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {

@@ -1143,8 +1143,8 @@ const Recorded kCoolRetroTerm = {"cool-retro-term", "xterm", '\x08', "\x1b[>0;11
 // xterm 379, TERM=xterm.
 const Recorded kXterm = {"xterm", "xterm", '\x7f', "\x1b[>41;379;0c\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {
     {"\x1b"s, {0x011B}},  // Esc, Shift-Esc, Ctrl-Esc
-    {"\x0d"s, {0x1C0D}},  // Enter, Shift-Enter, Ctrl-Enter, NLon Keypad Enter, NLon Shift-Keypad Enter, NLon Ctrl-Keypad Enter, NLon Alt-Keypad Enter
-    {"\x09"s, {0x0F09}},  // Tab, Ctrl-Tab
+    {"\x0d"s, {0x1C0D}},  // Enter, NLon Keypad Enter, NLon Shift-Keypad Enter, NLon Ctrl-Keypad Enter, NLon Alt-Keypad Enter
+    {"\x09"s, {0x0F09}},  // Tab
     {"\x7f"s, {0x0E08}},  // Backspace, Shift-Backspace
     {"\x1bOP"s, {0x3B00}},  // F1
     {"\x1bOQ"s, {0x3C00}},  // F2
@@ -1168,6 +1168,7 @@ const Recorded kXterm = {"xterm", "xterm", '\x7f', "\x1b[>41;379;0c\x1b[?64;1;2;
     {"\x1b[6~"s, {0x5100}},  // PgDn, NLoff Keypad PgDn
     {"\x1b[2~"s, {0x5200}},  // Ins, NLoff Keypad Ins
     {"\x1b[3~"s, {0x5300}},  // Del, NLoff Keypad Del
+    {"\x1b[27;2;13~"s, {0x1C0D}},  // Shift-Enter
     {"\x1b[Z"s, {0x0F00}},  // Shift-Tab
     {"\x1b[1;2P"s, {0x5400}},  // Shift-F1
     {"\x1b[1;2Q"s, {0x5500}},  // Shift-F2
@@ -1189,6 +1190,8 @@ const Recorded kXterm = {"xterm", "xterm", '\x7f', "\x1b[>41;379;0c\x1b[?64;1;2;
     {"\x1b[1;2B"s, {0x5000}},  // Shift-Down, NLoff Shift-Keypad Down, NLon Shift-Keypad 2
     {"\x1b[3;2~"s, {0x5300}},  // Shift-Del, NLoff Shift-Keypad Del, NLon Shift-Keypad .
     {"a"s, {0x1E61}},  // 'a', 'a', 'a', 'a'
+    {"\x1b[27;5;13~"s, {0x1C0A}},  // Ctrl-Enter
+    {"\x1b[27;5;9~"s, {0x9400}},  // Ctrl-Tab
     {"\x08"s, {0x0E7F}},  // Ctrl-Backspace
     {"\x1b[1;5P"s, {0x5E00}},  // Ctrl-F1
     {"\x1b[1;5Q"s, {0x5F00}},  // Ctrl-F2
