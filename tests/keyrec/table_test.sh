@@ -45,6 +45,7 @@ note() {
     '"\x89"'*) echo "Alt as the eighth bit, no character" ;;
     '"\x1b\x0d"'*) echo "Alt-Enter's bytes" ;;
     '"\x1b[106;5u"'*) echo "told from Ctrl-Enter: Ctrl-J's own code" ;;
+    '"\x1b[200~'*) echo "Shift-Insert pastes (nothing, here): no keys" ;;
     *) echo "what the main keyboard sends" ;;
   esac
 }

@@ -198,6 +198,7 @@ const Recorded kAlacritty = {"alacritty", "alacritty", '\x7f', "\x1b[>0;1700;1c\
     {"\x1b[1;2F"s, {0x4F00}},  // Shift-End, NLoff Shift-Keypad End, NLon Shift-Keypad 1
     {"\x1b[1;2B"s, {0x5000}},  // Shift-Down, NLoff Shift-Keypad Down, NLon Shift-Keypad 2
     {"\x1b[6;2~"s, {0x5100}},  // Shift-PgDn, NLoff Shift-Keypad PgDn, NLon Shift-Keypad 3
+    {"\x1b[200~\x1b[201~"s, {}},  // Shift-Ins, NLoff Shift-Keypad Ins, NLon Shift-Keypad 0; Shift-Insert pastes (nothing, here): no keys
     {"\x1b[3;2~"s, {0x5300}},  // Shift-Del, NLoff Shift-Keypad Del, NLon Shift-Keypad .
     {"a"s, {0x1E61}},  // 'a', 'a', 'a', 'a'
     {"\x08"s, {0x0E7F}},  // Ctrl-Backspace
