@@ -14,11 +14,12 @@ build=(cmake ninja-build g++ libncurses-dev ncurses-term)
 package=(dpkg-dev)
 # The tests: clang's sanitizers and libFuzzer, the source layout check,
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
-# tests, tmux, groff for the manual pages' check, lintian for the package's.
+# tests, tmux, groff for the manual pages' check, lintian for the package's,
+# the locales' sources from which the tests make locales that are not UTF-8.
 tests=(
   clang clang-format libclang-rt-dev pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
-  strace tmux groff-base lintian
+  strace tmux groff-base lintian locales
 )
 case ${1:-} in
   build) packages=("${build[@]}") ;;
