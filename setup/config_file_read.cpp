@@ -3,15 +3,14 @@
 // end, cut to the buffer's width; line 8's value is split into the two
 // paging times.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "dosfiles/existing_file.h"
 #include "dosfiles/file_lookup.h"
-#include "dosfiles/link_target.h"
 #include "setup/config_file.h"
 #include "setup/config_lines.h"
 #include "setup/text_line_reader.h"
@@ -26,23 +25,6 @@ constexpr std::int16_t kValueColumn = 24;
 constexpr std::size_t kLineLimit = 78;
 static_assert(kValueColumn + kTextWidth < sizeof dummy, "strmid reads inside dummy");
 static_assert(kLineLimit < sizeof dummy, "a read and its terminator fit dummy");
-
-// Only a regular file counts as opened: a directory of that name opens on
-// Linux but not on DOS, and a device or pipe is no configuration. A link
-// is read through only where a save would write through it: another user's
-// link counts as a file that cannot be opened.
-int open_for_reading(const std::string& name) {
-  const int fd = dosfiles::open_followed(name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    return -1;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 // Reads the next line into dummy, zero-filled first so that whatever lies
 // beyond the text read is zero: a short or missing line gives an empty
@@ -88,7 +70,9 @@ void split_paging() { take_word(take_word(paging, startpaging), endpaging); }
 
 void read_config() {
   clear_settings();
-  handle = open_for_reading(dosfiles::find_file(kConfigFileName).value_or(kConfigFileName));
+  // A directory, device or pipe of the name, or another user's link, is a
+  // file that cannot be opened: the defaults then hold.
+  handle = dosfiles::open_existing(dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), O_RDONLY);
   if (handle < 0) {
     take_defaults();
     return;
