@@ -1,3 +1,7 @@
+// The console's output: each line goes out in one write with the colour and
+// clear sequences that wait before it, code page 437 turned into UTF-8 or
+// ASCII stand-ins on the way; the choice of codes and UTF-8 from the
+// environment at start.
 #include "dropfix/console.h"
 
 #include <unistd.h>

@@ -42,8 +42,6 @@ class Console {
   // Puts the terminal's colours back; call once at the end of the run.
   void Finish();
 
-  bool colored() const { return codes_.has_value(); }
-
  private:
   bool WriteAll(const std::string& bytes);
 

@@ -1,3 +1,6 @@
+// The console against a pipe: which bytes each call sends (fake terminal
+// codes stand for terminfo's), plain text without codes, UTF-8 or stand-ins,
+// the break key and a failed write; and when colours are used at all.
 #include "dropfix/console.h"
 
 #include <gtest/gtest.h>

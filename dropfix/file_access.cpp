@@ -1,3 +1,6 @@
+// The converter's file services as system calls: the open through the
+// shared rules (dosfiles/existing_file.h), reads that run until they have
+// their bytes, and the erase under the read-only rule.
 #include "dropfix/file_access.h"
 
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// The colour console's byte strings read from terminfo once: setaf for each
+// of the sixteen PC colours (bold for the intensity on eight colours), the
+// clear and the reset, each with its delays turned into what the line needs.
 #include "dropfix/terminal_codes.h"
 
 // term.h defines short macros (lines, columns, bell, ...): it stays in here.
