@@ -794,6 +794,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The same edits, with the view moving under them where the terminal is
 // narrow, save the same file as on a full screen.
 TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
+  const auto tabs_to_maxtime = static_cast<std::size_t>(setting_of(maxtime)->row - setting_of(bbsdir)->row);
   Values want = kDefaults;
   want[system_name] = "Owl Best BBS";
   want[sysop] = "The Best Sysop Jr";
@@ -812,7 +813,7 @@ TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
     const Keys keys(*s);
     const std::string script = std::string("Owl") + std::string(xterm::Tab) + std::string(keys.end()) +
                                " Jr" + std::string(xterm::Tab) + std::string(keys.end()) + "2" +
-                               std::string(3, '\t') + "90" + std::string(xterm::F10);
+                               std::string(tabs_to_maxtime, '\t') + "90" + std::string(xterm::F10);
     end_with(script);
     EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
   }
