@@ -1,7 +1,7 @@
 // The rows of the settings and the buffers they hold, checked as the
-// program is compiled: the form's rows in order, each buffer one byte longer
-// than its field, each format as wide as its field, and SKIM.CFG's lines
-// taken one after another with none twice.
+// program is compiled: the form's rows in order, each format and default as
+// wide as its field at most, and SKIM.CFG's lines taken one after another
+// with none twice.
 #include "setup/settings.h"
 
 #include <algorithm>
@@ -34,35 +34,45 @@ constexpr const char* kPathName = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
 constexpr const char* kMinutesOrSeconds = "%%%";
 constexpr const char* kTimeOfDay = "##?##";
 
+// A row: the buffer (its size and width follow from it), SKIM.CFG's line,
+// the place on it and the key, the label, the format and the form's row, the
+// default, and the check and the hook where the field has them.
 template <std::size_t N>
-constexpr Setting row(std::string_view name, char (&buffer)[N], int line, Place place, std::string_view key,
-                      const char* label, const char* format, int form_row, const char* default_text,
+constexpr Setting row(char (&buffer)[N], int line, Place place, std::string_view key, const char* label,
+                      const char* format, int form_row, const char* default_text,
                       textwin::Validator check = nullptr, textwin::FieldHook after = nullptr) {
-  return {
-      name,         buffer, N,    static_cast<std::int16_t>(N - 1), line, place, key, label, format, form_row,
-      default_text, check,  after};
+  return {.buffer = buffer,
+          .size = N,
+          .width = static_cast<std::int16_t>(N - 1),
+          .line = line,
+          .place = place,
+          .key = key,
+          .label = label,
+          .format = format,
+          .row = form_row,
+          .default_text = default_text,
+          .check = check,
+          .after = after};
 }
 
 // Leaving the Sysop name field, in any way, switches Caps Lock on for the
 // fields after it. The paging times are checked as a pair
 // (paging_times.h), so that what is saved reads back the same.
 constexpr std::array kSettings = {
-    row("system_name", system_name, 7, Place::line, "SystemName", "\n  System name:", kAnyText, 0,
-        "The Best BBS"),
-    row("sysop", sysop, 6, Place::line, "SysopName", "\n   Sysop name:", kMixedCase, 1, "The Best Sysop",
-        nullptr, textwin::capson),
-    row("bbsdir", bbsdir, 1, Place::line, "BBSDir", "\n      BBS dir:", kPathName, 2, "C:\\BBS"),
-    row("textfiledir", textfiledir, 2, Place::line, "TextfileDir", "\n Textfile dir:", kPathName, 3,
-        "C:\\BBS\\LIBRARY"),
-    row("logfile", logfile, 3, Place::line, "LogFileName", "\n Logfile name:", kPathName, 4, "SKIM.LOG"),
-    row("maxtime", maxtime, 4, Place::line, "MaximumDoorTime", "\n     Max time:        (Time in minutes)",
+    row(system_name, 7, Place::line, "SystemName", "\n  System name:", kAnyText, 0, "The Best BBS"),
+    row(sysop, 6, Place::line, "SysopName", "\n   Sysop name:", kMixedCase, 1, "The Best Sysop", nullptr,
+        textwin::capson),
+    row(bbsdir, 1, Place::line, "BBSDir", "\n      BBS dir:", kPathName, 2, "C:\\BBS"),
+    row(textfiledir, 2, Place::line, "TextfileDir", "\n Textfile dir:", kPathName, 3, "C:\\BBS\\LIBRARY"),
+    row(logfile, 3, Place::line, "LogFileName", "\n Logfile name:", kPathName, 4, "SKIM.LOG"),
+    row(maxtime, 4, Place::line, "MaximumDoorTime", "\n     Max time:        (Time in minutes)",
         kMinutesOrSeconds, 5, "60"),
-    row("timeout", timeout, 5, Place::line, "InactivityTimeout", "\n User Timeout:        (Time in seconds)",
+    row(timeout, 5, Place::line, "InactivityTimeout", "\n User Timeout:        (Time in seconds)",
         kMinutesOrSeconds, 6, "360"),
-    row("startpaging", startpaging, 8, Place::week_start, "PagingHours",
-        "\n Start paging:        (24 hour format)", kTimeOfDay, 7, "08:00", check_start_paging),
-    row("endpaging", endpaging, 8, Place::week_end, "PagingHours", "\n   End paging:        (24 hour format)",
-        kTimeOfDay, 8, "22:00", check_end_paging),
+    row(startpaging, 8, Place::week_start, "PagingHours", "\n Start paging:        (24 hour format)",
+        kTimeOfDay, 7, "08:00", check_start_paging),
+    row(endpaging, 8, Place::week_end, "PagingHours", "\n   End paging:        (24 hour format)", kTimeOfDay,
+        8, "22:00", check_end_paging),
 };
 
 constexpr std::size_t length(const char* text) { return std::string_view(text).size(); }
@@ -71,8 +81,8 @@ constexpr bool rows_fit() {
   for (std::size_t i = 0; i < kSettings.size(); ++i) {
     const Setting& s = kSettings[i];
     const std::string_view label = s.label;
-    if (s.row != static_cast<int>(i) || s.size != static_cast<std::size_t>(s.width) + 1 ||
-        s.width > kTextWidth || length(s.format) != static_cast<std::size_t>(s.width) ||
+    if (s.row != static_cast<int>(i) || s.width > kTextWidth ||
+        length(s.format) != static_cast<std::size_t>(s.width) ||
         length(s.default_text) > static_cast<std::size_t>(s.width) || !label.starts_with('\n') ||
         label.find('%') != std::string_view::npos) {
       return false;

@@ -28,7 +28,6 @@ enum class Place : std::uint8_t {
 };
 
 struct Setting {
-  std::string_view name;  // the buffer's name, as the code spells it
   char* buffer;
   std::size_t size;    // the buffer's bytes: the width and a terminating zero
   std::int16_t width;  // characters, in the form and in the file

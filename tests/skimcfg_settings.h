@@ -73,9 +73,13 @@ class Settings {
     put(buffer, N, value);
   }
 
+  // Each value after its label: "System name: "The Best BBS"".
   friend void PrintTo(const Settings& s, std::ostream* os) {
     for (const Setting& setting : settings()) {
-      *os << setting.name << "=" << ::testing::PrintToString(s[setting.buffer]) << ' ';
+      std::string_view label = setting.label;
+      label.remove_prefix(label.find_first_not_of("\n "));
+      *os << label.substr(0, label.find(':') + 1) << ' ' << ::testing::PrintToString(s[setting.buffer])
+          << ' ';
     }
   }
 
