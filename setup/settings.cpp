@@ -125,7 +125,7 @@ constexpr bool lines_follow() {
       for (const Setting& other : kSettings) {
         if (other.line == s.line && other.place != s.place && other.place != Place::line) {
           ++partners;
-          if (s.width + kTimesApart.size() + other.width != kPagingWidth) return false;
+          if (s.width + static_cast<int>(kTimesApart.size()) + other.width != kPagingWidth) return false;
         }
       }
       if (partners != 1) return false;
