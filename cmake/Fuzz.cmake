@@ -9,6 +9,17 @@
 # tables: fuzz/corpus/NAME/ (one input a file) and fuzz/dict/NAME.dict
 # (libFuzzer's dictionary format), each used when it exists. By hand:
 #   cd build/sanitize/fuzz && ./NAME -dict=../../../fuzz/dict/NAME.dict corpus ../../../fuzz/corpus/NAME
+#
+# In the sanitizer build with clang, where the targets are libFuzzer
+# binaries, all of the project's code is compiled with coverage counters, so
+# that a run is led by the branches of the libraries under test and not only
+# by those of the harness. Elsewhere it stays uninstrumented: the counters'
+# callbacks come from a sanitizer runtime, and a plain build's programs are
+# the ones that get installed.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND SANITIZE)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 set(FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's run in the tests")
 set(FUZZ_INPUT_SECONDS 10 CACHE STRING "Time one input may take before the run counts it as a hang")
 set(FUZZ_STANDALONE_RUNS 2000 CACHE STRING "Inputs for the driver without libFuzzer")
