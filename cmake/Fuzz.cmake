@@ -15,9 +15,16 @@
 # that a run is led by the branches of the libraries under test and not only
 # by those of the harness. Elsewhere it stays uninstrumented: the counters'
 # callbacks come from a sanitizer runtime, and a plain build's programs are
-# the ones that get installed.
+# the ones that get installed. The standard library's functions are left
+# out (fuzz/coverage_ignore.txt says why).
+# The list is copied under a name of its contents, so that a change to it
+# changes every compile command and everything is built again.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND SANITIZE)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(ignore ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+  file(MD5 ${ignore} ignore_hash)
+  set(ignore_copy ${PROJECT_BINARY_DIR}/coverage_ignore-${ignore_hash}.txt)
+  configure_file(${ignore} ${ignore_copy} COPYONLY)
+  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_copy})
 endif()
 
 set(FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's run in the tests")

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "textwin/platform/headless.h"
@@ -48,15 +49,33 @@ inline textwin::platform::Headless& screen() {
   return headless;
 }
 
-// Whether every cell outside the active window's interior is as it was.
-inline bool only_interior_changed(const Cells& before) {
+// The targets' own checks are no branches of the code under test: left out
+// of the coverage counters, they neither cost each input a trace of every
+// comparison nor lead the fuzzer by the screen's contents.
+#if defined(__clang__)
+#define FUZZ_CHECK_ONLY __attribute__((no_sanitize("coverage")))
+#else
+#define FUZZ_CHECK_ONLY
+#endif
+
+// Whether every cell outside the active window's interior is as it was:
+// row by row, the runs left and right of the interior (the whole row above
+// and below it), which may lie partly or wholly off the screen. Plain
+// pointers and memcmp: the check runs between every two keys.
+FUZZ_CHECK_ONLY inline bool only_interior_changed(const Cells& before) {
   const textwin::WindowRecord& w = *textwin::_winfo.active;
   const int b = w.has_border;
-  for (int cell = 0; cell < textwin::platform::kCellCount; ++cell) {
-    const int row = cell / textwin::platform::kScreenCols;
-    const int col = cell % textwin::platform::kScreenCols;
-    const bool inside = row >= w.top + b && row <= w.bottom - b && col >= w.left + b && col <= w.right - b;
-    if (!inside && screen().cells[static_cast<std::size_t>(cell)] != before[static_cast<std::size_t>(cell)]) {
+  constexpr int kCols = textwin::platform::kScreenCols;
+  const int first_col = w.left + b < kCols ? w.left + b : kCols;
+  const int end_col = w.right - b + 1 < kCols ? w.right - b + 1 : kCols;
+  const textwin::CellWord* now = screen().cells.data();
+  const textwin::CellWord* was = before.data();
+  for (int row = 0; row < textwin::platform::kScreenRows; ++row, now += kCols, was += kCols) {
+    const bool interior_row = row >= w.top + b && row <= w.bottom - b && end_col > first_col;
+    const int from = interior_row ? first_col : kCols;
+    const int to = interior_row ? end_col : kCols;
+    if (std::memcmp(now, was, static_cast<std::size_t>(from) * sizeof *now) != 0 ||
+        std::memcmp(now + to, was + to, static_cast<std::size_t>(kCols - to) * sizeof *now) != 0) {
       return false;
     }
   }
