@@ -1,7 +1,7 @@
 // What the fuzz targets over windows share: the input read as a script of
-// choices, one headless screen for the whole run, a check that aborts (so
-// that libFuzzer reports the input), and the test that nothing outside the
-// active window's interior has changed.
+// choices, one screen for the whole run whose keyboard the target feeds, a
+// check that aborts (so that libFuzzer reports the input), and the test that
+// nothing outside the active window's interior has changed.
 #pragma once
 
 #include <array>
@@ -11,7 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "textwin/platform/headless.h"
+#include "textwin/keyboard.h"
+#include "textwin/platform/platform.h"
 #include "textwin/window.h"
 
 namespace fuzz {
@@ -44,9 +45,37 @@ class Script {
   std::size_t next_ = 0;
 };
 
-inline textwin::platform::Headless& screen() {
-  static textwin::platform::Headless headless;
-  return headless;
+// The screen of a run: cells and cursor in memory, nothing shown, a clock
+// that moves one tick a wait. Its keys come from the function the target
+// sets (keys through getxch, with Caps Lock applied on the way as on any
+// platform); without one, Esc.
+class Screen final : public textwin::platform::Platform {
+ public:
+  using KeySource = std::uint16_t (*)();
+  KeySource keys = nullptr;
+
+  void reset() {
+    cells.fill(static_cast<textwin::CellWord>(textwin::platform::kStartAttribute << 8 | ' '));
+    cursor = textwin::platform::Cursor{};
+    keyboard_flags = 0;
+    keys = nullptr;
+    ticks_ = 0;
+  }
+  void present() override {}
+  std::uint32_t ticks() override { return ticks_; }
+  void wait_for_tick() override { ticks_ = (ticks_ + 1) % textwin::platform::kTicksPerDay; }
+  void stdout_char(char) override {}
+
+ protected:
+  std::uint16_t next_key() override { return keys != nullptr ? keys() : textwin::kKeyEsc; }
+
+ private:
+  std::uint32_t ticks_ = 0;
+};
+
+inline Screen& screen() {
+  static Screen the_screen;
+  return the_screen;
 }
 
 // The targets' own checks are no branches of the code under test: left out
@@ -58,28 +87,36 @@ inline textwin::platform::Headless& screen() {
 #define FUZZ_CHECK_ONLY
 #endif
 
-// Whether every cell outside the active window's interior is as it was:
-// row by row, the runs left and right of the interior (the whole row above
-// and below it), which may lie partly or wholly off the screen. Plain
-// pointers and memcmp: the check runs between every two keys.
+// Whether cells [from, to) are the same in both; an empty range is.
+FUZZ_CHECK_ONLY inline bool same_cells(const Cells& a, const Cells& b, int from, int to) {
+  return to <= from || std::memcmp(a.data() + from, b.data() + from,
+                                   sizeof a[0] * static_cast<std::size_t>(to - from)) == 0;
+}
+
+// Whether every cell outside the active window's interior is as it was.
+// Each interior row is a run of video memory from cell row * 80 + column, as
+// the PC addresses it: a window reaching past the last column runs on into
+// the rows below, and what lies past the last cell is no cell at all. The
+// runs rise row by row, so the cells between them (and before the first and
+// after the last) are compared in one pass, with memcmp: the check runs
+// between every two keys.
 FUZZ_CHECK_ONLY inline bool only_interior_changed(const Cells& before) {
   const textwin::WindowRecord& w = *textwin::_winfo.active;
   const int b = w.has_border;
   constexpr int kCols = textwin::platform::kScreenCols;
-  const int first_col = w.left + b < kCols ? w.left + b : kCols;
-  const int end_col = w.right - b + 1 < kCols ? w.right - b + 1 : kCols;
-  const textwin::CellWord* now = screen().cells.data();
-  const textwin::CellWord* was = before.data();
-  for (int row = 0; row < textwin::platform::kScreenRows; ++row, now += kCols, was += kCols) {
-    const bool interior_row = row >= w.top + b && row <= w.bottom - b && end_col > first_col;
-    const int from = interior_row ? first_col : kCols;
-    const int to = interior_row ? end_col : kCols;
-    if (std::memcmp(now, was, static_cast<std::size_t>(from) * sizeof *now) != 0 ||
-        std::memcmp(now + to, was + to, static_cast<std::size_t>(kCols - to) * sizeof *now) != 0) {
+  constexpr int kCells = textwin::platform::kCellCount;
+  const Cells& now = screen().cells;
+  int next = 0;  // cells before it are compared or inside
+  const int width = w.right - b - (w.left + b) + 1;
+  for (int row = w.top + b; width > 0 && row <= w.bottom - b && next < kCells; ++row) {
+    const int first = row * kCols + w.left + b;
+    const int end = first + width < kCells ? first + width : kCells;
+    if (!same_cells(now, before, next, first < kCells ? first : kCells)) {
       return false;
     }
+    next = end > next ? end : next;
   }
-  return true;
+  return same_cells(now, before, next, kCells);
 }
 
 }  // namespace fuzz
