@@ -13,18 +13,20 @@
 # In the sanitizer build with clang, where the targets are libFuzzer
 # binaries, all of the project's code is compiled with coverage counters, so
 # that a run is led by the branches of the libraries under test and not only
-# by those of the harness. Elsewhere it stays uninstrumented: the counters'
-# callbacks come from a sanitizer runtime, and a plain build's programs are
-# the ones that get installed. The standard library's functions are left
-# out (fuzz/coverage_ignore.txt says why).
-# The list is copied under a name of its contents, so that a change to it
+# by those of the harness; fuzz/coverage_ignore.txt lists what is left out,
+# and why. Elsewhere the code stays uninstrumented: the counters' callbacks
+# come from a sanitizer runtime, and a plain build's programs are the ones
+# that get installed. The list is written out with the source directory
+# filled in, under a name of what it then says, so that a change to it
 # changes every compile command and everything is built again.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND SANITIZE)
-  set(ignore ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
-  file(MD5 ${ignore} ignore_hash)
-  set(ignore_copy ${PROJECT_BINARY_DIR}/coverage_ignore-${ignore_hash}.txt)
-  configure_file(${ignore} ${ignore_copy} COPYONLY)
-  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_copy})
+  file(READ ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt ignore)
+  string(CONFIGURE "${ignore}" ignore @ONLY)
+  string(MD5 ignore_hash "${ignore}")
+  set(ignore_file ${PROJECT_BINARY_DIR}/coverage_ignore-${ignore_hash}.txt)
+  file(WRITE ${ignore_file} "${ignore}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_file})
 endif()
 
 set(FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's run in the tests")
