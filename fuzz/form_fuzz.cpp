@@ -200,8 +200,8 @@ std::string random_format(Script& script, bool read) {
     return format;
   }
   std::size_t length = kMaxFormatLength + 1 + static_cast<std::size_t>(script.below(4));
-  switch (script.below(4)) {
-    case 0: length = 256 + static_cast<std::size_t>(script.below(100)); break;
+  switch (script.below(8)) {
+    case 0: length = 256 + static_cast<std::size_t>(script.below(64)); break;
     case 1:
       if (!read) length = kMaxFormatLength;
       break;
