@@ -5,16 +5,16 @@
 // stack; then come the forms: perhaps an older form left under the one read,
 // then fields with random formats (valid and invalid ones: format
 // characters, sets, literals, points, spaces, stray bytes; now and then
-// hundreds of positions long, and for the older form one of the longest
-// length a field takes or longer), initial bytes, modes, conversions,
-// validation functions and hooks (Caps Lock switched on as the setup
-// program's form does, the help stack used), allocations made to fail, and
-// perhaps a place for the read to begin. The rest are keys: the reader's key
-// table, typed bytes, any code, the done flag, Esc switched off and on; when
-// they run out, Ctrl-Enter, and Esc should that be refused. Between these
-// steps, calls that the state must refuse: every form call without a
-// window, the calls on a form without one, those that need a field on a
-// form of none.
+// longer than a field takes, a few hundred characters long, or for the
+// older form exactly the longest a field takes), initial bytes, modes,
+// conversions, validation functions and hooks (Caps Lock switched on as the
+// setup program's form does, the help stack used), allocations made to
+// fail, and perhaps a place for the read to begin. The rest are keys: the
+// reader's key table, typed bytes, any code, the done flag, Esc switched
+// off and on; when they run out, Ctrl-Enter, and Esc should that be
+// refused. Between these steps, calls that the state must refuse: every
+// form call without a window, the calls on a form without one, those that
+// need a field on a form of none.
 //
 // An input whose first byte is even is instead the seed of a longer
 // pseudo-random script, so that forms of several fields read with long runs
