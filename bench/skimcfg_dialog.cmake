@@ -1,11 +1,11 @@
-# SKIMCFG against `dialog --form` with the same nine fields. dialog is a
+# SKIMCFG against `dialog --form` with the same fields. dialog is a
 # benchmark-only dependency: the target below installs it when it is
 # missing, and the ctest smoke run (one round, one second idle) measures
 # SKIMCFG alone without it.
 #   cmake --build build/plain --target bench_skimcfg
 if(TARGET SKIMCFG)
   add_executable(bench_skimcfg_dialog ${CMAKE_CURRENT_LIST_DIR}/skimcfg_dialog.cpp)
-  target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal)
+  target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal skimcfg_core)
   target_compile_definitions(bench_skimcfg_dialog PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
   add_dependencies(bench_skimcfg_dialog SKIMCFG)
   add_custom_target(bench_skimcfg

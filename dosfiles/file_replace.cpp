@@ -1,5 +1,7 @@
 // The replacement runs as steps, each of which either succeeds or ends it
-// with its failure; every failure removes the half-made new file.
+// with its failure; every failure removes the half-made new file. The file
+// replaced is the one the name stands for (link_target.h), in its own
+// directory, which is where the new file is made and the one flushed.
 #include "dosfiles/file_replace.h"
 
 #include <fcntl.h>
@@ -8,7 +10,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
+#include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
 
 namespace dosfiles {
@@ -31,25 +35,50 @@ mode_t new_file_mode() {
   return kNewFileBits & ~mask;
 }
 
-// Refusals come before anything is created. `mode` becomes the permission
-// bits for the new file: the old file's, or a new file's.
-ReplaceResult check_target(const std::string& name, mode_t& mode) {
+// What begin() learns about the file it is to replace.
+struct Target {
+  std::string path;       // the file the name stands for
+  std::string directory;  // its directory, "." for a name of the current one
+  std::string leaf;       // its name in that directory
+  bool exists = false;
   struct stat info {};
-  if (::stat(name.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) {
+};
+
+ReplaceFailure failure_of(LinkRefusal refusal) {
+  switch (refusal) {
+    case LinkRefusal::none: return ReplaceFailure::none;
+    case LinkRefusal::foreign: return ReplaceFailure::foreign_link;
+    case LinkRefusal::dangling: return ReplaceFailure::dangling_link;
+    case LinkRefusal::too_long: return ReplaceFailure::link_loop;
+    case LinkRefusal::inspect: break;
+  }
+  return ReplaceFailure::inspect;
+}
+
+// Refusals come before anything is created or opened.
+ReplaceResult inspect_target(const std::string& name, Target& target) {
+  const LinkTarget link = follow_links(name);
+  if (!link.followed()) {
+    return failed(failure_of(link.refusal), link.error);
+  }
+  const std::filesystem::path path(link.path);
+  target.path = link.path;
+  target.directory = path.has_parent_path() ? path.parent_path().string() : ".";
+  target.leaf = path.filename().string();
+  if (::lstat(target.path.c_str(), &target.info) == 0) {
+    // A link here is one put in place since the chain was walked.
+    if (!S_ISREG(target.info.st_mode)) {
       return failed(ReplaceFailure::not_a_file, 0);
     }
-    if (is_read_only_mode(info.st_mode)) {
+    if (is_read_only_mode(target.info.st_mode)) {
       return failed(ReplaceFailure::read_only_file, 0);
     }
-    mode = info.st_mode & kPermissionBits;
-  } else if (errno == ENOENT) {
-    mode = new_file_mode();
-  } else {
+    target.exists = true;
+  } else if (errno != ENOENT) {
     return failed(ReplaceFailure::inspect, errno);
   }
   struct stat dir {};
-  if (::stat(".", &dir) != 0) {
+  if (::stat(target.directory.c_str(), &dir) != 0) {
     return failed(ReplaceFailure::inspect, errno);
   }
   if (is_read_only_mode(dir.st_mode)) {
@@ -58,40 +87,86 @@ ReplaceResult check_target(const std::string& name, mode_t& mode) {
   return {};
 }
 
+// The file itself, for writing over; -1 with errno set when it cannot be
+// had, or when what is there now is not the file that was inspected.
+int open_in_place(const Target& target) {
+  const int fd = ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat now {};
+  if (::fstat(fd, &now) != 0 || now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino) {
+    ::close(fd);
+    errno = EAGAIN;
+    return -1;
+  }
+  return fd;
+}
+
+// The old file's owner and group for the new one, as far as the process may
+// give them: root always; another user its own group where it is a member.
+void keep_owner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int group_only = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+}
+
 // Makes the rename itself last across a crash; the replacement has happened
 // either way, so a directory that cannot be flushed is no failure.
-void sync_directory() {
-  const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void sync_directory(const std::string& directory) {
+  const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
 }
 
+bool is_room_error(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
 }  // namespace
 
 bool ReplaceResult::refused() const {
   return failure == ReplaceFailure::not_a_file || failure == ReplaceFailure::read_only_file ||
-         failure == ReplaceFailure::read_only_directory;
+         failure == ReplaceFailure::read_only_directory || failure == ReplaceFailure::foreign_link ||
+         failure == ReplaceFailure::dangling_link || failure == ReplaceFailure::link_loop;
 }
 
 ReplaceResult FileReplacement::begin(const std::string& name) {
   abandon();
-  mode_t mode = 0;
-  if (ReplaceResult refused = check_target(name, mode); !refused.done()) {
+  Target target;
+  if (ReplaceResult refused = inspect_target(name, target); !refused.done()) {
     return refused;
+  }
+  target_ = target.path;
+  directory_ = target.directory;
+  // A new file in its place would leave the other names with the old one.
+  if (target.exists && target.info.st_nlink > 1) {
+    const int fd = open_in_place(target);
+    return fd < 0 ? failed(ReplaceFailure::open_in_place, errno) : rewrite_in_place(fd, target.info.st_size);
   }
   // mkstemps creates with O_CREAT | O_EXCL and tries other names when one
   // is taken, by a planted link or by what a killed run left.
-  std::string pattern = "." + name + ".XXXXXX" + kTemporarySuffix;
+  const std::string prefix = target.directory == "." ? "" : target.directory + "/";
+  std::string pattern = prefix + "." + target.leaf + ".XXXXXX" + kTemporarySuffix;
   const int fd = ::mkstemps(pattern.data(), kTemporarySuffixLength);
   if (fd < 0) {
-    return failed(ReplaceFailure::create, errno);
+    const int error = errno;
+    // A sysop may let the door's user write its file but not the directory.
+    if (target.exists && (error == EACCES || error == EPERM)) {
+      if (const int in_place = open_in_place(target); in_place >= 0) {
+        return rewrite_in_place(in_place, target.info.st_size);
+      }
+    }
+    return failed(ReplaceFailure::create, error);
   }
-  target_ = name;
   temporary_ = std::move(pattern);
   fd_ = fd;
-  if (::fchmod(fd_, mode) != 0) {
+  // Owner first: changing it may clear set-user-ID bits, which the mode
+  // then gives back.
+  if (target.exists) {
+    keep_owner(fd_, target.info);
+  }
+  if (::fchmod(fd_, target.exists ? target.info.st_mode & kPermissionBits : new_file_mode()) != 0) {
     const int error = errno;
     abandon();
     return failed(ReplaceFailure::create, error);
@@ -99,8 +174,42 @@ ReplaceResult FileReplacement::begin(const std::string& name) {
   return {};
 }
 
+ReplaceResult FileReplacement::rewrite_in_place(int fd, off_t length) {
+  fd_ = fd;
+  in_place_ = true;
+  written_ = 0;
+  reserved_ = static_cast<std::uintmax_t>(length);
+  return {};
+}
+
+// Room for the file to grow to `length`, taken before any old byte is
+// written over, so that a full disk or a file-size limit leaves the old file
+// whole. A file system that cannot reserve room (an error other than a want
+// of room) is written to all the same.
+ReplaceResult FileReplacement::reserve(std::uintmax_t length) {
+  if (length <= reserved_) {
+    return {};
+  }
+  const int error = ::posix_fallocate(fd_, 0, static_cast<off_t>(length));
+  if (error == 0) {
+    reserved_ = length;
+    return {};
+  }
+  if (!is_room_error(error)) {
+    return {};
+  }
+  // What a partial reservation added goes again.
+  [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(reserved_));
+  return failed(ReplaceFailure::write, error);
+}
+
 ReplaceResult FileReplacement::write(std::span<const std::uint8_t> bytes, std::size_t& written) {
   written = 0;
+  if (in_place_) {
+    if (ReplaceResult room = reserve(written_ + bytes.size()); !room.done()) {
+      return room;
+    }
+  }
   while (written < bytes.size()) {
     const ssize_t put = ::write(fd_, bytes.data() + written, bytes.size() - written);
     if (put < 0 && errno == EINTR) {
@@ -110,19 +219,27 @@ ReplaceResult FileReplacement::write(std::span<const std::uint8_t> bytes, std::s
       return failed(ReplaceFailure::write, put < 0 ? errno : ENOSPC);
     }
     written += static_cast<std::size_t>(put);
+    written_ += static_cast<std::size_t>(put);
   }
   return {};
 }
 
 ReplaceResult FileReplacement::commit() {
   ReplaceResult result;
-  if (::fsync(fd_) != 0) {
+  if (in_place_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
+    result = failed(ReplaceFailure::write, errno);
+  }
+  if (result.done() && ::fsync(fd_) != 0) {
     result = failed(ReplaceFailure::sync, errno);
   }
   const int closing = fd_;
   fd_ = -1;
   if (::close(closing) != 0 && result.done()) {
     result = failed(ReplaceFailure::write, errno);
+  }
+  if (in_place_) {
+    in_place_ = false;
+    return result;
   }
   if (result.done() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = failed(ReplaceFailure::rename, errno);
@@ -132,7 +249,7 @@ ReplaceResult FileReplacement::commit() {
     return result;
   }
   temporary_.clear();
-  sync_directory();
+  sync_directory(directory_);
   return result;
 }
 
@@ -141,6 +258,7 @@ void FileReplacement::abandon() {
     ::close(fd_);
     fd_ = -1;
   }
+  in_place_ = false;
   if (!temporary_.empty()) {
     ::unlink(temporary_.c_str());
     temporary_.clear();

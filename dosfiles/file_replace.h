@@ -1,14 +1,28 @@
-// Putting a new content in place of a file of the current directory so that
-// at every moment the name holds either the old file or the new one, whole:
-// the new bytes go to a file created beside it (exclusively, so a planted
-// link is never followed), are flushed to disk, and the new file is renamed
-// over the old name; the directory is flushed last, so that the rename too
-// survives a crash. A replaced file keeps its permission bits, a new one gets
-// 0666 less the umask. Refused untouched, also for root: a read-only file, a
-// read-only directory (read_only.h), and a name that is not a regular file
-// (a directory, pipe, device or socket, also behind a link). A link to a
-// regular file is itself replaced, never written through.
+// Putting a new content in place of a file so that at every moment its name
+// holds either the old file or the new one, whole: the new bytes go to a
+// file created beside it (exclusively, so a planted link is never
+// followed), are flushed to disk, and the new file is renamed over the old
+// one; the directory is flushed last, so that the rename too survives a
+// crash. A replaced file keeps its permission bits, and its owner and group
+// where the process may give them (root always); a new one gets 0666 less
+// the umask.
+//
+// A name that is a link of the user's own stands for the file it names
+// (link_target.h): that file is replaced, in its own directory, and the
+// link stays. Refused untouched, also for root: any other link, a read-only
+// file, a read-only directory (read_only.h), and a name that is not a
+// regular file (a directory, pipe, device or socket).
+//
+// Rewritten in place instead (written over from its start, cut to the new
+// length, flushed): a file with other hard links, so that every name keeps
+// seeing it, and a file that the user may write in a directory where no
+// new file can be made for them. That path is not crash-proof: a crash or
+// a kill halfway leaves new bytes over old ones. A full disk or a file-size
+// limit is met before the first byte is written over, where the file
+// system can reserve the room.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,14 +34,18 @@ namespace dosfiles {
 // Where a replacement stopped; none when the new file is in place.
 enum class ReplaceFailure {
   none,
-  inspect,              // the existing file or the directory could not be examined
+  inspect,              // the existing file, a link or the directory could not be examined
   not_a_file,           // the name is a directory or some other non-file
   read_only_file,       // the file has none of its write permission bits
   read_only_directory,  // the directory has none of its write permission bits
+  foreign_link,         // the name is a link (or a chain) with a link of another user
+  dangling_link,        // the name is a link to nothing
+  link_loop,            // the chain of links is too long to follow
   create,               // the new file could not be created beside the old one
   write,                // writing or closing the new file failed (a full disk)
   sync,                 // the new file could not be flushed to disk
   rename,               // the new file could not take the old one's place
+  open_in_place,        // a file with other hard links could not be opened to be rewritten
 };
 
 struct ReplaceResult {
@@ -49,22 +67,36 @@ class FileReplacement {
   FileReplacement& operator=(const FileReplacement&) = delete;
   ~FileReplacement() { abandon(); }
 
-  // Checks `name` against the rules and creates the new file beside it.
+  // Checks `name` against the rules and creates the new file beside the
+  // file it stands for, or opens that file to be rewritten in place.
   ReplaceResult begin(const std::string& name);
   // Appends bytes; `written` counts those that arrived (fewer on a full disk).
   ReplaceResult write(std::span<const std::uint8_t> bytes, std::size_t& written);
-  // Flushes and closes the new file, then puts it in the old one's place.
+  // Flushes and closes the new file, then puts it in the old one's place;
+  // in place, cuts the file to what was written and flushes it.
   ReplaceResult commit();
-  // Drops the new file; the old one stays as it was.
+  // Drops the new file; the old one stays as it was. In place, what was
+  // written stays written.
   void abandon();
 
-  // The new file's descriptor while it is open, else -1.
+  // The descriptor written to while it is open, else -1.
   int fd() const { return fd_; }
+  // Whether the file is being rewritten in place.
+  bool in_place() const { return in_place_; }
+  // The file replaced: the name, or the end of its chain of links.
+  const std::string& target() const { return target_; }
 
  private:
+  ReplaceResult rewrite_in_place(int fd, off_t length);
+  ReplaceResult reserve(std::uintmax_t length);
+
   std::string target_;
-  std::string temporary_;
+  std::string directory_;  // the target's, flushed after the rename
+  std::string temporary_;  // the new file beside the old; empty in place
   int fd_ = -1;
+  bool in_place_ = false;
+  std::uintmax_t written_ = 0;   // bytes written so far
+  std::uintmax_t reserved_ = 0;  // the length the file may reach without new room
 };
 
 // All the steps at once: `name` replaced by exactly `bytes`, or created.

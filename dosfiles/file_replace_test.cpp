@@ -18,6 +18,7 @@
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_directory.h"
+#include "tests/support/other_user.h"
 
 namespace dosfiles {
 namespace {
@@ -36,6 +37,12 @@ mode_t mode_of(const char* name) {
   struct stat info {};
   EXPECT_EQ(::lstat(name, &info), 0) << name;
   return info.st_mode & 07777;
+}
+
+struct stat stat_of(const char* name) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(name, &info), 0) << name;
+  return info;
 }
 
 class FileReplace : public test_support::InTempDirectory {};
@@ -62,16 +69,33 @@ TEST_F(FileReplace, AReplacedFileKeepsItsPermissionBits) {
   }
 }
 
-TEST_F(FileReplace, ALinkIsReplacedNeverWrittenThrough) {
-  put_file("elsewhere", "precious");
-  fs::create_symlink("elsewhere", "link");
-  fs::create_symlink("/nonexistent/target", "dangling");
-  for (const char* name : {"link", "dangling"}) {
-    EXPECT_TRUE(replace_file(name, bytes_of("new")).done()) << name;
-    EXPECT_FALSE(fs::is_symlink(name)) << name;
-    EXPECT_EQ(file_bytes(name), "new") << name;
+// A link of the user's own stands for the file it names: that file is
+// replaced in its own directory, where the new file is made, and every link
+// of the chain stays as it was.
+TEST_F(FileReplace, AnOwnLinkIsWrittenThroughAndStays) {
+  fs::create_directory("shared");
+  fs::create_directory("node");
+  put_file("shared/config", "old, longer than the new");
+  ::chmod("shared/config", 0640);
+  fs::create_symlink("shared/config", "direct");
+  fs::create_symlink("../shared/config", "node/next");
+  fs::create_symlink("node/next", "chained");
+  for (const char* name : {"direct", "chained"}) {
+    SCOPED_TRACE(name);
+    FileReplacement replacement;
+    ASSERT_TRUE(replacement.begin(name).done());
+    EXPECT_FALSE(replacement.in_place());
+    EXPECT_EQ(entries("shared").size(), 2u);  // the new file beside the old one
+    std::size_t written = 0;
+    ASSERT_TRUE(replacement.write(bytes_of(name), written).done());
+    ASSERT_TRUE(replacement.commit().done());
+    EXPECT_EQ(file_bytes("shared/config"), name);
+    EXPECT_EQ(mode_of("shared/config"), 0640u);
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_EQ(entries(), (Names{"chained", "direct", "node", "shared"}));
+    EXPECT_EQ(entries("shared"), Names{"config"});
+    EXPECT_EQ(fs::read_symlink("node/next"), "../shared/config");
   }
-  EXPECT_EQ(file_bytes("elsewhere"), "precious");
 }
 
 struct Refusal {
@@ -113,6 +137,22 @@ const Refusal kRefusals[] = {
     {"socket", [] { make_socket("target"); }, ReplaceFailure::not_a_file},
     {"link to a device", [] { fs::create_symlink("/dev/zero", "target"); }, ReplaceFailure::not_a_file},
     {"link to a directory", [] { fs::create_symlink(".", "target"); }, ReplaceFailure::not_a_file},
+    {"link to nothing", [] { fs::create_symlink("/nonexistent/target", "target"); },
+     ReplaceFailure::dangling_link},
+    {"loop of links",
+     [] {
+       fs::create_symlink("other", "target");
+       fs::create_symlink("target", "other");
+     },
+     ReplaceFailure::link_loop},
+    {"own link into a read-only directory",
+     [] {
+       fs::create_directory("locked");
+       put_file("locked/file", "old");
+       ::chmod("locked", 0555);
+       fs::create_symlink("locked/file", "target");
+     },
+     ReplaceFailure::read_only_directory},
     {"file in a read-only directory",
      [] {
        put_file("target", "old");
@@ -122,14 +162,37 @@ const Refusal kRefusals[] = {
     {"no file in a read-only directory", [] { ::chmod(".", 0500); }, ReplaceFailure::read_only_directory},
 };
 
+// Made by root for another user (the tests run as root in CI).
+const Refusal kRefusalsOfOthersLinks[] = {
+    {"link of another user",
+     [] {
+       put_file("file", "old");
+       fs::create_symlink("file", "target");
+       ::lchown("target", test_support::kNobody, test_support::kNogroup);
+     },
+     ReplaceFailure::foreign_link},
+    {"own link to another user's link",
+     [] {
+       put_file("file", "old");
+       fs::create_symlink("file", "planted");
+       ::lchown("planted", test_support::kNobody, test_support::kNogroup);
+       fs::create_symlink("planted", "target");
+     },
+     ReplaceFailure::foreign_link},
+};
+
 TEST_F(FileReplace, RefusesAndTouchesNothing) {
-  for (const Refusal& r : kRefusals) {
+  std::vector<Refusal> refusals(std::begin(kRefusals), std::end(kRefusals));
+  if (test_support::can_be_another_user()) {
+    refusals.insert(refusals.end(), std::begin(kRefusalsOfOthersLinks), std::end(kRefusalsOfOthersLinks));
+  }
+  for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.what);
     test_support::TempDirectory case_dir("dosfiles-refusal");
     test_support::CurrentDirectory in(case_dir.path());
     r.make();
     const Names before = entries();
-    const auto old = file_bytes("target");
+    const auto old = fs::is_symlink("target") ? std::nullopt : file_bytes("target");
     FileReplacement replacement;
     const ReplaceResult result = replacement.begin("target");
     EXPECT_EQ(result.failure, r.failure);
@@ -138,7 +201,12 @@ TEST_F(FileReplace, RefusesAndTouchesNothing) {
     EXPECT_EQ(replacement.fd(), -1);
     EXPECT_EQ(entries(), before);
     ::chmod(".", 0700);
-    EXPECT_EQ(file_bytes("target"), old);
+    if (old) {
+      EXPECT_EQ(file_bytes("target"), old);
+    }
+    if (fs::exists("file")) {
+      EXPECT_EQ(file_bytes("file"), "old");
+    }
   }
 }
 
@@ -177,6 +245,96 @@ TEST_F(FileReplace, WritesInPiecesAndCountsWhatArrived) {
   EXPECT_EQ(replacement.fd(), -1);
   EXPECT_EQ(file_bytes("data"), "one tw");
   EXPECT_EQ(entries(), Names{"data"});
+}
+
+// Replaced by root, a door's file stays the door's.
+TEST_F(FileReplace, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  const struct {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+  } owners[] = {{test_support::kNobody, test_support::kNogroup, 0640},
+                {0, test_support::kNogroup, 0660},
+                {test_support::kNobody, 0, 06750}};
+  for (const auto& owner : owners) {
+    put_file("data", "old");
+    ASSERT_EQ(::chown("data", owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod("data", owner.mode), 0);
+    ASSERT_TRUE(replace_file("data", bytes_of("new")).done());
+    const struct stat info = stat_of("data");
+    EXPECT_EQ(info.st_uid, owner.uid);
+    EXPECT_EQ(info.st_gid, owner.gid);
+    EXPECT_EQ(info.st_mode & 07777, owner.mode);
+    EXPECT_EQ(file_bytes("data"), "new");
+  }
+}
+
+// Every name of a file with other hard links keeps seeing it: it is
+// written over, not replaced.
+TEST_F(FileReplace, AFileWithOtherHardLinksIsRewrittenInPlace) {
+  put_file("data", "old content, longer than the new");
+  ASSERT_EQ(::link("data", "alias"), 0);
+  const ino_t inode = stat_of("data").st_ino;
+  FileReplacement replacement;
+  ASSERT_TRUE(replacement.begin("data").done());
+  EXPECT_TRUE(replacement.in_place());
+  std::size_t written = 0;
+  ASSERT_TRUE(replacement.write(bytes_of("new "), written).done());
+  ASSERT_TRUE(replacement.write(bytes_of("text"), written).done());
+  ASSERT_TRUE(replacement.commit().done());
+  EXPECT_EQ(file_bytes("data"), "new text");
+  EXPECT_EQ(file_bytes("alias"), "new text");
+  EXPECT_EQ(stat_of("data").st_ino, inode);
+  EXPECT_EQ(entries(), (Names{"alias", "data"}));
+}
+
+// The room for a longer content is taken before an old byte is written
+// over, so a full disk leaves the old content whole there too.
+TEST_F(FileReplace, InPlaceAFullDiskLeavesTheOldFile) {
+  put_file("data", "old");
+  ASSERT_EQ(::link("data", "alias"), 0);
+  for (const rlim_t limit : {0u, 2u, 1000u}) {
+    ReplaceResult result;
+    {
+      test_support::FileSizeLimit full(limit);
+      result = replace_file("data", bytes_of(std::string(5000, 'x')));
+    }
+    EXPECT_EQ(result.failure, ReplaceFailure::write) << limit;
+    EXPECT_EQ(result.error, EFBIG) << limit;
+    EXPECT_EQ(file_bytes("alias"), "old") << limit;
+  }
+}
+
+// A door's user may write its file but not the door's directory: the file
+// is written over, in place, with nothing made beside it.
+TEST_F(FileReplace, AWritableFileInADirectoryTheUserCannotWriteIsRewrittenInPlace) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  put_file("data", "old content, longer than the new");
+  put_file("theirs", "old");
+  ASSERT_EQ(::chown("data", test_support::kNobody, test_support::kNogroup), 0);
+  const ino_t inode = stat_of("data").st_ino;
+  ReplaceResult result;
+  ReplaceResult refused;
+  {
+    test_support::AsOtherUser door;
+    result = replace_file("data", bytes_of("new"));
+    refused = replace_file("theirs", bytes_of("new"));
+  }
+  EXPECT_TRUE(result.done());
+  EXPECT_EQ(file_bytes("data"), "new");
+  EXPECT_EQ(stat_of("data").st_ino, inode);
+  EXPECT_EQ(stat_of("data").st_uid, test_support::kNobody);
+  // Neither a new file nor the old one can be written: the first refusal counts.
+  EXPECT_EQ(refused.failure, ReplaceFailure::create);
+  EXPECT_EQ(refused.error, EACCES);
+  EXPECT_EQ(file_bytes("theirs"), "old");
+  EXPECT_EQ(entries(), (Names{"data", "theirs"}));
 }
 
 TEST_F(FileReplace, AReplacementNotCommittedLeavesTheOldFile) {

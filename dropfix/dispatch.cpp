@@ -1,8 +1,12 @@
+// The command tail cut into its first word, the word turned into an action,
+// and the action run: the help at once, a procedure under the directory's
+// lock.
 #include "dropfix/dispatch.h"
 
 #include "dropfix/convert.h"
 #include "dropfix/help_screen.h"
 #include "dropfix/regenerate.h"
+#include "dropfix/run_lock.h"
 #include "dropfix/upper_case.h"
 
 namespace dropfix {
@@ -47,12 +51,15 @@ Action ChooseAction(std::string_view word) {
 }
 
 Ending RunAction(Action action, Console& console) {
-  switch (action) {
-    case Action::Help: return ShowHelp(console);
-    case Action::Regenerate: return Regenerate20g(console);
-    case Action::Convert: break;
+  if (action == Action::Help) {
+    return ShowHelp(console);
   }
-  return ConvertTo111(console);
+  // Held until the procedure has ended, its last line written.
+  dosfiles::DirectoryLock lock;
+  if (Stop stop = LockTheDirectory(console, lock)) {
+    return *stop;
+  }
+  return action == Action::Regenerate ? Regenerate20g(console) : ConvertTo111(console);
 }
 
 }  // namespace dropfix

@@ -20,6 +20,8 @@ std::string FirstWord(std::string_view command_tail);
 
 Action ChooseAction(std::string_view word);
 
+// The help screen, or the procedure under the directory's lock
+// (run_lock.h).
 Ending RunAction(Action action, Console& console);
 
 }  // namespace dropfix

@@ -1,3 +1,4 @@
+// errno values as the DOS error codes that the halting steps report.
 #include "dropfix/dos_error.h"
 
 #include <cerrno>
@@ -31,9 +32,13 @@ std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result) {
     case ReplaceFailure::none: return 0;
     case ReplaceFailure::not_a_file:
     case ReplaceFailure::read_only_file:
-    case ReplaceFailure::read_only_directory: return kAccessDenied;
+    case ReplaceFailure::read_only_directory:
+    case ReplaceFailure::foreign_link:
+    case ReplaceFailure::dangling_link:
+    case ReplaceFailure::link_loop: return kAccessDenied;
     case ReplaceFailure::inspect:
-    case ReplaceFailure::create: return CodeForAccess(result.error);
+    case ReplaceFailure::create:
+    case ReplaceFailure::open_in_place: return CodeForAccess(result.error);
     case ReplaceFailure::write: return kShortWrite;
     case ReplaceFailure::sync:
     case ReplaceFailure::rename: break;

@@ -1,3 +1,6 @@
+// The converter's file services as system calls: the open through the
+// shared rules (dosfiles/existing_file.h), reads that run until they have
+// their bytes, and the erase under the read-only rule.
 #include "dropfix/file_access.h"
 
 #include <fcntl.h>
@@ -6,6 +9,7 @@
 
 #include <cerrno>
 
+#include "dosfiles/existing_file.h"
 #include "dosfiles/read_only.h"
 #include "dropfix/dos_error.h"
 
@@ -33,43 +37,14 @@ int FileHandle::Release() {
   return fd;
 }
 
-namespace {
-
-// A regular file that is not read-only; root may write anything, but the DOS
-// read-only attribute holds for everyone.
-std::uint8_t CheckOpenable(const struct stat& st) {
-  if (!S_ISREG(st.st_mode) || dosfiles::is_read_only_mode(st.st_mode)) {
-    return kAccessDenied;
-  }
-  return 0;
-}
-
-}  // namespace
-
+// Opened for writing too, as DOS opens an existing file: a read-only one
+// cannot be opened (dosfiles/existing_file.h).
 std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
-  // Looked at before the open, so that a device is never opened at all.
-  struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) {
-    return CodeForAccess(errno);
-  }
-  if (const std::uint8_t code = CheckOpenable(st); code != 0) {
-    return code;
-  }
-  // O_NONBLOCK: should a pipe take the file's place between the two looks,
-  // the open still returns at once, and the second look refuses it.
-  const int fd = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = dosfiles::open_existing(name, O_RDWR);
   if (fd < 0) {
     return CodeForAccess(errno);
   }
-  FileHandle opened(fd);
-  if (::fstat(fd, &st) != 0) {
-    return CodeForAccess(errno);
-  }
-  if (const std::uint8_t code = CheckOpenable(st); code != 0) {
-    return code;
-  }
-  // O_NONBLOCK may stay: reads and writes of a regular file ignore it.
-  file = std::move(opened);
+  file = FileHandle(fd);
   return 0;
 }
 
@@ -116,6 +91,13 @@ std::uint8_t EraseFile(const std::string& name) {
     return kAccessDenied;
   }
   if (::unlink(name.c_str()) != 0) {
+    return CodeForAccess(errno);
+  }
+  return 0;
+}
+
+std::uint8_t CheckDirectoryChangeable() {
+  if (::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) {
     return CodeForAccess(errno);
   }
   return 0;

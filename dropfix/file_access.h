@@ -4,7 +4,9 @@
 // erased, even for root; nor can anything be erased in a read-only directory
 // (dosfiles/read_only.h). Only a regular file is ever opened: a pipe, a
 // device or a socket, also behind a link, is an access that is denied, at
-// once and without blocking. Every call returns 0 or a DOS-style error code.
+// once and without blocking. A name that is a link of the user's own is
+// opened through; any other link is an access that is denied
+// (dosfiles/existing_file.h). Every call returns 0 or a DOS-style error code.
 #pragma once
 
 #include <cstddef>
@@ -45,5 +47,10 @@ std::uint8_t CloseFile(FileHandle& file);
 
 // Removes the entry by name: a link is removed, not what it points to.
 std::uint8_t EraseFile(const std::string& name);
+
+// 0 when the user may make and remove entries in the current directory
+// (the kernel's right, not the read-only rule), else the code an erase
+// there would meet.
+std::uint8_t CheckDirectoryChangeable();
 
 }  // namespace dropfix

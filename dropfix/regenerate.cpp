@@ -1,3 +1,6 @@
+// Regenerate20g as a sequence of halting and tested steps: the 1.11 record
+// read, the saved 2.0/g record read, the match check, the mapping up and the
+// replacement of ExitInfo.BBS, and only then the erase of Exit.BBS.
 #include "dropfix/regenerate.h"
 
 #include "dropfix/exit_files.h"
@@ -12,7 +15,18 @@ namespace {
 
 bool Open(std::string_view name, FileHandle& file) { return OpenExisting(LocateName(name).name, file) == 0; }
 
-// Step 6 on a mismatch: both files go, the saved one first.
+// No saved copy to open: the 1.11 ExitInfo.BBS goes, as it cannot be
+// merged into anything. One that can hold a 2.0/g record stays: a /NEW
+// given twice, or without the conversion before it, finds the only 2.0/g
+// record there.
+Stop DropUnsaved() {
+  if (HoldsRecord20g(kExitInfoName)) {
+    return std::nullopt;
+  }
+  return EraseStep(kExitInfoName, Step::RegenEraseUnsaved);
+}
+
+// The match strings differ: both files go, the saved one first.
 Ending DropBoth(Console& console) {
   if (Stop stop = EraseStep(kSavedName, Step::RegenEraseSaved)) {
     return *stop;
@@ -30,8 +44,19 @@ Ending DropBoth(Console& console) {
   return Ending::Chosen();
 }
 
-// Steps 7 and 8, then the erase of the saved copy moved behind them.
+// The merge and the new ExitInfo.BBS (Step::RegenCreate to
+// Step::RegenCloseNew), then the erase of the saved copy
+// (Step::RegenEraseSaved), which waits behind them so that the 2.0/g record
+// is never lost. In a directory the user may not change, where ExitInfo.BBS
+// would be rewritten in place, Exit.BBS could not be erased after it: the
+// run halts at that erase before anything is written, as it would had the
+// erase come first.
+// Left beside a regenerated ExitInfo.BBS, Exit.BBS would have the next /NEW
+// merge the 2.0/g record as if it were a 1.11 one.
 Stop WriteMerged(const ExitRecord111& changed, ExitRecord20g& saved) {
+  if (const std::uint8_t code = CheckDirectoryChangeable(); code != 0) {
+    return Ending::Halted(code, Step::RegenEraseSaved);
+  }
   MapTo20g(changed, saved);
   if (Stop stop = ReplaceWithRecord(kExitInfoName, saved.bytes,
                                     {Step::RegenCreate, Step::RegenWrite, Step::RegenCloseNew})) {
@@ -57,7 +82,7 @@ Ending Regenerate20g(Console& console) {
   }
   FileHandle saved_file;
   if (!Open(kSavedName, saved_file)) {
-    if (Stop stop = EraseStep(kExitInfoName, Step::RegenEraseUnsaved)) {
+    if (Stop stop = DropUnsaved()) {
       return *stop;
     }
     return ReportNotFound(console, "", kSavedName);

@@ -1,3 +1,5 @@
+// The location of every halting step, one row each in the order of the
+// enumeration, and the run-time error report that names one.
 #include "dropfix/steps.h"
 
 #include <array>
@@ -41,6 +43,8 @@ constexpr std::array kSteps = {
     StepLocation{Step::RegenCloseNew, 0x0004, 0x0082, "regenerate: close (flush, put in place) ExitInfo.BBS"},
     StepLocation{Step::RegenDoneLine, 0x0004, 0x0090,
                  "regenerate: write \"The Dropfix file has been restored...\""},
+    StepLocation{Step::LockDirectory, 0x0005, 0x0010,
+                 "dispatch: wait for another Dropfix run in this directory to end"},
 };
 
 // The table is indexed by the enumeration; a row out of place would print
@@ -54,7 +58,7 @@ constexpr bool InOrder() {
   return true;
 }
 static_assert(InOrder());
-static_assert(kSteps.size() == static_cast<std::size_t>(Step::RegenDoneLine) + 1);
+static_assert(kSteps.size() == static_cast<std::size_t>(Step::LockDirectory) + 1);
 
 }  // namespace
 

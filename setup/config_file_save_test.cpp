@@ -11,10 +11,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "setup/config_file.h"
+#include "setup/save_notice.h"
 #include "setup/test_directory.h"
 #include "tests/support/file_size_limit.h"
 
@@ -81,6 +83,25 @@ TEST_F(SaveConfig, ALinkInTheDirectoryIsNeverWrittenThrough) {
   ASSERT_TRUE(write_config().saved());
   EXPECT_EQ(file_bytes("victim"), "untouched");
   EXPECT_EQ(entries(), (Names{"SKIM.CFG", "SKIM.CFG.new", "SKIM.CFG.tmp", "SKIM.CFG~", "victim"}));
+}
+
+// Every name of a SKIM.CFG with other hard links sees the saved file.
+TEST_F(SaveConfig, AHardLinkedFileIsSavedInPlace) {
+  put_file("SKIM.CFG", kOld);
+  ASSERT_EQ(::link("SKIM.CFG", "node2.cfg"), 0);
+  ASSERT_TRUE(write_config().saved());
+  EXPECT_EQ(file_bytes("SKIM.CFG"), config_text());
+  EXPECT_EQ(file_bytes("node2.cfg"), config_text());
+  EXPECT_EQ(entries(), (Names{"SKIM.CFG", "node2.cfg"}));
+}
+
+TEST_F(SaveConfig, ALinkToNothingIsRefused) {
+  std::filesystem::create_symlink("shared/SKIM.CFG", "SKIM.CFG");
+  const SaveResult result = write_config();
+  EXPECT_EQ(result.failure, SaveFailure::dangling_link);
+  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: it is a link to a file that does not exist");
+  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  EXPECT_TRUE(std::filesystem::is_symlink("SKIM.CFG"));
 }
 
 // A file-size limit stands in for a full disk.
@@ -203,6 +224,22 @@ TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
   EXPECT_EQ(result.error, EACCES);
   EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
   EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+}
+
+// The notice in the setup screen: each failure in its own words, and what
+// the keys do now, within the header's row.
+TEST(SaveNotice, EveryFailureFitsTheHeaderRowAndSaysWhatTheKeysDo) {
+  EXPECT_EQ(save_notice({"SKIM.CFG", SaveFailure::read_only_file, 0}),
+            "Not saved: the file is read-only. F10 tries again, Esc leaves without saving");
+  std::set<std::string> seen;
+  for (int f = static_cast<int>(SaveFailure::inspect); f <= static_cast<int>(SaveFailure::open_in_place);
+       ++f) {
+    const std::string notice = save_notice({"SKIM.CFG", static_cast<SaveFailure>(f), EIO});
+    EXPECT_LE(notice.size(), kNoticeWidth) << notice;
+    EXPECT_TRUE(notice.starts_with("Not saved: ")) << notice;
+    EXPECT_TRUE(notice.ends_with(". F10 tries again, Esc leaves without saving")) << notice;
+    EXPECT_TRUE(seen.insert(notice).second) << "said twice: " << notice;
+  }
 }
 
 TEST(SaveResultMessage, SaysWhatHappened) {

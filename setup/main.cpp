@@ -20,6 +20,11 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitNoTerminal = 2;
 
+// Under a file-size limit a write past it fails like one on a full disk and
+// is reported, instead of the signal ending the program: the save, and the
+// line about a failed save when standard error is a file.
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,14 +42,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
     return kExitNoTerminal;
   }
-  // Under a file-size limit a save past it fails like one on a full disk
-  // and is reported, instead of the signal ending the program. Set after the
-  // terminal is taken over, since the terminal catches the signals that end
-  // a program in order to give itself back.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // Set after the terminal is taken over, since the terminal catches the
+  // signals that end a program in order to give itself back; and again once
+  // it has given itself back, which puts their earlier actions back.
+  ignore_file_size_signal();
   textwin::platform::install(*terminal);
   const std::optional<skimcfg::SaveResult> save = skimcfg::run_setup();
   terminal.reset();
+  ignore_file_size_signal();
   if (save && !save->saved()) {
     std::fprintf(stderr, "%s\n", save->message().c_str());
     return kExitFailed;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "setup/settings.h"
+
 namespace skimcfg {
 
 namespace {
@@ -40,15 +42,20 @@ constexpr std::array kKeys = {
 };
 
 constexpr std::array kExitStatuses = {
-    HelpRow{"0", "saved (F10, Ctrl-Enter, Enter in the last field), left with Esc, or the help printed"},
-    HelpRow{"1", "the save failed, or the help could not be written; one line on standard error says why"},
+    HelpRow{"0",
+            "saved (F10, Ctrl-Enter, Enter in the last field), left with Esc before any save failed, or the "
+            "help printed"},
+    HelpRow{"1",
+            "a save failed and the form was then left with Esc, or the help could not be written; one line "
+            "on standard error says why"},
     HelpRow{"2",
             "no usable terminal: standard input or output not a terminal, TERM unset, empty or unknown "
             "to terminfo, a terminal that cannot place its cursor or be switched to raw mode; one line "
             "on standard error, nothing read or written"},
     HelpRow{"129, 130, 143",
             "a hangup, Ctrl-C, SIGTERM (the shell shows 128 plus the signal's number): ended "
-            "without saving (a save under way is finished first), the terminal given back"},
+            "without saving, the terminal given back; one that comes during a save waits for it, so the "
+            "file is saved whole and then the program ends by the signal"},
 };
 
 // `text` as lines of at most kWidth columns, the first led by `first`, the
@@ -100,6 +107,13 @@ bool asks_for_help(int argc, const char* const* argv) {
   return first == "/?" || first == "-h" || first == "--help";
 }
 
+std::string_view settings_in_words() {
+  constexpr std::array<std::string_view, 14> kWords = {"no",   "one",    "two",    "three",   "four",
+                                                       "five", "six",    "seven",  "eight",   "nine",
+                                                       "ten",  "eleven", "twelve", "thirteen"};
+  return kWords.at(settings().size());
+}
+
 std::span<const HelpRow> help_keys() { return kKeys; }
 
 std::span<const HelpRow> help_exit_statuses() { return kExitStatuses; }
@@ -116,10 +130,9 @@ const std::string_view kHelpCapsLock =
 std::string program_help() {
   return "Usage: SKIMCFG\n"
          "\n" +
-         wrapped(
-             "",
-             "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's nine settings in "
-             "a form and saves them in SKIM.CFG. It takes no arguments.") +
+         wrapped("", "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's " +
+                         std::string(settings_in_words()) +
+                         " settings in a form and saves them in SKIM.CFG. It takes no arguments.") +
          "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + "\n" + wrapped("", kHelpCapsLock) +
          "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter; not in\n"
          "alacritty, whose keypad Enter sends what Ctrl-J sends: there it is Enter.\n"

@@ -1,12 +1,14 @@
 // The flow of the setup program around its screen. The save runs with the
 // signals that end the program held back, so that Ctrl-C, a hangup or
 // SIGTERM during it finds the file replaced whole, or not begun, and no new
-// file left beside it; they take effect as soon as it is done.
+// file left beside it; they take effect as soon as it is done, and end the
+// program by the signal with the file saved.
 #include "setup/setup_flow.h"
 
 #include <signal.h>
 
 #include "setup/config_file.h"
+#include "setup/save_notice.h"
 #include "setup/setup_screen.h"
 #include "textwin/screen.h"
 #include "textwin/window.h"
@@ -28,11 +30,19 @@ SaveResult save_whole() {
 
 }  // namespace
 
+// A save that fails brings the form back as it was, the same values with
+// the cursor where it stood, under a notice in the header; Esc then leaves
+// with that failure, another F10 tries again.
 std::optional<SaveResult> run_setup() {
   read_config();
   run_setup_screen();
   std::optional<SaveResult> saved;
-  if (werror == textwin::WERR_NONE) saved = save_whole();
+  while (werror == textwin::WERR_NONE) {
+    saved = save_whole();
+    if (saved->saved()) break;
+    show_save_notice(*saved);
+    werror = read_settings_form(form_place);
+  }
   textwin::wcloseall();
   textwin::clear_screen();
   return saved;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "dropfix_fixture.h"
+#include "tests/support/other_user.h"
 
 namespace dropfix_test {
 namespace {
@@ -27,21 +28,25 @@ struct OddCase {
   std::function<void(const DropfixCase&)> check;
 };
 
-class OddFiles : public DropfixCase, public ::testing::WithParamInterface<OddCase> {
+// The case's directory as the tables' setup and check functions see it;
+// every fixture that runs such a table derives from it.
+class TableCase : public DropfixCase {
  public:
-  // Exposed to the table's setup and check functions.
   using DropfixCase::At;
+  using DropfixCase::Dropfix;
   using DropfixCase::Entries;
   using DropfixCase::Read;
   using DropfixCase::Write;
 };
 
-void MakeReadOnly(const DropfixCase& c, const std::string& name, const std::string& bytes) {
-  std::ofstream(static_cast<const OddFiles&>(c).At(name), std::ios::binary) << bytes;
-  chmod(static_cast<const OddFiles&>(c).At(name).c_str(), 0444);
-}
+class OddFiles : public TableCase, public ::testing::WithParamInterface<OddCase> {};
 
-const OddFiles& As(const DropfixCase& c) { return static_cast<const OddFiles&>(c); }
+const TableCase& As(const DropfixCase& c) { return static_cast<const TableCase&>(c); }
+
+void MakeReadOnly(const DropfixCase& c, const std::string& name, const std::string& bytes) {
+  std::ofstream(As(c).At(name), std::ios::binary) << bytes;
+  chmod(As(c).At(name).c_str(), 0444);
+}
 
 std::vector<OddCase> OddCases() {
   return {
@@ -203,20 +208,78 @@ std::vector<OddCase> OddCases() {
          EXPECT_FALSE(fs::exists(fs::symlink_status(As(c).At("Exit.BBS"))));
          EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
        }},
-      {"InfoLinkIsReplacedNotWrittenThrough",
+      // A link of the user's own stands for its file: that file is rewritten
+      // in its own directory, and the link stays.
+      {"InfoLinkIsWrittenThroughAndStays",
        {"/NEW"},
        [](const DropfixCase& c) {
          fs::create_directory(As(c).At("elsewhere"));
          As(c).Write("elsewhere/info", kDown);
-         fs::create_symlink(As(c).At("elsewhere/info"), As(c).At("ExitInfo.BBS"));
+         fs::create_symlink("elsewhere/info", As(c).At("ExitInfo.BBS"));
          As(c).Write("Exit.BBS", kRecord);
        },
        kRegenerating + kRestored,
        0,
        [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("elsewhere/info"), kRecord);
+         EXPECT_TRUE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
+         EXPECT_EQ(As(c).Entries(), (std::vector<std::string>{"ExitInfo.BBS", "elsewhere"}));
+         EXPECT_EQ(As(c).Entries("elsewhere"), std::vector<std::string>{"info"});
+       }},
+      {"InfoLinkConvertSavesAndWritesThrough",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         fs::create_directory(As(c).At("elsewhere"));
+         As(c).Write("elsewhere/info", kRecord);
+         fs::create_symlink(As(c).At("elsewhere/info"), As(c).At("ExitInfo.BBS"));
+       },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
          EXPECT_EQ(As(c).Read("elsewhere/info"), kDown);
-         EXPECT_FALSE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
+         EXPECT_TRUE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
+         EXPECT_FALSE(fs::is_symlink(As(c).At("Exit.BBS")));
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+       }},
+      {"DanglingInfoLinkConvertIsDenied",
+       {"/Old"},
+       [](const DropfixCase& c) { fs::create_symlink("missing", As(c).At("ExitInfo.BBS")); },
+       kSaving + kConverting + "Runtime error 005 at 0003:0060.\n",
+       5,
+       [](const DropfixCase& c) {
+         EXPECT_TRUE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
+         EXPECT_EQ(As(c).Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+       }},
+      // Every name of a drop file with other hard links sees the new record.
+      {"HardLinkedInfoIsRewrittenInPlace",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         fs::create_directory(As(c).At("node2"));
+         As(c).Write("ExitInfo.BBS", kRecord);
+         fs::create_hard_link(As(c).At("ExitInfo.BBS"), As(c).At("node2/ExitInfo.BBS"));
+       },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+         EXPECT_EQ(As(c).Read("node2/ExitInfo.BBS"), kDown);
+         EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+         EXPECT_TRUE(fs::equivalent(As(c).At("ExitInfo.BBS"), As(c).At("node2/ExitInfo.BBS")));
+       }},
+      {"HardLinkedInfoIsRegeneratedInPlace",
+       {"/NEW"},
+       [](const DropfixCase& c) {
+         fs::create_directory(As(c).At("node2"));
+         As(c).Write("ExitInfo.BBS", kDown);
+         fs::create_hard_link(As(c).At("ExitInfo.BBS"), As(c).At("node2/ExitInfo.BBS"));
+         As(c).Write("Exit.BBS", kRecord);
+       },
+       kRegenerating + kRestored,
+       0,
+       [](const DropfixCase& c) {
          EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+         EXPECT_EQ(As(c).Read("node2/ExitInfo.BBS"), kRecord);
+         EXPECT_EQ(As(c).Entries(), (std::vector<std::string>{"ExitInfo.BBS", "node2"}));
        }},
       // A pipe (no writer ever comes) or a device is never opened: each is an
       // access that is denied, at once.
@@ -334,6 +397,157 @@ TEST_P(OddFiles, EndAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Dropfix, OddFiles, ::testing::ValuesIn(OddCases()),
                          [](const auto& param_info) { return param_info.param.name; });
 
+// Another user in play: links that nobody planted for a run by root, the
+// door's user (nobody) owning the drop file while root runs Dropfix, and
+// the door's user running it in a directory it may not change. Only root
+// can set these up (CI runs the tests as root); skipped otherwise.
+struct UserCase {
+  OddCase odd;
+  bool as_door = false;  // Dropfix run as nobody
+};
+
+void GiveToDoor(const DropfixCase& c, const std::string& name) {
+  ASSERT_EQ(lchown(As(c).At(name).c_str(), test_support::kNobody, test_support::kNogroup), 0);
+}
+
+std::vector<UserCase> UserCases() {
+  const auto planted_info_link = [](const DropfixCase& c) {
+    fs::create_directory(As(c).At("elsewhere"));
+    As(c).Write("elsewhere/precious", kRecord);
+    fs::create_symlink(As(c).At("elsewhere/precious"), As(c).At("ExitInfo.BBS"));
+    GiveToDoor(c, "ExitInfo.BBS");
+  };
+  const auto precious_untouched = [](const DropfixCase& c) {
+    EXPECT_EQ(As(c).Read("elsewhere/precious"), kRecord);
+    EXPECT_TRUE(fs::is_symlink(As(c).At("ExitInfo.BBS")));
+  };
+  return {
+      {{"PlantedInfoLinkConvertHaltsWith5",
+        {"/Old"},
+        planted_info_link,
+        kSaving + kConverting + "Runtime error 005 at 0003:0060.\n",
+        5,
+        [=](const DropfixCase& c) {
+          precious_untouched(c);
+          EXPECT_EQ(As(c).Entries(), (std::vector<std::string>{"ExitInfo.BBS", "elsewhere"}));
+        }}},
+      {{"PlantedInfoLinkRegenerateIsNotFound",
+        {"/NEW"},
+        [=](const DropfixCase& c) {
+          planted_info_link(c);
+          As(c).Write("Exit.BBS", kRecord);
+        },
+        kRegenerating + kInfoNotFound,
+        0,
+        [=](const DropfixCase& c) {
+          precious_untouched(c);
+          EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+        }}},
+      {{"PlantedSavedLinkRegenerateIsNotFound",
+        {"/NEW"},
+        [](const DropfixCase& c) {
+          As(c).Write("ExitInfo.BBS", kDown);
+          fs::create_directory(As(c).At("elsewhere"));
+          As(c).Write("elsewhere/precious", "precious");
+          fs::create_symlink(As(c).At("elsewhere/precious"), As(c).At("Exit.BBS"));
+          GiveToDoor(c, "Exit.BBS");
+        },
+        kRegenerating + kSavedNotFound,
+        0,
+        [](const DropfixCase& c) {
+          EXPECT_EQ(As(c).Read("elsewhere/precious"), "precious");
+          EXPECT_TRUE(fs::is_symlink(As(c).At("Exit.BBS")));
+          EXPECT_FALSE(fs::exists(fs::symlink_status(As(c).At("ExitInfo.BBS"))));
+        }}},
+      {{"TheDoorsFileStaysTheDoorsThroughACycle",
+        {"/Old"},
+        [](const DropfixCase& c) {
+          As(c).Write("ExitInfo.BBS", kRecord);
+          GiveToDoor(c, "ExitInfo.BBS");
+          chmod(As(c).At("ExitInfo.BBS").c_str(), 0640);
+        },
+        kSaving + kConverting + kProcessed,
+        0,
+        [](const DropfixCase& c) {
+          struct stat st {};
+          ASSERT_EQ(stat(As(c).At("ExitInfo.BBS").c_str(), &st), 0);
+          EXPECT_EQ(st.st_uid, test_support::kNobody);
+          EXPECT_EQ(st.st_gid, test_support::kNogroup);
+          EXPECT_EQ(st.st_mode & 07777, 0640u);
+          EXPECT_EQ(As(c).Dropfix({"/NEW"}).exit_code, 0);
+          ASSERT_EQ(stat(As(c).At("ExitInfo.BBS").c_str(), &st), 0);
+          EXPECT_EQ(st.st_uid, test_support::kNobody);
+          EXPECT_EQ(st.st_gid, test_support::kNogroup);
+          EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
+        }}},
+      // The drop file reached through the door's own link, in a directory the
+      // door may not change: rewritten in place there.
+      {{"DoorsLinkIntoADirectoryItCannotChange",
+        {"/Old"},
+        [](const DropfixCase& c) {
+          chmod(As(c).At("").c_str(), 0777);
+          fs::create_directory(As(c).At("bbs"));
+          chmod(As(c).At("bbs").c_str(), 0755);
+          As(c).Write("bbs/ExitInfo.BBS", kRecord);
+          GiveToDoor(c, "bbs/ExitInfo.BBS");
+          fs::create_symlink("bbs/ExitInfo.BBS", As(c).At("ExitInfo.BBS"));
+          GiveToDoor(c, "ExitInfo.BBS");
+        },
+        kSaving + kConverting + kProcessed,
+        0,
+        [](const DropfixCase& c) {
+          EXPECT_EQ(As(c).Read("bbs/ExitInfo.BBS"), kDown);
+          EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+          EXPECT_EQ(As(c).Entries("bbs"), std::vector<std::string>{"ExitInfo.BBS"});
+          RunOptions door;
+          door.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+          EXPECT_EQ(As(c).Dropfix({"/NEW"}, door).exit_code, 0);
+          EXPECT_EQ(As(c).Read("bbs/ExitInfo.BBS"), kRecord);
+          EXPECT_EQ(As(c).Entries(), (std::vector<std::string>{"ExitInfo.BBS", "bbs"}));
+        }},
+       true},
+      // Where Exit.BBS cannot be erased, ExitInfo.BBS is not regenerated
+      // either: the next /NEW would merge the 2.0/g record as a 1.11 one.
+      {{"DirectoryTheDoorCannotChangeRegeneratesNothing",
+        {"/NEW"},
+        [](const DropfixCase& c) {
+          chmod(As(c).At("").c_str(), 0755);
+          As(c).Write("ExitInfo.BBS", kDown);
+          As(c).Write("Exit.BBS", kRecord);
+          GiveToDoor(c, "ExitInfo.BBS");
+          GiveToDoor(c, "Exit.BBS");
+        },
+        kRegenerating + "Runtime error 005 at 0004:0052.\n",
+        5,
+        [](const DropfixCase& c) {
+          EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+          EXPECT_EQ(As(c).Read("Exit.BBS"), kRecord);
+        }},
+       true},
+  };
+}
+
+class OtherUsers : public TableCase, public ::testing::WithParamInterface<UserCase> {};
+
+TEST_P(OtherUsers, EndAsExpected) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  const OddCase& c = GetParam().odd;
+  c.setup(*this);
+  RunOptions options;
+  if (GetParam().as_door) {
+    options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  }
+  const RunResult result = Dropfix(c.args, options);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.exit_code, c.exit_code);
+  c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropfix, OtherUsers, ::testing::ValuesIn(UserCases()),
+                         [](const auto& param_info) { return param_info.param.odd.name; });
+
 // A file-size limit is a disk that is full after that many bytes.
 TEST_F(Faults, FullDiskWhileSavingConvertsNothing) {
   const std::string longer = kRecord + std::string(700, 'L');
@@ -372,7 +586,10 @@ TEST_F(Faults, FullDiskWhileRegeneratingKeepsBothFiles) {
 TEST_F(Faults, EveryRenameIsFollowedByAFlushOfTheDirectory) {
   const test_support::TempDirectory scratch("dropfix-trace");
   const std::string trace = scratch / "trace";
-  const std::string directory = "<" + fs::canonical(At("")).string() + ">";
+  // Built in steps: g++ 12 at -O3 warns of an overlap in "<" + path + ">".
+  std::string directory = "<";
+  directory += fs::canonical(At("")).string();
+  directory += '>';
   Write("ExitInfo.BBS", kRecord);
   for (const char* word : {"/Old", "/NEW"}) {
     SCOPED_TRACE(word);
@@ -403,8 +620,8 @@ struct Injection {
   std::string what;  // "signal=SIGKILL", "error=ENOSPC", "signal=SIGINT"
 };
 
-const std::string kFileCalls[] = {"openat", "read",   "write",      "fsync", "close",     "rename",
-                                  "unlink", "fchmod", "newfstatat", "lstat", "getdents64"};
+const std::string kFileCalls[] = {"openat", "read",   "write",      "fsync", "close",      "rename",
+                                  "unlink", "fchmod", "newfstatat", "lstat", "getdents64", "flock"};
 
 class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
@@ -511,6 +728,7 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, Injected, ::testing::ValuesIn(kFileCalls),
                          [](const auto& param_info) { return param_info.param; });
 
 void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UserCase& c, std::ostream* os) { *os << c.odd.name; }
 
 }  // namespace
 }  // namespace dropfix_test

@@ -96,7 +96,9 @@ class DropfixCase : public ::testing::Test {
   std::optional<std::string> Read(const std::string& name) const {
     return test_support::file_bytes(At(name));
   }
-  std::vector<std::string> Entries() const { return test_support::entries(dir_.path()); }
+  std::vector<std::string> Entries(const std::string& sub = "") const {
+    return test_support::entries(sub.empty() ? dir_.path() : At(sub));
+  }
   RunResult Dropfix(std::vector<std::string> args, RunOptions options = {}) const {
     options.args = std::move(args);
     return dropfix_test::Run(dir_.path(), options);

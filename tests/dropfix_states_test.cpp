@@ -57,6 +57,13 @@ std::vector<StateCase> StateCases() {
       {"RegenerateInfoShorter", {"/NEW"}, d.substr(0, 1492), r, d.substr(0, 1492), r,
        kRegenerating + "Runtime error 100 at 0004:0030.\n", 100},
       {"RegenerateSavedMissing", {"/NEW"}, d, kNone, kNone, kNone, kRegenerating + kSavedNotFound, 0},
+      // A /NEW given twice, or without /Old before it: ExitInfo.BBS holds the
+      // only 2.0/g record and stays.
+      {"RegenerateSavedMissingKeepsA20gInfo", {"/NEW"}, r, kNone, r, kNone, kRegenerating + kSavedNotFound, 0},
+      {"RegenerateSavedMissingKeepsALongerInfo", {"/NEW"}, longer, kNone, longer, kNone,
+       kRegenerating + kSavedNotFound, 0},
+      {"RegenerateSavedMissingErasesAShorterInfo", {"/NEW"}, r.substr(0, 2362), kNone, kNone, kNone,
+       kRegenerating + kSavedNotFound, 0},
       {"RegenerateSavedShorter", {"/NEW"}, d, r.substr(0, 2362), d, r.substr(0, 2362),
        kRegenerating + "Runtime error 100 at 0004:0050.\n", 100},
       {"RegenerateMismatch", {"/NEW"}, other, r, kNone, kNone, kRegenerating + kMismatch + kDeleting, 0},
@@ -104,6 +111,20 @@ TEST_F(Cycle, OldTwiceThenNewGivesTheFileBack) {
   Write("ExitInfo.BBS", r);
   EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
   EXPECT_EQ(Dropfix({"/Old"}).exit_code, 100);
+  EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+}
+
+// A /NEW given once too often finds the regenerated file and leaves it.
+TEST_F(Cycle, NewTwiceKeepsTheFile) {
+  const std::string r = Record20g();
+  Write("ExitInfo.BBS", r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
+  EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(Dropfix({"/NEW"}).out, kRegenerating + kSavedNotFound);
+  EXPECT_EQ(Read("ExitInfo.BBS"), r);
+  EXPECT_EQ(Dropfix({"/Old"}).exit_code, 0);
   EXPECT_EQ(Dropfix({"/NEW"}).exit_code, 0);
   EXPECT_EQ(Read("ExitInfo.BBS"), r);
   EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"});
@@ -212,6 +233,8 @@ TEST_F(HelpScreen, TwentyThreeLinesInUtf8OrAscii) {
   EXPECT_EQ(Dropfix({"HELP"}, utf8).out, HelpText("\u2500"));
   utf8.env = {"LANG=C", "LC_ALL=en_US.UTF-8"};
   EXPECT_EQ(Dropfix({"help"}, utf8).out, HelpText("\u2500"));
+  utf8.env = {"LC_CTYPE=UTF-8"};  // as macOS sends it over ssh
+  EXPECT_EQ(Dropfix({"help"}, utf8).out, HelpText("\u2500"));
 }
 
 // On a terminal: the colours and the clear, read back from the sequences.
@@ -274,6 +297,18 @@ TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << env.back();
     EXPECT_EQ(result.exit_code, 0);
   }
+}
+
+// NO_COLOR counts only when set and not empty, as for SKIMCFG.
+TEST_F(HelpScreen, InColourWhereNoColorIsEmpty) {
+  RunOptions options;
+  options.terminal = true;
+  options.env = {"TERM=xterm", "NO_COLOR="};
+  std::vector<int> colours;
+  for (const ColoredLine& line : ColoredLines(Dropfix({"/?"}, options).out)) {
+    colours.push_back(line.color);
+  }
+  EXPECT_EQ(colours, std::vector<int>(23, 2));
 }
 
 // A terminal that shows no colours can still clear its screen.

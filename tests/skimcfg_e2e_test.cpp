@@ -20,8 +20,10 @@
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/skimcfg_session.h"
+#include "tests/skimcfg_settings.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_names.h"
 
@@ -32,34 +34,23 @@ using pty::Colour;
 using pty::Session;
 namespace xterm = pty::keys::xterm;
 
-// --- SKIM.CFG as bytes
+// --- SKIM.CFG as bytes: tests/skimcfg_settings.h
 
-struct Values {
-  std::string system_name, sysop, bbsdir, textfiledir, logfile, maxtime, timeout, startpaging, endpaging;
-};
-
-const Values kDefaults{"The Best BBS", "The Best Sysop", "C:\\BBS", "C:\\BBS\\LIBRARY", "SKIM.LOG", "60",
-                       "360",          "08:00",          "22:00"};
-
-std::string pad(const std::string& value, std::size_t width) {
-  return value + std::string(width > value.size() ? width - value.size() : 0, ' ');
-}
-
-std::string line(const std::string& key, const std::string& value) {
-  return key + std::string(24 - key.size(), ' ') + value + "\r\n";
-}
-
-// The file as a save writes it: every value padded to its width.
-std::string saved_file(const Values& v) {
-  std::string text = line("BBSDir", pad(v.bbsdir, 35)) + line("TextfileDir", pad(v.textfiledir, 35)) +
-                     line("LogFileName", pad(v.logfile, 35)) + line("MaximumDoorTime", pad(v.maxtime, 3)) +
-                     line("InactivityTimeout", pad(v.timeout, 3)) + line("SysopName", pad(v.sysop, 35)) +
-                     line("SystemName", pad(v.system_name, 35));
-  for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
-    text += line(std::string(day) + "PagingHours", pad(v.startpaging, 5) + "   " + pad(v.endpaging, 5));
-  }
-  return text;
-}
+using skimcfg::testing::field_texts;
+using skimcfg::testing::kDefaults;
+using skimcfg::testing::saved_file;
+using Values = skimcfg::testing::Settings;
+// The settings' buffers name the values.
+using skimcfg::bbsdir;
+using skimcfg::endpaging;
+using skimcfg::logfile;
+using skimcfg::maxtime;
+using skimcfg::setting_of;
+using skimcfg::startpaging;
+using skimcfg::sysop;
+using skimcfg::system_name;
+using skimcfg::textfiledir;
+using skimcfg::timeout;
 
 // --- The screen as it must look
 
@@ -115,7 +106,8 @@ void header(Model& m) {
   fill(m, 2, 1, 3, 78, 0, 0x1E);
 }
 
-const char* const kLabels[9] = {
+// Written out, not taken from the program's rows: what the screen must show.
+const std::array<const char*, 9> kLabels = {
     "  System name:",
     "   Sysop name:",
     "      BBS dir:",
@@ -127,30 +119,26 @@ const char* const kLabels[9] = {
     "   End paging:        (24 hour format)",
 };
 
-std::vector<std::string> field_texts(const Values& v) {
-  return {pad(v.system_name, 35), pad(v.sysop, 35),      pad(v.bbsdir, 35),
-          pad(v.textfiledir, 35), pad(v.logfile, 35),    pad(v.maxtime, 3),
-          pad(v.timeout, 3),      pad(v.startpaging, 5), pad(v.endpaging, 5)};
-}
-
 // Everything: the pattern, the header, the form window with its title,
-// labels and fields, the shadow over what it covers.
+// labels and fields, the shadow over what it covers. The window has one
+// interior row for each setting: rows 10 to 18, its border rows 9 and 19.
 Model form_screen(const Values& v, int current) {
+  const std::vector<std::string> texts = field_texts(v);
+  const int bottom = kTitleRow + static_cast<int>(texts.size()) + 1;
   Model m;
   header(m);
-  box(m, 9, 12, 19, 67, U"┌┐└┘─│", 0x1B);
-  fill(m, 10, 13, 18, 66, U' ', 0x1A);
-  put_text(m, 9, 25, kFormTitle, 0x1E);
-  for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 13, kLabels[i], 0x1A);
-  const std::vector<std::string> texts = field_texts(v);
+  box(m, kTitleRow, 12, bottom, 67, U"┌┐└┘─│", 0x1B);
+  fill(m, kFirstFieldRow, 13, bottom - 1, 66, U' ', 0x1A);
+  put_text(m, kTitleRow, 25, kFormTitle, 0x1E);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const int row = 10 + static_cast<int>(i);
-    put_text(m, row, 29, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
+    const int row = kFirstFieldRow + static_cast<int>(i);
+    put_text(m, row, 13, kLabels.at(i), 0x1A);
+    put_text(m, row, kFieldColumn, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
   }
-  for (int row = 10; row <= 19; ++row) {
+  for (int row = kFirstFieldRow; row <= bottom; ++row) {
     for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
   }
-  for (int col = 14; col <= 69; ++col) m(20, col).attr = 0x08;
+  for (int col = 14; col <= 69; ++col) m(bottom + 1, col).attr = 0x08;
   return m;
 }
 
@@ -345,7 +333,10 @@ TEST_F(SkimcfgTest, F10WithoutAFileWritesTheDefaultsPadded) {
 // Short values, LF line ends, a lower-case name: the form shows the values
 // padded, and the save writes them padded under the file's own name.
 TEST_F(SkimcfgTest, AHandWrittenFileComesBackPadded) {
-  const Values hand{"Night Owl", "Ann", "D:\\OWL", "D:\\OWL\\TXT", "OWL.LOG", "5", "30", "21:00", "23:30"};
+  const Values hand{
+      {system_name, "Night Owl"}, {sysop, "Ann"}, {bbsdir, "D:\\OWL"}, {textfiledir, "D:\\OWL\\TXT"},
+      {logfile, "OWL.LOG"},       {maxtime, "5"}, {timeout, "30"},     {startpaging, "21:00"},
+      {endpaging, "23:30"}};
   test_support::put_file(dir / "skim.cfg",
                          "BBSDir                  D:\\OWL\nTextfileDir             D:\\OWL\\TXT\n"
                          "LogFileName             OWL.LOG\nMaximumDoorTime         5\n"
@@ -380,29 +371,30 @@ TEST_F(SkimcfgTest, EscAfterEditsLeavesTheFileUntouched) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-constexpr int kStartPagingRow = kFirstFieldRow + 7;
-constexpr int kEndPagingRow = kFirstFieldRow + 8;
+const int kStartPaging = setting_of(startpaging)->row;
+const int kStartPagingRow = kFirstFieldRow + kStartPaging;
+const int kEndPagingRow = kFirstFieldRow + setting_of(endpaging)->row;
 
 TEST_F(SkimcfgTest, F10WithASpaceInADigitPositionStaysOnIt) {
   start();
-  type_then_cursor(std::string(7, '\t'), kStartPagingRow, kFieldColumn);
+  type_then_cursor(std::string(static_cast<std::size_t>(kStartPaging), '\t'), kStartPagingRow, kFieldColumn);
   type_then_cursor(" ", kStartPagingRow, kFieldColumn + 1);
   type_then_cursor(xterm::F10, kStartPagingRow, kFieldColumn);
   EXPECT_TRUE(s->running());
   EXPECT_TRUE(s->screen_contains(kFormTitle));
-  EXPECT_EQ(field_text(7, 5), " 8:00");
+  EXPECT_EQ(field_text(kStartPaging, 5), " 8:00");
   EXPECT_FALSE(test_support::file_bytes(cfg()));
   // Mended, it saves.
   type("1");
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.startpaging = "18:00";
+  want[startpaging] = "18:00";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
 TEST_F(SkimcfgTest, EnterMovesOnFromStartPagingAndSavesOnEndPaging) {
   start();
-  type_then_cursor(std::string(7, '\t'), kStartPagingRow, kFieldColumn);
+  type_then_cursor(std::string(static_cast<std::size_t>(kStartPaging), '\t'), kStartPagingRow, kFieldColumn);
   type_then_cursor(xterm::Enter, kEndPagingRow, kFieldColumn);
   EXPECT_TRUE(s->running());
   EXPECT_FALSE(test_support::file_bytes(cfg()));
@@ -433,7 +425,7 @@ TEST_F(SkimcfgTest, EditingKeysChangeExactlyWhatTheyShould) {
   EXPECT_EQ(field_text(0, 16), "TwoXe Best BBS! ");
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.system_name = "TwoXe Best BBS!";
+  want[system_name] = "TwoXe Best BBS!";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -453,9 +445,9 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
   type_then_cursor("q", kFirstFieldRow + 2, kFieldColumn + 4);
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.system_name = "abe Best BBS";
-  want.sysop = "Xhe Best Sysop";
-  want.bbsdir = "DeVQBS";
+  want[system_name] = "abe Best BBS";
+  want[sysop] = "Xhe Best Sysop";
+  want[bbsdir] = "DeVQBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -553,11 +545,61 @@ TEST_F(SkimcfgTest, AnAccentedLetterIsKeptFromTheFileButNotTyped) {
 
 // --- A save that fails
 
-TEST_F(SkimcfgTest, AReadOnlyFileIsNotSavedAndSaysSoAfterTheScreen) {
+// The notice in the header's last interior row, as the program draws it.
+const std::string kReadOnlyNotice =
+    "Not saved: the file is read-only. F10 tries again, Esc leaves without saving";
+constexpr int kNoticeRow = 4;
+
+bool notice_shown(const Session& s, std::string_view notice) {
+  return s.row_text(kNoticeRow).find(notice) != std::string::npos;
+}
+
+// The form comes back as it was: the values with the edit, the cursor where
+// F10 was pressed, the screen cell for cell with the notice in the header.
+// The file mended meanwhile (from another terminal, say), F10 saves.
+TEST_F(SkimcfgTest, AFailedSaveGivesTheFormBackWithANotice) {
   test_support::put_file(cfg(), "x\r\n");
   ::chmod(cfg().c_str(), 0444);
   start();
-  end_with(xterm::F10, 1);
+  type_then_cursor("\t\t", kFirstFieldRow + 2, kFieldColumn);
+  type_then_cursor("e:\\", kFirstFieldRow + 2, kFieldColumn + 3);  // Caps Lock is on after Sysop name
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return notice_shown(t, kReadOnlyNotice); }, kTimeout))
+      << s->screen_text();
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) {
+        return t.cursor().row == kFirstFieldRow + 2 && t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout));
+  Values edited;
+  edited[bbsdir] = "E:\\";
+  Model want = form_screen(edited, 2);
+  put_text(want, kNoticeRow, 1 + static_cast<int>(78 - kReadOnlyNotice.size()) / 2, kReadOnlyNotice, 0x4F);
+  EXPECT_EQ(differences(*s, want, 16), "");
+  EXPECT_TRUE(s->running());
+  EXPECT_EQ(test_support::file_bytes(cfg()), "x\r\n");
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+  // Editing goes on where it stopped.
+  type_then_cursor("bbs", kFirstFieldRow + 2, kFieldColumn + 6);
+  ASSERT_EQ(::chmod(cfg().c_str(), 0644), 0);
+  end_with(xterm::F10);
+  edited[bbsdir] = "E:\\BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+  EXPECT_FALSE(s->output().ends_with("not saved: it is read-only\r\n"));
+}
+
+// Esc after a failed save leaves without saving: status 1 and the reason on
+// standard error once the terminal is given back, as before the form came
+// back.
+TEST_F(SkimcfgTest, EscAfterAFailedSaveEndsWithOneAndSaysWhy) {
+  test_support::put_file(cfg(), "x\r\n");
+  ::chmod(cfg().c_str(), 0444);
+  start();
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return notice_shown(t, kReadOnlyNotice); }, kTimeout))
+      << s->screen_text();
+  type(xterm::F10);  // fails again, the same notice
+  end_with(pty::keys::Esc, 1);
   EXPECT_EQ(test_support::file_bytes(cfg()), "x\r\n");
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
   const std::string_view out = s->output();
@@ -576,12 +618,120 @@ TEST_F(SkimcfgTest, AFileSizeLimitIsAFailedSaveNotAKill) {
   }
   ASSERT_TRUE(s);
   ASSERT_TRUE(wait_for_form(*s));
-  end_with(xterm::F10, 1);
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_for_text("Not saved: cannot write the file.", kTimeout)) << s->screen_text();
+  end_with(pty::keys::Esc, 1);
   EXPECT_FALSE(s->exit_signal());
   EXPECT_TRUE(
       s->output().ends_with("SKIMCFG: SKIM.CFG not saved: cannot write the new file: File too large\r\n"))
       << testing::PrintToString(std::string(s->output().substr(s->output().size() - 200)));
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+// The same limit with standard error in a file, as a batch file run under
+// `ulimit -f` leaves it: the line about the failed save cannot be written
+// either, which must not kill the program once the terminal is given back.
+// The harness starts the shell with every signal at its default action.
+TEST_F(SkimcfgTest, AFileSizeLimitWithStandardErrorInAFileEndsWithOne) {
+  const test_support::TempDirectory scratch("skimcfg-stderr");
+  const std::filesystem::path err = scratch / "err.txt";
+  pty::Options options;
+  options.argv = {"sh", "-c", "ulimit -f 0; exec \"$0\" 2>\"$1\"", SKIMCFG, err.string()};
+  start(options);
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_for_text("Not saved: cannot write the file.", kTimeout)) << s->screen_text();
+  end_with(pty::keys::Esc, 1);
+  EXPECT_FALSE(s->exit_signal());
+  EXPECT_EQ(test_support::file_bytes(err), "");
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+// --- SKIM.CFG as sysops keep it: linked, owned by the door's user
+
+// A node's SKIM.CFG that links to the one file all nodes share: read and
+// saved through the link, which stays.
+TEST_F(SkimcfgTest, ALinkedFileIsReadAndSavedThroughTheLink) {
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_directory(dir / "node1");
+  const Values shared{
+      {system_name, "Shared BBS"}, {sysop, "Ann"}, {bbsdir, "D:\\BBS"}, {textfiledir, "D:\\TXT"},
+      {logfile, "S.LOG"},          {maxtime, "5"}, {timeout, "30"},     {startpaging, "09:00"},
+      {endpaging, "17:00"}};
+  test_support::put_file(dir / "shared" / "SKIM.CFG", saved_file(shared));
+  std::filesystem::create_symlink("../shared/SKIM.CFG", dir / "node1" / "SKIM.CFG");
+  s = start_skimcfg(dir / "node1");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(wait_for_form(*s));
+  EXPECT_EQ(field_text(0, 10), "Shared BBS");
+  type("Our");
+  end_with(xterm::F10);
+  Values want = shared;
+  want[system_name] = "Ourred BBS";
+  EXPECT_EQ(test_support::file_bytes(dir / "shared" / "SKIM.CFG"), saved_file(want));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "node1" / "SKIM.CFG"));
+  EXPECT_EQ(test_support::entries(dir / "node1"), std::vector<std::string>{"SKIM.CFG"});
+  EXPECT_EQ(test_support::entries(dir / "shared"), std::vector<std::string>{"SKIM.CFG"});
+}
+
+// Root saving the door's file: it stays the door's, so the door can read it.
+TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
+  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  test_support::put_file(cfg(), saved_file(kDefaults));
+  ASSERT_EQ(::chown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
+  ASSERT_EQ(::chmod(cfg().c_str(), 0640), 0);
+  start();
+  type("X");
+  end_with(xterm::F10);
+  struct stat info {};
+  ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, test_support::kNobody);
+  EXPECT_EQ(info.st_gid, test_support::kNogroup);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  Values want = kDefaults;
+  want[system_name] = "Xhe Best BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// A link that the door's user planted, for root to follow: not read (the
+// defaults show) and not saved through; the notice, then Esc and the reason.
+TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
+  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  const std::string target = saved_file({{system_name, "Victim"}});
+  test_support::put_file(dir / "victim", target);
+  std::filesystem::create_symlink("victim", cfg());
+  ASSERT_EQ(::lchown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
+  start();
+  EXPECT_EQ(field_text(0, 12), "The Best BBS");
+  type(xterm::F10);
+  ASSERT_TRUE(s->wait_for_text("Not saved: another user's link.", kTimeout)) << s->screen_text();
+  end_with(pty::keys::Esc, 1);
+  EXPECT_TRUE(
+      s->output().ends_with("SKIMCFG: SKIM.CFG not saved: it is a link that belongs to another user\r\n"));
+  EXPECT_EQ(test_support::file_bytes(dir / "victim"), target);
+  EXPECT_TRUE(std::filesystem::is_symlink(cfg()));
+}
+
+// The door's user runs SKIMCFG itself: it may write SKIM.CFG but not the
+// door's directory, so the file is rewritten in place.
+TEST_F(SkimcfgTest, TheDoorsUserSavesItsFileInADirectoryItCannotWrite) {
+  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  test_support::put_file(cfg(), saved_file(kDefaults) + "a longer old file\r\n");
+  ASSERT_EQ(::chown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(cfg().c_str(), &before), 0);
+  pty::Options options;
+  options.argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", SKIMCFG};
+  start(options);
+  type("Door");
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want[system_name] = "DoorBest BBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+  struct stat after {};
+  ASSERT_EQ(::stat(cfg().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
 }
 
 // --- The terminal given back
@@ -671,7 +821,7 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
       kTimeout));
   EXPECT_EQ(s->stty_now(), shell_settings);
   Values want = kDefaults;
-  want.system_name = "OwlsBest BBS";
+  want[system_name] = "OwlsBest BBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
   type("exit\r");
   ASSERT_TRUE(s->wait_exit(kTimeout));
@@ -736,11 +886,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The same edits, with the view moving under them where the terminal is
 // narrow, save the same file as on a full screen.
 TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
+  const auto tabs_to_maxtime = static_cast<std::size_t>(setting_of(maxtime)->row - setting_of(bbsdir)->row);
   Values want = kDefaults;
-  want.system_name = "Owl Best BBS";
-  want.sysop = "The Best Sysop Jr";
-  want.bbsdir = "C:\\BBS2";
-  want.maxtime = "90";
+  want[system_name] = "Owl Best BBS";
+  want[sysop] = "The Best Sysop Jr";
+  want[bbsdir] = "C:\\BBS2";
+  want[maxtime] = "90";
   for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{24, 80}, std::pair{12, 40}}) {
     SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
     std::filesystem::remove(cfg());
@@ -754,7 +905,7 @@ TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
     const Keys keys(*s);
     const std::string script = std::string("Owl") + std::string(xterm::Tab) + std::string(keys.end()) +
                                " Jr" + std::string(xterm::Tab) + std::string(keys.end()) + "2" +
-                               std::string(3, '\t') + "90" + std::string(xterm::F10);
+                               std::string(tabs_to_maxtime, '\t') + "90" + std::string(xterm::F10);
     end_with(script);
     EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
   }
@@ -766,7 +917,7 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
   start();
   type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
   Values edited = kDefaults;
-  edited.system_name = "Owl Best BBS";
+  edited[system_name] = "Owl Best BBS";
   ASSERT_TRUE(s->resize(24, 80));
   const View low{0, 0, 24, 80, 0, 0};
   ASSERT_TRUE(s->wait_until(
@@ -776,7 +927,7 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
       kTimeout))
       << differences(*s, form_screen(edited, 0), 16, low);
   type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
-  edited.system_name = "OwlsBest BBS";
+  edited[system_name] = "OwlsBest BBS";
   ASSERT_TRUE(s->resize(25, 80));
   ASSERT_TRUE(s->wait_until(
       [&](const Session& t) { return t.rows() == 25 && differences(t, form_screen(edited, 0), 16).empty(); },
@@ -815,7 +966,7 @@ TEST_F(SkimcfgTest, OnTheNoticeEscF10AndCtrlCDoWhatTheyDoOnTheForm) {
       EXPECT_EQ(s->exit_code(), 0);
     }
     Values want = kDefaults;
-    want.system_name = "Owl Best BBS";
+    want[system_name] = "Owl Best BBS";
     if (c.saves) {
       EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
     } else {

@@ -45,7 +45,7 @@ std::string screen_words(const Session& s) {
 // Code page 437 as the PC's character generator draws it, written out here
 // on its own: 0x00 is a blank, 0x01-0x1F and 0x7F are pictures, 0xFF is a
 // no-break space.
-const char32_t* const kCodePage437 =
+constexpr std::u32string_view kCodePage437 =
     U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
     U" !\"#$%&'()*+,-./0123456789:;<=>?"
     U"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
@@ -55,7 +55,7 @@ const char32_t* const kCodePage437 =
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 
-TEST(TerminalGlyphTable, HasAllBytes) { EXPECT_EQ(std::u32string_view(kCodePage437).size(), 256u); }
+static_assert(kCodePage437.size() == 256);
 
 // The colour the terminal is asked for, by PC colour number: the PC counts
 // blue, green, cyan, red; the terminal red, green, yellow, blue.
@@ -109,7 +109,7 @@ std::string page_faults(const Session& s, int page, int colours) {
     const Look want = expected_look(attr, colours);
     for (int g = 0; g < 256; ++g) {
       const pty::Cell c = s.cell(glyph_row(g), glyph_col(attr, g));
-      const char32_t glyph = kCodePage437[g];
+      const char32_t glyph = kCodePage437[static_cast<std::size_t>(g)];
       // A blank may arrive as a space or as an erased cell.
       const bool glyph_ok = c.chars == std::u32string(1, glyph) || (glyph == U' ' && c.chars.empty());
       if (glyph_ok && looks(c, want)) continue;

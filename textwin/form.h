@@ -74,6 +74,8 @@ struct FormRecord {
   std::uint8_t insert_mode;   // 1 insert, 0 overtype
   std::uint8_t field_attr;    // fields other than the current one
   std::uint8_t current_attr;  // the current field
+  std::int16_t start_field;   // where the read begins (winpstart): 0 is the first field
+  std::int16_t start_pos;     // and the input position in it
 };
 
 // One input field, from winpdef to the end of its form's read.
@@ -116,8 +118,26 @@ std::int16_t winpfba(FieldHook before, FieldHook after);
 // WERR_NOWINDOW, WERR_NOFORM.
 std::int16_t winpkey(KeyReader key_reader, std::uint16_t* last_key);
 
+// --- Places in a form (form_place.cpp) ---------------------------------------
+// A field, numbered from 0 in the order of definition, and an input position
+// of it, from 0.
+struct FormPlace {
+  int field = 0;
+  int position = 0;
+};
+// Where the editing cursor of the active window's form stands: while the
+// form is read, for its key reader, the place of the key about to be read.
+// WERR_NOWINDOW, WERR_NOFORM, WERR_NOFIELDS (place untouched).
+std::int16_t winpplace(FormPlace& place);
+// Where the read of the active window's form is to begin, instead of the
+// first field's start (so that a form read again can come back where the
+// last read ended). A place that the form does not have when the read begins
+// gives the first field's start. WERR_NOWINDOW, WERR_NOFORM.
+std::int16_t winpstart(FormPlace place);
+
 // --- Reading a form (form_read.cpp) ------------------------------------------
-// Edits the form of the active window until it is accepted (Ctrl-Enter,
+// Edits the form of the active window, from its first field's start or the
+// place given by winpstart, until it is accepted (Ctrl-Enter,
 // Enter in the last field, a key reader's done: WERR_NONE, every field's
 // text copied back at full width) or cancelled (Esc: WERR_ESCAPE, the
 // caller's buffers untouched). Either way the form is given back and the

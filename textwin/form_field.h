@@ -15,6 +15,9 @@ FieldRecord* first_field(const FormRecord& form);
 FieldRecord* last_field(const FormRecord& form);
 FieldRecord* next_field(const FormRecord& form, const FieldRecord& field);
 FieldRecord* previous_field(const FormRecord& form, const FieldRecord& field);
+// Where a read begins: the place winpstart gave when the form has it, else
+// the first field's start (form_place.cpp).
+FieldRecord* start_of_read(const FormRecord& form, int& position);
 
 inline bool is_numeric(const FieldRecord& field) { return field.conversion == kConvertNumeric; }
 

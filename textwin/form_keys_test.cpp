@@ -176,6 +176,26 @@ TEST_F(EditingKeys, NumericFieldsKeepTheirShape) {
        0,
        0,
        {"b0", "a0", "b0"}},
+      // Coming round to the field's start re-enters the same field, not
+      // another one: the walk goes on to its fraction.
+      {"full stop in the fraction of a form of one field walks round to the fraction",
+       {{0, 0, "9.%", "", kConvertNumeric}},
+       {kKeyCtrlEnd, kKeyFullStop, '5'},
+       {"05"},
+       0,
+       0,
+       0,
+       {"b0", "a0", "b0", "a0", "b0"},
+       {"0.5"}},
+      {"... and from the integer part takes the point as in any form",
+       {{0, 0, "9.%", "", kConvertNumeric}},
+       {'3', kKeyFullStop, '5'},
+       {"35"},
+       0,
+       0,
+       0,
+       {"b0"},
+       {"3.5"}},
   };
   for (const KeyScript& script : scripts) run(script);
 }

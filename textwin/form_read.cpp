@@ -1,5 +1,5 @@
 // winpread: the form of the active window read to its end. The cursor starts
-// on the first field; each turn of the loop puts the window's cursor on the
+// on the first field (or where winpstart said); each turn of the loop puts the window's cursor on the
 // editing position, gets a key (from the form's key reader, whose done flag
 // accepts, or from getxch) and hands it to the key table. Only acceptance
 // and Esc end the loop; both give the form back. Nothing here allocates.
@@ -29,10 +29,16 @@ std::int16_t form_to_read() {
   return form->fields == nullptr ? WERR_NOFIELDS : WERR_NONE;
 }
 
+// At the first field's start, or where winpstart said: from the field's
+// start, steps right that stay inside the field.
 void begin(Reading& reading) {
   FormRecord& form = reading.form;
-  form.current = first_field(form);
+  int position = 0;
+  form.current = start_of_read(form, position);
   go_to_start(form);
+  while (form.buffer_pos < position) {
+    step_right(form);
+  }
   _winfo.help_category = form.current->help_category;
   call_hook(form.current->before);
   reading.replace_pending = enter_mode2(form);

@@ -6,6 +6,10 @@
 // a hook, and that the reader neither rings nor allocates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "textwin/form_fixture.h"
 
 namespace textwin {
@@ -64,6 +68,64 @@ TEST_F(FormRead, CtrlEnterOnAFailingFieldKeepsTheFormOpenOnTheFirstFailingPositi
   EXPECT_EQ(state.hooks, (std::vector<std::string>{"b0", "a0", "b1"}));
   EXPECT_EQ(last_key, kKeyEsc);
   EXPECT_EQ(user(1), "1a2b");
+}
+
+// A form read again comes back where the last read ended.
+TEST_F(FormRead, AReadBeginsWhereWinpstartSays) {
+  const struct {
+    FormPlace place;
+    int field, buffer_pos, col;
+  } cases[] = {
+      {{1, 2}, 1, 2, 3},   // past the literal text of its format
+      {{2, 0}, 2, 0, 0},   // a field's start
+      {{0, 2}, 0, 2, 2},   // the first field's last position
+      {{3, 0}, 0, 0, 0},   // no such field: the first field's start
+      {{1, 4}, 0, 0, 0},   // no such position in it
+      {{-1, 0}, 0, 0, 0},  // nor before the first
+      {{1, -1}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.place.field) + "," + std::to_string(c.place.position));
+    restart();
+    define({{0, 0, "***", "abc"}, {1, 0, "##'-'##", "1234"}, {2, 0, "###", ""}});
+    EXPECT_EQ(winpstart(c.place), WERR_NONE);
+    EXPECT_EQ(read({}), WERR_ESCAPE);
+    EXPECT_EQ(state.field, c.field);
+    EXPECT_EQ(state.buffer_pos, c.buffer_pos);
+    EXPECT_EQ(state.edit, std::make_pair(c.field, c.col));
+    EXPECT_EQ(state.hooks, std::vector<std::string>{"b" + std::to_string(c.field)});
+  }
+}
+
+std::vector<FormPlace> places_seen;
+
+// A key reader that notes where the cursor stands: Tab, Right, then Esc.
+std::uint16_t noting_reader(std::int16_t&) {
+  FormPlace place{-1, -1};
+  EXPECT_EQ(winpplace(place), WERR_NONE);
+  places_seen.push_back(place);
+  constexpr std::uint16_t kKeys[] = {kKeyTab, kKeyRight, kKeyEsc};
+  return kKeys[std::min<std::size_t>(places_seen.size() - 1, 2)];
+}
+
+TEST_F(FormRead, WinpplaceTellsTheKeyReaderWhereTheCursorStands) {
+  define({{0, 0, "***", "abc"}, {1, 0, "##'-'##", "1234"}});
+  winpkey(noting_reader, &last_key);
+  places_seen.clear();
+  EXPECT_EQ(winpread(), WERR_ESCAPE);
+  ASSERT_EQ(places_seen.size(), 3u);
+  EXPECT_EQ(places_seen[0].field, 0);
+  EXPECT_EQ(places_seen[1].field, 1);
+  EXPECT_EQ(places_seen[1].position, 0);
+  EXPECT_EQ(places_seen[2].field, 1);
+  EXPECT_EQ(places_seen[2].position, 1);
+  FormPlace untouched{7, 7};
+  EXPECT_EQ(winpplace(untouched), WERR_NOFORM);  // the read gave the form back
+  EXPECT_EQ(untouched.field, 7);
+  EXPECT_EQ(winpstart({0, 0}), WERR_NOFORM);
+  wcloseall();
+  EXPECT_EQ(winpplace(untouched), WERR_NOWINDOW);
+  EXPECT_EQ(winpstart({0, 0}), WERR_NOWINDOW);
 }
 
 TEST_F(FormRead, OnlyTheCurrentFieldIsCheckedOnAcceptance) {

@@ -134,14 +134,24 @@ void delete_at_cursor(FormRecord& form) {
   show_current(form, form.buffer_pos, true);
 }
 
-// A format without a point never sets past_point: the walk ends on the first
-// change of field, at the next field's start (the same field's in a form of
-// one), or where a refused change put the cursor, on the character the user
-// must mend; stepping on from there would meet the same refusal for ever.
+// The walk ends once the point is passed or another field has become
+// current. In a form of one field the change of field re-enters the same
+// field, which is not another one: from its start the walk reaches the point
+// within one pass. A format without a point never sets past_point, so there
+// the walk ends on the first change of field, at the next field's start (the
+// same field's in a form of one). A refused change ends it where the refusal
+// put the cursor, on the character the user must mend; stepping on from
+// there would meet the same refusal for ever.
 void numeric_full_stop(FormRecord& form) {
   justify_integer(*form.current, form.buffer_pos);
   show_current(form, 0, true);
-  while (form.past_point == 0 && step_right(form) == Step::within) {
+  const FieldRecord* walking = form.current;
+  const bool has_point = walking->point_pos <= walking->length;
+  while (form.past_point == 0) {
+    const Step step = step_right(form);
+    if (step == Step::refused || (step == Step::changed && (form.current != walking || !has_point))) {
+      return;
+    }
   }
 }
 

@@ -34,7 +34,8 @@ void redraw_border(const WindowRecord& window) {
 // Draws the first width characters of text; false when no copy can be had.
 bool draw_title(const WindowRecord& window, const char* text, int position, int attr) {
   const int start = window.left + 1;
-  const int width = window.right - window.left - 1;
+  // Never below 0, whatever rectangle the record holds.
+  const int width = std::max(window.right - window.left - 1, 0);
   // Every length past the width is placed alike, so a longer one need not fit an int.
   const auto full = std::strlen(text);
   const int len = full > static_cast<std::size_t>(width) ? width + 1 : static_cast<int>(full);

@@ -3,6 +3,7 @@
 // memory runs out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "textwin/window_fixture.h"
@@ -87,6 +88,18 @@ TEST_F(TitleTest, ANewTitleWipesTheOldOneAndNullRemovesIt) {
   EXPECT_EQ(top_row(), border_with("", 13));
   EXPECT_EQ(screen.attr_at(9, 14), 0x1B);
   EXPECT_EQ(_winfo.active->title, nullptr);
+}
+
+// A rectangle past the byte range would have given the title a negative
+// width; refused by wopen, the title has no window to go to.
+TEST_F(TitleTest, ARectangleTheRecordCannotHoldGetsNoWindowAndNoTitle) {
+  for (const auto& [top, left, bottom, right] : {std::array{0, 0, 1, 256}, std::array{-5, -5, 3, 3}}) {
+    reset_library();
+    EXPECT_EQ(wopen(top, left, bottom, right, 0, 0x1B, 0x1A), 0);
+    EXPECT_EQ(_winfo.error, WERR_COORD);
+    EXPECT_EQ(wtitle("x", kTitleCentre, 0x1E), WERR_NOWINDOW);
+    EXPECT_EQ(wtitle("x", kTitleLeft, 0x1E), WERR_NOWINDOW);
+  }
 }
 
 TEST_F(TitleTest, ABorderlessWindowKeepsTheTitleButShowsNothing) {

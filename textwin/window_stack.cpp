@@ -18,6 +18,18 @@ std::uint8_t byte(int value) { return static_cast<std::uint8_t>(value); }
 
 bool valid_box_type(int box_type) { return box_type >= 0 && box_type < kBoxTypes; }
 
+// The record holds each side in a byte; a side it cannot hold would come
+// back wrapped round (256 as 0, -5 as 251) and give the border, the title
+// and the interior sizes that no rectangle has.
+bool fits_record(int top, int left, int bottom, int right) {
+  for (const int side : {top, left, bottom, right}) {
+    if (side < 0 || side > 255) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void release_window(WindowRecord* window) {
   allocation::release(window->save_buffer);
   allocation::release(window->shadow_buffer);
@@ -59,7 +71,7 @@ WINDOW wopen(int top, int left, int bottom, int right, int box_type, int border_
     return 0;
   }
   const int b = box_type == kBoxNone ? 0 : 1;
-  if (bottom - b < top || right - b < left) {
+  if (bottom - b < top || right - b < left || !fits_record(top, left, bottom, right)) {
     report(WERR_COORD);
     return 0;
   }

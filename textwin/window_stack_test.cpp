@@ -144,10 +144,24 @@ TEST_F(WindowStackTest, WopenRefusesBadBoxTypesAndRectanglesTooSmallForTheirBord
     WINDOW handle;
     std::int16_t error;
   } cases[] = {
-      {2, 2, 8, 20, 6, 0, WERR_BOXTYPE}, {2, 2, 8, 20, -1, 0, WERR_BOXTYPE}, {2, 2, 2, 20, 0, 0, WERR_COORD},
-      {2, 2, 8, 2, 0, 0, WERR_COORD},    {8, 2, 2, 20, 0, 0, WERR_COORD},    {2, 20, 8, 2, 5, 0, WERR_COORD},
-      {3, 3, 3, 3, 5, 1, WERR_NONE},     {3, 3, 4, 4, 0, 1, WERR_NONE},      {3, 3, 3, 3, 9, 0, WERR_BOXTYPE},
+      {2, 2, 8, 20, 6, 0, WERR_BOXTYPE},
+      {2, 2, 8, 20, -1, 0, WERR_BOXTYPE},
+      {2, 2, 2, 20, 0, 0, WERR_COORD},
+      {2, 2, 8, 2, 0, 0, WERR_COORD},
+      {8, 2, 2, 20, 0, 0, WERR_COORD},
+      {2, 20, 8, 2, 5, 0, WERR_COORD},
+      {3, 3, 3, 3, 5, 1, WERR_NONE},
+      {3, 3, 4, 4, 0, 1, WERR_NONE},
+      {3, 3, 3, 3, 9, 0, WERR_BOXTYPE},
       {0, 0, 24, 79, 4, 1, WERR_NONE},
+      // The record keeps its rectangle in bytes: what they cannot hold is a
+      // bad rectangle too, not one that wraps round (256 as 0, -5 as 251).
+      {0, 0, 1, 256, 0, 0, WERR_COORD},
+      {-5, -5, 3, 3, 0, 0, WERR_COORD},
+      {0, 0, 256, 10, 5, 0, WERR_COORD},
+      {0, 255, 0, 300, 5, 0, WERR_COORD},
+      {-1, 0, 3, 3, 5, 0, WERR_COORD},
+      {0, 0, 255, 255, 5, 1, WERR_NONE},
   };
   for (const auto& c : cases) {
     reset_library();

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 
+#include "dosfiles/environment.h"
 #include "textwin/keyboard.h"
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
@@ -343,7 +344,8 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return nullptr;
   }
   TermInfo info;
-  const bool utf8 = locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  const bool utf8 =
+      dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   if (!load_terminfo(term, utf8, info, why)) return nullptr;
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
   const char* tmux = std::getenv("TMUX");

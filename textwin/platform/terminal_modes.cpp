@@ -1,3 +1,6 @@
+// The mode bytes put together from terminfo's strings and the fixed
+// sequences of the key modes. Leaving undoes whatever entering set, the
+// alternate screen last, so that the shell's screen comes back last.
 #include "textwin/platform/terminal_modes.h"
 
 namespace textwin::platform {

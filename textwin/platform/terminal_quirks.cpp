@@ -1,3 +1,5 @@
+// Terminal families matched by TERM's name and its suffixes ("st",
+// "st-256color"), never by a longer name that merely starts the same.
 #include "textwin/platform/terminal_quirks.h"
 
 #include <array>

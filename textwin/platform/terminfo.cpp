@@ -114,15 +114,6 @@ void load_input(InputCaps& caps) {
   caps.mouse = !str("XM").empty() || !str("kmous").empty();
 }
 
-bool contains_ci(std::string_view text, std::string_view word) {
-  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-    std::size_t j = 0;
-    while (j < word.size() && std::tolower(static_cast<unsigned char>(text[i + j])) == word[j]) ++j;
-    if (j == word.size()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why) {
@@ -161,18 +152,6 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
     return false;
   }
   return true;
-}
-
-bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang) {
-  const char* chosen = nullptr;
-  for (const char* v : {lc_all, lc_ctype, lang}) {
-    if (v != nullptr && *v != '\0') {
-      chosen = v;
-      break;
-    }
-  }
-  if (chosen == nullptr) return false;
-  return contains_ci(chosen, "utf-8") || contains_ci(chosen, "utf8");
 }
 
 }  // namespace textwin::platform

@@ -32,8 +32,4 @@ struct TermInfo {
 // terminal cannot address its cursor. utf8 says whether glyphs go out as UTF-8.
 bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why);
 
-// Whether the locale that the environment selects for characters is UTF-8
-// (LC_ALL, else LC_CTYPE, else LANG; each null when unset).
-bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang);
-
 }  // namespace textwin::platform
