@@ -485,7 +485,7 @@ TEST_F(SkimcfgTest, APasteKeepsItsCaseUnderCapsLock) {
   type_then_cursor("x", kFirstFieldRow + 2, kFieldColumn + 13);
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.bbsdir = "d:\\door\\skimX";
+  want[bbsdir] = "d:\\door\\skimX";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -504,7 +504,7 @@ TEST_F(SkimcfgTest, APasteIntoTheLastFieldStopsAtItsEnd) {
   EXPECT_FALSE(test_support::file_bytes(cfg()));
   end_with(xterm::Enter);
   Values want = kDefaults;
-  want.endpaging = "23:59";
+  want[endpaging] = "23:59";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -537,7 +537,7 @@ TEST_F(SkimcfgTest, AnAccentedLetterIsKeptFromTheFileButNotTyped) {
   type_then_cursor("1", kFirstFieldRow + 2, kFieldColumn + 8);
   end_with(xterm::F10);
   Values want;  // a file of one line: the other lines are read as empty
-  want.bbsdir =
+  want[bbsdir] =
       "C:\\CAF\x82"
       "1";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
