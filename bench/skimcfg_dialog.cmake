@@ -1,6 +1,6 @@
 # SKIMCFG against the floor of a start, a static C program that writes the
 # same bytes at once (start_floor.c), and against `dialog --form` with the
-# same nine fields. dialog is a
+# same fields. dialog is a
 # benchmark-only dependency: the target below installs it when it is
 # missing, and the ctest smoke run (one round, one second idle) measures
 # SKIMCFG alone without it.
@@ -12,7 +12,7 @@ if(TARGET SKIMCFG)
     target_link_options(bench_start_floor PRIVATE -static)
   endif()
   add_executable(bench_skimcfg_dialog ${CMAKE_CURRENT_LIST_DIR}/skimcfg_dialog.cpp)
-  target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal)
+  target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal skimcfg_core)
   target_compile_definitions(bench_skimcfg_dialog PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>"
                                                           START_FLOOR="$<TARGET_FILE:bench_start_floor>")
   add_dependencies(bench_skimcfg_dialog SKIMCFG bench_start_floor)

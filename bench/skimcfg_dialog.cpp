@@ -1,8 +1,8 @@
 // SKIMCFG against the floor of a start (bench/start_floor.c, a static C
 // program that switches the terminal to raw mode, writes the bytes SKIMCFG
 // wrote until its form waited in one write, and waits in poll) and against
-// Debian's `dialog --form` showing the same nine fields with the same widths
-// and texts, and, when given, another SKIMCFG (an earlier build); each run
+// Debian's `dialog --form` showing the same fields with the same widths and
+// texts, and, when given, another SKIMCFG (an earlier build); each run
 // in an 80 x 25 pseudo-terminal of the pty harness, rounds interleaved,
 // medians compared:
 //   start  from the start until the form waits for its first key; for
@@ -32,10 +32,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "bench/process_usage.h"
+#include "setup/settings.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/skimcfg_session.h"
 #include "tests/support/temp_directory.h"
@@ -175,29 +177,30 @@ std::optional<std::pair<double, double>> dialog_form(Session& s, Clock::time_poi
   return std::pair(ms_between(started, Clock::now()), 0.0);
 }
 
-// The same nine fields as SKIMCFG's form, labels and widths, in a form box
-// of dialog's own around them.
+// The same fields as SKIMCFG's form, from its settings' rows: labels (the
+// words up to the colon), defaults and widths, in a form box of dialog's own
+// around them.
 std::vector<std::string> dialog_argv() {
-  std::vector<std::string> argv = {
-      "dialog", "--title", "[ ESC to Abort or F10 to save ]", "--form", "Skimmer 1.0 Setup Utility", "17",
-      "60",     "9"};
-  const struct {
-    const char* label;
-    const char* value;
-    int width;
-  } fields[] = {{"System name:", "The Best BBS", 35}, {"Sysop name:", "The Best Sysop", 35},
-                {"BBS dir:", "C:\\BBS", 35},          {"Textfile dir:", "C:\\BBS\\LIBRARY", 35},
-                {"Logfile name:", "SKIM.LOG", 35},    {"Max time:", "60", 3},
-                {"User Timeout:", "360", 3},          {"Start paging:", "08:00", 5},
-                {"End paging:", "22:00", 5}};
-  int row = 1;
-  for (const auto& f : fields) {
+  const std::size_t count = skimcfg::settings().size();
+  std::vector<std::string> argv = {"dialog",
+                                   "--title",
+                                   "[ ESC to Abort or F10 to save ]",
+                                   "--form",
+                                   "Skimmer 1.0 Setup Utility",
+                                   std::to_string(count + 8),
+                                   "60",
+                                   std::to_string(count)};
+  for (const skimcfg::Setting& setting : skimcfg::settings()) {
+    std::string_view label = setting.label;
+    label = label.substr(label.find_first_not_of("\n "));
+    label = label.substr(0, label.find(':') + 1);
+    const std::string row = std::to_string(setting.row + 1);
+    const std::string width = std::to_string(setting.width);
     for (const std::string& word :
-         {std::string(f.label), std::to_string(row), std::string("2"), std::string(f.value),
-          std::to_string(row), std::string("16"), std::to_string(f.width), std::to_string(f.width)}) {
+         {std::string(label), row, std::string("2"), std::string(setting.default_text), row,
+          std::string("16"), width, width}) {
       argv.push_back(word);
     }
-    ++row;
   }
   return argv;
 }

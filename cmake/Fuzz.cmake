@@ -9,6 +9,26 @@
 # tables: fuzz/corpus/NAME/ (one input a file) and fuzz/dict/NAME.dict
 # (libFuzzer's dictionary format), each used when it exists. By hand:
 #   cd build/sanitize/fuzz && ./NAME -dict=../../../fuzz/dict/NAME.dict corpus ../../../fuzz/corpus/NAME
+#
+# In the sanitizer build with clang, where the targets are libFuzzer
+# binaries, all of the project's code is compiled with coverage counters, so
+# that a run is led by the branches of the libraries under test and not only
+# by those of the harness; fuzz/coverage_ignore.txt lists what is left out,
+# and why. Elsewhere the code stays uninstrumented: the counters' callbacks
+# come from a sanitizer runtime, and a plain build's programs are the ones
+# that get installed. The list is written out with the source directory
+# filled in, under a name of what it then says, so that a change to it
+# changes every compile command and everything is built again.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND SANITIZE)
+  file(READ ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt ignore)
+  string(CONFIGURE "${ignore}" ignore @ONLY)
+  string(MD5 ignore_hash "${ignore}")
+  set(ignore_file ${PROJECT_BINARY_DIR}/coverage_ignore-${ignore_hash}.txt)
+  file(WRITE ${ignore_file} "${ignore}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_file})
+endif()
+
 set(FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's run in the tests")
 set(FUZZ_INPUT_SECONDS 10 CACHE STRING "Time one input may take before the run counts it as a hang")
 set(FUZZ_STANDALONE_RUNS 2000 CACHE STRING "Inputs for the driver without libFuzzer")

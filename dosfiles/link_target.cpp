@@ -2,7 +2,6 @@
 // link's owner looked at before it is followed.
 #include "dosfiles/link_target.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,26 +61,6 @@ LinkTarget follow_links(const std::string& name) {
       return refused(path, LinkRefusal::inspect, error);
     }
   }
-}
-
-int error_of(const LinkTarget& target) {
-  switch (target.refusal) {
-    case LinkRefusal::none: return 0;
-    case LinkRefusal::foreign:
-    case LinkRefusal::dangling: return EACCES;
-    case LinkRefusal::too_long: return ELOOP;
-    case LinkRefusal::inspect: break;
-  }
-  return target.error;
-}
-
-int open_followed(const std::string& name, int flags) {
-  const LinkTarget target = follow_links(name);
-  if (!target.followed()) {
-    errno = error_of(target);
-    return -1;
-  }
-  return ::open(target.path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
 }
 
 }  // namespace dosfiles

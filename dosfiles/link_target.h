@@ -35,13 +35,4 @@ struct LinkTarget {
 
 LinkTarget follow_links(const std::string& name);
 
-// The errno that a refusal stands for where a call reports one: EACCES for
-// a link of another user or one to nothing, ELOOP for a chain too long.
-int error_of(const LinkTarget& target);
-
-// Opens what `name` stands for with open(2)'s `flags`, O_NOFOLLOW added so
-// that a link put in its place since is not followed either. -1 with errno
-// set (error_of for a refused link).
-int open_followed(const std::string& name, int flags);
-
 }  // namespace dosfiles

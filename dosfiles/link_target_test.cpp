@@ -3,11 +3,9 @@
 // root (the tests run as root in CI) and skipped otherwise.
 #include "dosfiles/link_target.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -125,25 +123,6 @@ TEST_F(LinkTargetTest, TheLinksOwnerIsComparedWithTheUserRunningTheProgram) {
   EXPECT_EQ(follow_links("roots").refusal, LinkRefusal::foreign);
   EXPECT_EQ(follow_links("nobodys").refusal, LinkRefusal::none);
   EXPECT_EQ(follow_links("nobodys").path, "file");
-}
-
-TEST_F(LinkTargetTest, OpeningFollowsOnlyWhatMayBeFollowed) {
-  put_file("file", "content");
-  link("file", "name");
-  link("missing", "dangling");
-  link("loop", "loop");
-  const int fd = open_followed("name", O_RDONLY);
-  ASSERT_GE(fd, 0);
-  char text[8] = {};
-  EXPECT_EQ(::read(fd, text, sizeof text), 7);
-  EXPECT_STREQ(text, "content");
-  ::close(fd);
-  EXPECT_EQ(open_followed("dangling", O_RDONLY), -1);
-  EXPECT_EQ(errno, EACCES);
-  EXPECT_EQ(open_followed("loop", O_RDONLY), -1);
-  EXPECT_EQ(errno, ELOOP);
-  EXPECT_EQ(open_followed("absent", O_RDONLY), -1);
-  EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// The break key's flag: the SIGINT handler only sets it (a sig_atomic_t, the
+// one thing a handler may safely write); everything else happens where the
+// console and the procedures look at it.
 #include "dropfix/break_key.h"
 
 #include <csignal>

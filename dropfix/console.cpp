@@ -1,3 +1,7 @@
+// The console's output: each line goes out in one write with the colour and
+// clear sequences that wait before it, code page 437 turned into UTF-8 or
+// ASCII stand-ins on the way; the choice of codes and UTF-8 from the
+// environment at start.
 #include "dropfix/console.h"
 
 #include <unistd.h>
@@ -7,27 +11,12 @@
 #include <cstring>
 
 #include "dosfiles/cp437.h"
+#include "dosfiles/environment.h"
 #include "dropfix/break_key.h"
 #include "dropfix/dos_error.h"
 
 namespace dropfix {
 namespace {
-
-bool HasUtf8Codeset(std::string_view locale) {
-  const std::size_t dot = locale.find('.');
-  if (dot == std::string_view::npos) {
-    return false;
-  }
-  std::string_view codeset = locale.substr(dot + 1);
-  codeset = codeset.substr(0, codeset.find('@'));
-  std::string folded;
-  for (const char c : codeset) {
-    if (c != '-') {
-      folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-  }
-  return folded == "utf8";
-}
 
 // Code page 437 as the terminal can show it: ASCII as it is, the upper half
 // as UTF-8 or, without UTF-8, as the screen's narrow stand-ins ('-' for the
@@ -115,21 +104,13 @@ void Console::Finish() {
 }
 
 bool WantsColor(bool is_terminal, const char* term, const char* no_color) {
-  return is_terminal && no_color == nullptr && term != nullptr && *term != '\0' &&
+  return is_terminal && !dosfiles::no_color_asked(no_color) && term != nullptr && *term != '\0' &&
          std::strcmp(term, "dumb") != 0;
 }
 
-bool NamesUtf8Locale(const char* lc_all, const char* lc_ctype, const char* lang) {
-  for (const char* name : {lc_all, lc_ctype, lang}) {
-    if (name != nullptr && *name != '\0') {
-      return HasUtf8Codeset(name);
-    }
-  }
-  return false;
-}
-
 Console OpenStandardConsole() {
-  const bool utf8 = NamesUtf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  const bool utf8 =
+      dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   std::optional<TerminalCodes> codes;
   if (WantsColor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"))) {
     codes = LoadTerminalCodes(STDOUT_FILENO);

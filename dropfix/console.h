@@ -42,8 +42,6 @@ class Console {
   // Puts the terminal's colours back; call once at the end of the run.
   void Finish();
 
-  bool colored() const { return codes_.has_value(); }
-
  private:
   bool WriteAll(const std::string& bytes);
 
@@ -54,16 +52,13 @@ class Console {
   bool bold_ = false;    // the intensity shown as bold, on eight colours
 };
 
-// Whether to use colours at all: a terminal, NO_COLOR not set, TERM set and
-// not "dumb".
+// Whether to use colours at all: a terminal, no NO_COLOR (set and not
+// empty, dosfiles/environment.h), TERM set and not "dumb".
 bool WantsColor(bool is_terminal, const char* term, const char* no_color);
 
-// Whether the locale that the environment names is UTF-8 (LC_ALL, else
-// LC_CTYPE, else LANG, the first one set and not empty).
-bool NamesUtf8Locale(const char* lc_all, const char* lc_ctype, const char* lang);
-
-// The console on standard output, decided from the environment. Terminfo is
-// read only for a colour terminal.
+// The console on standard output, decided from the environment: UTF-8 where
+// the locale is (dosfiles/environment.h). Terminfo is read only for a colour
+// terminal.
 Console OpenStandardConsole();
 
 }  // namespace dropfix

@@ -1,3 +1,6 @@
+// The console against a pipe: which bytes each call sends (fake terminal
+// codes stand for terminfo's), plain text without codes, UTF-8 or stand-ins,
+// the break key and a failed write; and when colours are used at all.
 #include "dropfix/console.h"
 
 #include <gtest/gtest.h>
@@ -118,20 +121,10 @@ TEST(ConsoleChoice, ColourOnlyOnAUsableTerminal) {
   EXPECT_TRUE(WantsColor(true, "xterm", nullptr));
   EXPECT_FALSE(WantsColor(false, "xterm", nullptr));
   EXPECT_FALSE(WantsColor(true, "xterm", "1"));
-  EXPECT_FALSE(WantsColor(true, "xterm", ""));
+  EXPECT_TRUE(WantsColor(true, "xterm", ""));  // an empty NO_COLOR is no wish
   EXPECT_FALSE(WantsColor(true, "dumb", nullptr));
   EXPECT_FALSE(WantsColor(true, nullptr, nullptr));
   EXPECT_FALSE(WantsColor(true, "", nullptr));
-}
-
-TEST(ConsoleChoice, Utf8FromTheFirstLocaleVariableSet) {
-  EXPECT_TRUE(NamesUtf8Locale(nullptr, nullptr, "C.UTF-8"));
-  EXPECT_TRUE(NamesUtf8Locale(nullptr, "en_US.utf8", "C"));
-  EXPECT_TRUE(NamesUtf8Locale(nullptr, nullptr, "de_DE.UTF-8@euro"));
-  EXPECT_FALSE(NamesUtf8Locale("C", "en_US.UTF-8", "en_US.UTF-8"));
-  EXPECT_FALSE(NamesUtf8Locale(nullptr, nullptr, "en_US.ISO-8859-1"));
-  EXPECT_FALSE(NamesUtf8Locale(nullptr, nullptr, nullptr));
-  EXPECT_TRUE(NamesUtf8Locale("", "", "C.UTF-8"));
 }
 
 }  // namespace

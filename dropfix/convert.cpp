@@ -1,3 +1,7 @@
+// ConvertTo111 as a sequence of halting and tested steps: the saving of the
+// original as Exit.BBS (or the refusal to overwrite the only 2.0/g record),
+// the read of the 2.0/g record, the mapping down and the replacement of
+// ExitInfo.BBS, each line in its colour.
 #include "dropfix/convert.h"
 
 #include <cstdint>
@@ -6,7 +10,6 @@
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/field_map.h"
-#include "dropfix/file_exists.h"
 #include "dropfix/file_names.h"
 #include "dropfix/record_steps.h"
 #include "dropfix/report_not_found.h"
@@ -27,9 +30,10 @@ Stop NothingConverted(Console& console) {
 // only copy of the 2.0/g one, which a copy of the short file would destroy.
 bool SavedRecordIsTheOnlyOne() { return !HoldsRecord20g(kExitInfoName) && HoldsRecord20g(kSavedName); }
 
-// Steps 3 and 4: Exit.BBS becomes the whole 2.0/g file, or the run stops;
-// `saved` tells which. An Exit.BBS that holds the only 2.0/g record is left
-// as it is; the read of step 6 then reports the short ExitInfo.BBS.
+// The saving of the original (the old Exit.BBS erased, then the copy):
+// Exit.BBS becomes the whole 2.0/g file, or the run stops; `saved` tells
+// which. An Exit.BBS that holds the only 2.0/g record is left as it is; the
+// record read of ExitInfo.BBS (Step::ConvertRead) then reports it short.
 Stop SaveOriginal(Console& console, bool& saved) {
   if (SavedRecordIsTheOnlyOne()) {
     saved = false;
@@ -47,7 +51,8 @@ Stop SaveOriginal(Console& console, bool& saved) {
   if (copy.result == CopyResult::CopyNoTarget || copy.result == CopyResult::CopyShortWrite) {
     return NothingConverted(console);
   }
-  // A source that cannot be opened goes on: the open of step 6 reports it.
+  // A source that cannot be opened goes on: the open of ExitInfo.BBS for the
+  // conversion (Step::ConvertOpen) reports it.
   saved = copy.result == CopyResult::CopyDone;
   return console.PollBreak();
 }
@@ -82,8 +87,8 @@ Ending ConvertTo111(Console& console) {
   if (Stop stop = ReadOriginal(original)) {
     return *stop;
   }
-  // The copy failed to open the source, and yet the open of step 6 worked
-  // (a passing failure): the 2.0/g record exists only in ExitInfo.BBS.
+  // The copy failed to open the source, and yet Step::ConvertOpen worked (a
+  // passing failure): the 2.0/g record exists only in ExitInfo.BBS.
   if (!saved) {
     return *NothingConverted(console);
   }

@@ -1,3 +1,6 @@
+// CopyFile over the file services: the source opened as an existing file,
+// the target written as a replacement of itself (dosfiles/file_replace.h),
+// blocks of 4096 bytes until a read gives nothing or a write comes short.
 #include "dropfix/copy_file.h"
 
 #include <array>

@@ -27,9 +27,6 @@ inline constexpr std::size_t kCopyBufferSize = 4096;
 struct CopyOutcome {
   CopyResult result = CopyResult::CopyDone;
   std::optional<Halt> halt;  // a failed halting step (read, write, close)
-
-  // Implicit: to a caller that wants no more, CopyFile gives its CopyResult.
-  operator CopyResult() const { return result; }
 };
 
 CopyOutcome CopyFile(std::string_view source, std::string_view target);

@@ -1,3 +1,6 @@
+// The command tail cut into its first word, the word turned into an action,
+// and the action run: the help at once, a procedure under the directory's
+// lock.
 #include "dropfix/dispatch.h"
 
 #include "dropfix/convert.h"

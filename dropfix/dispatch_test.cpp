@@ -1,3 +1,5 @@
+// The command line as DOS hands it over: first words out of tails of blanks
+// and control bytes, and the action each word chooses.
 #include "dropfix/dispatch.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// errno values as the DOS error codes that the halting steps report.
 #include "dropfix/dos_error.h"
 
 #include <cerrno>

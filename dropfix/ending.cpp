@@ -1,3 +1,4 @@
+// The exit code of each way a run ends.
 #include "dropfix/ending.h"
 
 namespace dropfix {

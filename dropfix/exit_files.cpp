@@ -1,3 +1,5 @@
+// Whether a drop file can hold a 2.0/g record, looked at through the user's
+// own links without opening it.
 #include "dropfix/exit_files.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// The match check between a 1.11 record and the saved 2.0/g record.
 #include "dropfix/exit_records.h"
 
 #include <algorithm>

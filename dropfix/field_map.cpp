@@ -1,3 +1,7 @@
+// The field table, one row per 1.11 field (the single fields written out,
+// the two arrays of strings generated behind them), and the two mappings
+// that walk it: each row's move down into the zeroed 1.11 record, and up
+// into the saved 2.0/g record.
 #include "dropfix/field_map.h"
 
 #include <algorithm>
@@ -6,6 +10,29 @@
 
 namespace dropfix {
 namespace {
+
+enum class Down : std::uint8_t {
+  Copy,    // the same bytes, same width
+  String,  // string assignment with the 1.11 field's maximum
+  Narrow,  // the low bytes of the wider 2.0/g integer
+  Zero,    // the 1.11 bytes set to 0; no 2.0/g field
+};
+
+enum class Up : std::uint8_t {
+  NotRead,     // the field is not taken back
+  Same,        // the Down move in reverse (copy or string assignment)
+  ZeroExtend,  // the 1.11 value, unsigned, widened
+  SignExtend,  // the 1.11 value, signed, widened
+};
+
+struct FieldRow {
+  std::uint16_t at111;
+  std::uint8_t size111;  // bytes, or a string's maximum number of characters
+  std::uint16_t at20g;
+  std::uint8_t size20g;  // likewise; for Down::Zero unused
+  Down down;
+  Up up;
+};
 
 constexpr FieldRow Copy(std::uint16_t at111, std::uint16_t at20g, std::uint8_t size) {
   return {at111, size, at20g, size, Down::Copy, Up::Same};
@@ -159,8 +186,6 @@ void MoveUp(const FieldRow& row, const std::uint8_t* from, std::uint8_t* to) {
 }
 
 }  // namespace
-
-std::span<const FieldRow> FieldTable() { return kTable; }
 
 void AssignString(const std::uint8_t* source, std::uint8_t* destination, std::uint8_t maximum) {
   const std::uint8_t length = std::min(source[0], maximum);

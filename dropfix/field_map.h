@@ -5,36 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "dropfix/exit_records.h"
 
 namespace dropfix {
-
-enum class Down : std::uint8_t {
-  Copy,    // the same bytes, same width
-  String,  // string assignment with the 1.11 field's maximum
-  Narrow,  // the low bytes of the wider 2.0/g integer
-  Zero,    // the 1.11 bytes set to 0; no 2.0/g field
-};
-
-enum class Up : std::uint8_t {
-  NotRead,     // the field is not taken back
-  Same,        // the Down move in reverse (copy or string assignment)
-  ZeroExtend,  // the 1.11 value, unsigned, widened
-  SignExtend,  // the 1.11 value, signed, widened
-};
-
-struct FieldRow {
-  std::uint16_t at111;
-  std::uint8_t size111;  // bytes, or a string's maximum number of characters
-  std::uint16_t at20g;
-  std::uint8_t size20g;  // likewise; for Down::Zero unused
-  Down down;
-  Up up;
-};
-
-std::span<const FieldRow> FieldTable();
 
 // Writes every 1.11 field of the table and nothing else.
 void MapTo111(const ExitRecord20g& from, ExitRecord111& to);

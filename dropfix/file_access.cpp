@@ -1,3 +1,6 @@
+// The converter's file services as system calls: the open through the
+// shared rules (dosfiles/existing_file.h), reads that run until they have
+// their bytes, and the erase under the read-only rule.
 #include "dropfix/file_access.h"
 
 #include <fcntl.h>
@@ -6,7 +9,7 @@
 
 #include <cerrno>
 
-#include "dosfiles/link_target.h"
+#include "dosfiles/existing_file.h"
 #include "dosfiles/read_only.h"
 #include "dropfix/dos_error.h"
 
@@ -34,49 +37,14 @@ int FileHandle::Release() {
   return fd;
 }
 
-namespace {
-
-// A regular file that is not read-only; root may write anything, but the DOS
-// read-only attribute holds for everyone.
-std::uint8_t CheckOpenable(const struct stat& st) {
-  if (!S_ISREG(st.st_mode) || dosfiles::is_read_only_mode(st.st_mode)) {
-    return kAccessDenied;
-  }
-  return 0;
-}
-
-}  // namespace
-
+// Opened for writing too, as DOS opens an existing file: a read-only one
+// cannot be opened (dosfiles/existing_file.h).
 std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
-  // A link of the user's own is read through; any other is refused.
-  const dosfiles::LinkTarget target = dosfiles::follow_links(name);
-  if (!target.followed()) {
-    return target.refusal == dosfiles::LinkRefusal::inspect ? CodeForAccess(target.error) : kAccessDenied;
-  }
-  // Looked at before the open, so that a device is never opened at all.
-  struct stat st {};
-  if (::lstat(target.path.c_str(), &st) != 0) {
-    return CodeForAccess(errno);
-  }
-  if (const std::uint8_t code = CheckOpenable(st); code != 0) {
-    return code;
-  }
-  // O_NONBLOCK: should a pipe take the file's place between the two looks,
-  // the open still returns at once, and the second look refuses it; so does
-  // O_NOFOLLOW a link put there meanwhile.
-  const int fd = ::open(target.path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = dosfiles::open_existing(name, O_RDWR);
   if (fd < 0) {
     return CodeForAccess(errno);
   }
-  FileHandle opened(fd);
-  if (::fstat(fd, &st) != 0) {
-    return CodeForAccess(errno);
-  }
-  if (const std::uint8_t code = CheckOpenable(st); code != 0) {
-    return code;
-  }
-  // O_NONBLOCK may stay: reads and writes of a regular file ignore it.
-  file = std::move(opened);
+  file = FileHandle(fd);
   return 0;
 }
 

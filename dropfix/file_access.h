@@ -5,8 +5,8 @@
 // (dosfiles/read_only.h). Only a regular file is ever opened: a pipe, a
 // device or a socket, also behind a link, is an access that is denied, at
 // once and without blocking. A name that is a link of the user's own is
-// opened through (dosfiles/link_target.h); any other link is an access that
-// is denied. Every call returns 0 or a DOS-style error code.
+// opened through; any other link is an access that is denied
+// (dosfiles/existing_file.h). Every call returns 0 or a DOS-style error code.
 #pragma once
 
 #include <cstddef>

@@ -9,7 +9,6 @@
 
 #include "dropfix/copy_file.h"
 #include "dropfix/file_access.h"
-#include "dropfix/file_exists.h"
 #include "dropfix/file_names.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_directory.h"
@@ -121,9 +120,8 @@ TEST_F(CopyFileTest, SameTextTouchesNothingButCaseDiffers) {
 TEST_F(CopyFileTest, NamesAlikeInTheir79CharactersAreTheSameText) {
   const std::string name(79, 'n');
   Write(name, "one");
-  const CopyResult result = CopyFile(name + "source", name + "target");
-  EXPECT_EQ(result, CopyResult::CopySameName);
-  EXPECT_EQ(CopyFile(name, name + "tail"), CopyResult::CopySameName);
+  EXPECT_EQ(CopyFile(name + "source", name + "target").result, CopyResult::CopySameName);
+  EXPECT_EQ(CopyFile(name, name + "tail").result, CopyResult::CopySameName);
   EXPECT_EQ(Read(name), "one");
   EXPECT_EQ(Entries(), 1);
 }

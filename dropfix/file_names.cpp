@@ -1,3 +1,5 @@
+// The directory search by name: the shared case-blind lookup
+// (dosfiles/file_lookup.h) of a name cut to its 79 characters.
 #include "dropfix/file_names.h"
 
 #include "dosfiles/file_lookup.h"
@@ -11,5 +13,7 @@ FoundName LocateName(std::string_view wanted) {
   }
   return {std::string(cut), false};
 }
+
+bool FileExists(std::string_view name) { return LocateName(name).exists; }
 
 }  // namespace dropfix

@@ -1,7 +1,9 @@
-// The drop files' names in the current directory, found whatever their
-// letter case (dosfiles/file_lookup.h): an entry of exactly the name wins,
-// otherwise an entry that differs only in the case of ASCII letters. A name
-// is cut to its first 79 characters first.
+// The directory search for the drop files' names in the current directory,
+// found whatever their letter case (dosfiles/file_lookup.h): an entry of
+// exactly the name wins, otherwise an entry that differs only in the case of
+// ASCII letters. A name is cut to its first 79 characters first. Any entry
+// counts (a directory, a hidden or read-only file, a link); any failure of
+// the search counts as not found.
 #pragma once
 
 #include <string>
@@ -17,5 +19,8 @@ struct FoundName {
 };
 
 FoundName LocateName(std::string_view wanted);
+
+// Whether the search finds an entry of the name.
+bool FileExists(std::string_view name);
 
 }  // namespace dropfix

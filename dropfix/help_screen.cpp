@@ -1,6 +1,9 @@
+// The help screen's 23 lines in code page 437, and ShowHelp, which writes
+// them in green on a cleared screen.
 #include "dropfix/help_screen.h"
 
 #include <array>
+#include <string_view>
 
 namespace dropfix {
 namespace {
@@ -45,8 +48,6 @@ constexpr std::array<std::string_view, 23> kLines = {
 };
 
 }  // namespace
-
-std::span<const std::string_view> HelpLines() { return kLines; }
 
 Ending ShowHelp(Console& console) {
   console.SetTextColor(kGreen);

@@ -1,3 +1,5 @@
+// The record steps as halting steps: each failure becomes a Halt at the step
+// the caller names, with the DOS code of the failure.
 #include "dropfix/record_steps.h"
 
 #include "dosfiles/file_replace.h"

@@ -1,3 +1,6 @@
+// Regenerate20g as a sequence of halting and tested steps: the 1.11 record
+// read, the saved 2.0/g record read, the match check, the mapping up and the
+// replacement of ExitInfo.BBS, and only then the erase of Exit.BBS.
 #include "dropfix/regenerate.h"
 
 #include "dropfix/exit_files.h"
@@ -12,7 +15,7 @@ namespace {
 
 bool Open(std::string_view name, FileHandle& file) { return OpenExisting(LocateName(name).name, file) == 0; }
 
-// Step 4 without a saved copy: the 1.11 ExitInfo.BBS goes, as it cannot be
+// No saved copy to open: the 1.11 ExitInfo.BBS goes, as it cannot be
 // merged into anything. One that can hold a 2.0/g record stays: a /NEW
 // given twice, or without the conversion before it, finds the only 2.0/g
 // record there.
@@ -23,7 +26,7 @@ Stop DropUnsaved() {
   return EraseStep(kExitInfoName, Step::RegenEraseUnsaved);
 }
 
-// Step 6 on a mismatch: both files go, the saved one first.
+// The match strings differ: both files go, the saved one first.
 Ending DropBoth(Console& console) {
   if (Stop stop = EraseStep(kSavedName, Step::RegenEraseSaved)) {
     return *stop;
@@ -41,10 +44,13 @@ Ending DropBoth(Console& console) {
   return Ending::Chosen();
 }
 
-// Steps 7 and 8, then the erase of the saved copy moved behind them. In a
-// directory the user may not change, where ExitInfo.BBS would be rewritten
-// in place, Exit.BBS could not be erased after it: the run halts at that
-// erase before anything is written, as the step would in its own place.
+// The merge and the new ExitInfo.BBS (Step::RegenCreate to
+// Step::RegenCloseNew), then the erase of the saved copy
+// (Step::RegenEraseSaved), which waits behind them so that the 2.0/g record
+// is never lost. In a directory the user may not change, where ExitInfo.BBS
+// would be rewritten in place, Exit.BBS could not be erased after it: the
+// run halts at that erase before anything is written, as it would had the
+// erase come first.
 // Left beside a regenerated ExitInfo.BBS, Exit.BBS would have the next /NEW
 // merge the 2.0/g record as if it were a 1.11 one.
 Stop WriteMerged(const ExitRecord111& changed, ExitRecord20g& saved) {

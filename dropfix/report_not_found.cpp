@@ -1,3 +1,4 @@
+// ReportNotFound: the one light red line, then a chosen ending.
 #include "dropfix/report_not_found.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The directory's lock as a step of the run: waited for within kLockWait,
+// and given up at once when the break key is pressed meanwhile.
 #include "dropfix/run_lock.h"
 
 #include "dropfix/break_key.h"

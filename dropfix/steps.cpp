@@ -1,3 +1,5 @@
+// The location of every halting step, one row each in the order of the
+// enumeration, and the run-time error report that names one.
 #include "dropfix/steps.h"
 
 #include <array>

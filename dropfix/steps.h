@@ -1,8 +1,9 @@
 // The halting steps: every step whose failure ends the run with the
 // run-time error report "Runtime error NNN at SSSS:OOOO.". Each step has a
 // fixed location, SSSS naming the procedure and OOOO the step within it
-// (step number times 0x10, plus the part of the step), so that a report
-// means the same thing in every build.
+// (a multiple of 0x10 that rises in the order the procedure takes its
+// steps, plus the part of the step), so that a report means the same thing
+// in every build.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The run-time error report as it is printed, every location told apart
+// from every other, and the exit code of each ending.
 #include "dropfix/steps.h"
 
 #include <gtest/gtest.h>

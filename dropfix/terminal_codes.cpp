@@ -1,8 +1,13 @@
+// The colour console's byte strings read from terminfo once: setaf for each
+// of the sixteen PC colours (bold for the intensity on eight colours), the
+// clear and the reset, each with its delays turned into what the line needs.
 #include "dropfix/terminal_codes.h"
 
 // term.h defines short macros (lines, columns, bell, ...): it stays in here.
 #include <curses.h>
 #include <term.h>
+
+#include "dosfiles/pc_colours.h"
 
 namespace dropfix {
 namespace {
@@ -42,11 +47,6 @@ std::string Parameterised(const std::string& capability, int value) {
 
 }  // namespace
 
-int AnsiColorOf(int pc_color) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kAnsi[pc_color & 7];
-}
-
 std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   int status = 0;
   if (setupterm(nullptr, fd, &status) != OK) {
@@ -74,7 +74,8 @@ std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
     }
     for (int pc = 0; pc < 16; ++pc) {
       const int intensity = colors >= 16 && (pc & 8) != 0 ? 8 : 0;
-      codes->color[static_cast<std::size_t>(pc)] = Parameterised(setaf, AnsiColorOf(pc) + intensity);
+      codes->color[static_cast<std::size_t>(pc)] =
+          Parameterised(setaf, dosfiles::ansi_colour(static_cast<unsigned>(pc)) + intensity);
     }
   }
   del_curterm(cur_term);

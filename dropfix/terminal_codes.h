@@ -9,17 +9,15 @@
 namespace dropfix {
 
 struct TerminalCodes {
-  std::array<std::string, 16> color;  // by PC palette number, foreground only; empty without colours
+  // By PC palette number, foreground only (setaf takes the ANSI order,
+  // dosfiles/pc_colours.h); empty without colours.
+  std::array<std::string, 16> color;
   // Eight colours only: the intensity bit as bold, which only `reset` takes
   // away again. Empty where color holds all sixteen.
   std::string bold;
   std::string clear;  // blank screen, cursor home
   std::string reset;  // the terminal's own colours back
 };
-
-// The PC palette (0 black, 1 blue, 2 green, 3 cyan, 4 red, ...) against the
-// ANSI order (0 black, 1 red, 2 green, 3 yellow, 4 blue, ...).
-int AnsiColorOf(int pc_color);
 
 // Empty when the terminal on `fd` is unknown, or can neither clear its
 // screen nor show colours.

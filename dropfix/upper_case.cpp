@@ -1,3 +1,5 @@
+// UpperCase: ASCII letters only, so that a word with letters outside ASCII
+// is compared with them unchanged.
 #include "dropfix/upper_case.h"
 
 namespace dropfix {

@@ -12,8 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "setup/config_file.h"
+#include "setup/settings.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/strings.h"
 
@@ -47,17 +49,6 @@ std::string file_bytes() {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct Value {
-  char* buffer;
-  std::int16_t width;
-};
-
-const Value kValues[] = {
-    {bbsdir, kTextWidth},      {textfiledir, kTextWidth}, {logfile, kTextWidth},     {maxtime, kNumberWidth},
-    {timeout, kNumberWidth},   {sysop, kTextWidth},       {system_name, kTextWidth}, {paging, kPagingWidth},
-    {startpaging, kTimeWidth}, {endpaging, kTimeWidth},
-};
-
 bool has_blank(const char* text) {
   for (; *text != '\0'; ++text) {
     if (textwin::is_blank(*text)) {
@@ -67,23 +58,25 @@ bool has_blank(const char* text) {
   return false;
 }
 
+// What every setting holds, in the order of the settings' rows.
 struct Snapshot {
-  std::string values[std::size(kValues)];
+  std::vector<std::string> values;
 
   static Snapshot take() {
     Snapshot s;
-    for (std::size_t i = 0; i < std::size(kValues); ++i) {
-      s.values[i] = kValues[i].buffer;
-    }
+    for (const Setting& setting : settings()) s.values.emplace_back(setting.buffer);
     return s;
   }
 };
 
+bool within(const char* buffer, std::size_t width) { return ::strnlen(buffer, width + 1) <= width; }
+
 void check_widths() {
-  for (const Value& v : kValues) {
-    check(::strnlen(v.buffer, static_cast<std::size_t>(v.width) + 1) <= static_cast<std::size_t>(v.width));
+  for (const Setting& setting : settings()) {
+    check(within(setting.buffer, static_cast<std::size_t>(setting.width)));
+    check(setting.place == Place::line || !has_blank(setting.buffer));
   }
-  check(!has_blank(startpaging) && !has_blank(endpaging));
+  check(within(paging, kPagingWidth));
   check(std::strchr(bbsdir, '\n') == nullptr);
 }
 
@@ -101,13 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read_config();
   check_widths();
   const Snapshot second = Snapshot::take();
-  // Texts and numbers come back padded to their widths; the times are words.
-  for (std::size_t i = 0; i < 7; ++i) {
-    std::string padded = first.values[i];
-    padded.resize(static_cast<std::size_t>(kValues[i].width), ' ');
-    check(second.values[i] == padded);
+  // The values of lines of their own come back padded to their widths; the
+  // times are words.
+  for (const Setting& setting : settings()) {
+    const std::size_t row = static_cast<std::size_t>(setting.row);
+    std::string padded = first.values[row];
+    if (setting.place == Place::line) padded.resize(static_cast<std::size_t>(setting.width), ' ');
+    check(second.values[row] == padded);
   }
-  check(second.values[8] == first.values[8] && second.values[9] == first.values[9]);
 
   check(write_config().saved());
   check(file_bytes() == saved);

@@ -1,27 +1,36 @@
 // Feeds the key decoder random terminal input. The first three bytes choose
-// the family, the Esc wait, terminfo's kbs, the erase character and the
-// console shift state; the rest is the input. It is decoded three ways: in
-// one read; in random pieces that arrive within the wait (which must give
-// exactly the same keys and replies); and in random pieces at random times
-// with advance() called at random. Every key must be one the keyboard table
-// names, and once the wait has run out nothing may be held back.
+// the family, the Esc wait, terminfo's kbs, the erase character, the
+// console shift state, the encoding (UTF-8 or a locale's), what a line feed
+// is and the paste brackets; the rest is the input (with pastes, mouse
+// reports and characters of any encoding in the seeds and the dictionary).
+// It is decoded three ways: in one read; in random pieces that arrive
+// within the wait (which must give exactly the same keys, pastes and
+// replies); and in random pieces at random times with advance() called at
+// random. Every key must be one the keyboard table names, a pasted key a
+// character (never a control, so that a paste cannot move or accept), the
+// pastes numbered in order, and once the wait has run out nothing may be
+// held back but a paste that has not ended.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "textwin/platform/key_decoder.h"
+#include "textwin/platform/locale_text.h"
 
 namespace {
 
 using textwin::platform::KeyDecoder;
 using textwin::platform::KeyDecoderConfig;
+using textwin::platform::Keystroke;
+using textwin::platform::LocaleText;
 using textwin::platform::TerminalFamily;
 
 struct Outcome {
-  std::vector<std::uint16_t> keys;
+  std::vector<Keystroke> keys;
   bool kitty = false;
   bool primary = false;
   bool operator==(const Outcome&) const = default;
@@ -32,9 +41,14 @@ void check(bool ok) {
 }
 
 void take_keys(KeyDecoder& decoder, Outcome& out) {
-  while (const auto code = decoder.next()) {
-    check(!textwin::platform::key_name(*code).empty());
-    out.keys.push_back(*code);
+  while (const auto key = decoder.next()) {
+    check(!textwin::platform::key_name(key->code).empty());
+    if (key->paste != 0) {
+      const unsigned ch = key->code & 0xFFu;
+      check(ch >= 0x20 && ch != 0x7F);
+      check(out.keys.empty() || key->paste >= out.keys.back().paste);
+    }
+    out.keys.push_back(*key);
   }
 }
 
@@ -56,10 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] & 0x80) config.terminfo_keys.emplace_back("kbs", "\x08");
   if (data[0] & 0x40) config.terminfo_keys.emplace_back("kf1", "\x1b[[Z");
   config.esc_delay_ms = 1 + data[1] % 64;
+  // A locale that converts nothing beyond ASCII stands for any that is not
+  // UTF-8: the decoder's path is the same.
+  static const auto c_locale = std::make_shared<const LocaleText>("C");
+  if (data[1] & 0x40) config.locale = c_locale;
+  config.line_feed_is_enter = (data[1] & 0x80) != 0;
   const auto shift = static_cast<std::uint8_t>(data[2] & 0x0F);
   // The terminal's erase character: unset, ^H, ^? or something else.
   static constexpr char kErase[4] = {0, 0x08, 0x7F, 0x15};
   config.erase = kErase[(data[2] >> 4) & 3];
+  // The paste brackets: xterm's, others, or none given.
+  switch (data[2] >> 6) {
+    case 1: config.paste_start = "\x1b[300~", config.paste_end = "\x1b[301~"; break;
+    case 2: config.paste_start = "", config.paste_end = ""; break;
+    default: break;
+  }
   const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
   std::minstd_rand rng(static_cast<std::uint32_t>(size * 131 + data[0] * 7 + data[1]));
 

@@ -1,14 +1,16 @@
 // Random windows and random text. The first bytes choose the video path,
 // monochrome mapping, tab width (any byte) and fill character; the rest is
 // a script of operations: open a window anywhere on the screen (box types 0
-// to 6) or with a side that the window record cannot hold (which is
-// refused), close one, title, shadow, write bytes with wputs and wprintf
+// to 6), partly or wholly off it, or with a side that the window record
+// cannot hold; close one, title, shadow, write bytes with wputs and wprintf
 // (escape commands and their argument bytes included), move, clear, scroll,
 // and make one of the next allocations fail. While text is written no cell
-// outside the active window's interior may change, and both cursors end in
-// the interior; a refused wopen or wshadow changes nothing; and closing
-// every window gives back the first screen's cells exactly, with every
-// block given back (the cursor stays where the last restore left it).
+// outside the active window's interior (as video memory lays it out) may
+// change, and both cursors end in the interior; wopen refuses exactly the
+// rectangles and box types it must, with the code it must, and a refused
+// wopen or wshadow changes nothing; and closing every window gives back the
+// first screen's cells exactly, with every block given back (the cursor
+// stays where the last restore left it).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +22,6 @@
 #include "textwin/allocation.h"
 #include "textwin/library_reset.h"
 #include "textwin/output.h"
-#include "textwin/platform/headless.h"
 #include "textwin/window.h"
 
 namespace {
@@ -28,33 +29,62 @@ namespace {
 using namespace textwin;
 using namespace fuzz;
 
-// Now and then one side of the rectangle is one that the window record,
-// which keeps its sides in bytes, cannot hold: below 0 or past 255.
-bool beyond_the_record(Script& script, std::array<int, 4>& sides) {
-  if (!script.one_in(8)) {
-    return false;
+// A rectangle on the screen, of one cell to the whole screen.
+std::array<int, 4> on_the_screen(Script& script) {
+  const int top = script.below(platform::kScreenRows);
+  const int left = script.below(platform::kScreenCols);
+  return {top, left, top + script.below(platform::kScreenRows - top),
+          left + script.below(platform::kScreenCols - left)};
+}
+
+// Now and then (one time in eight each) the rectangle is made unusual: one
+// side is one that the window record, which keeps its sides in bytes,
+// cannot hold (below 0 or past 255), which the return says; or the record
+// holds every side but the screen does not, so that the window lies partly
+// or wholly past the last row or column.
+bool unusual_sides(Script& script, std::array<int, 4>& sides) {
+  switch (script.below(8)) {
+    case 0: {
+      const int distance = 1 + script.byte() * 4;
+      int& side = sides[static_cast<std::size_t>(script.below(4))];
+      side = script.one_in(2) ? -distance : 255 + distance;
+      return true;
+    }
+    case 1: {
+      const int top = script.byte();
+      const int left = script.byte();
+      sides = {top, left, top + script.below(256 - top), left + script.below(256 - left)};
+      return false;
+    }
+    default: return false;
   }
-  const int distance = 1 + script.byte() * 4;
-  int& side = sides[static_cast<std::size_t>(script.below(4))];
-  side = script.one_in(2) ? -distance : 255 + distance;
-  return true;
+}
+
+// What wopen must refuse the rectangle and box type with, before it
+// allocates anything; WERR_NONE when it may open them.
+std::int16_t refusal(const std::array<int, 4>& sides, bool beyond, int box_type) {
+  if (box_type < 0 || box_type >= kBoxTypes) {
+    return WERR_BOXTYPE;
+  }
+  const int b = box_type == kBoxNone ? 0 : 1;
+  return beyond || sides[2] - b < sides[0] || sides[3] - b < sides[1] ? WERR_COORD : WERR_NONE;
 }
 
 void open_window(Script& script) {
-  const int top = script.below(platform::kScreenRows);
-  const int left = script.below(platform::kScreenCols);
-  std::array<int, 4> sides = {top, left, top + script.below(platform::kScreenRows - top),
-                              left + script.below(platform::kScreenCols - left)};
-  const bool beyond = beyond_the_record(script, sides);
+  std::array<int, 4> sides = on_the_screen(script);
+  const bool beyond = unusual_sides(script, sides);
   const int box_type = script.below(kBoxTypes + 1);
   const int border_attr = script.byte();
   const int window_attr = script.byte();
   const Cells before = screen().cells;
   const std::int16_t total = _winfo.total;
+  const std::int16_t refused = refusal(sides, beyond, box_type);
   if (wopen(sides[0], sides[1], sides[2], sides[3], box_type, border_attr, window_attr) == 0) {
-    check(screen().cells == before && _winfo.total == total && _winfo.error != WERR_NONE);
+    // Refused, or out of memory when one of the next allocations fails.
+    check(screen().cells == before && _winfo.total == total &&
+          _winfo.error == (refused != WERR_NONE ? refused : WERR_NOMEM));
   } else {
-    check(!beyond);
+    check(refused == WERR_NONE && _winfo.total == total + 1);
   }
 }
 

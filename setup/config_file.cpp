@@ -1,68 +1,30 @@
-// The settings' storage and the defaults of a new installation. The buffers
-// start zero-filled, so a value that is never set reads as empty.
+// The storage of the file work and the settings' two starting points: all
+// zero, as the program starts, or the defaults of a new installation, both
+// walked from the settings' rows.
 #include "setup/config_file.h"
 
 #include <cstring>
 
-#include "setup/config_lines.h"
+#include "setup/settings.h"
 
 namespace skimcfg {
 
-char bbsdir[kTextWidth + 1];
-char textfiledir[kTextWidth + 1];
-char logfile[kTextWidth + 1];
-char maxtime[kNumberWidth + 1];
-char timeout[kNumberWidth + 1];
-char sysop[kTextWidth + 1];
-char system_name[kTextWidth + 1];
 char paging[kPagingWidth + 1];
-char startpaging[kTimeWidth + 1];
-char endpaging[kTimeWidth + 1];
-
 char dummy[80];
 int handle = -1;
 
-const ValueLine kValueLines[7] = {
-    {"BBSDir                  ", bbsdir, kTextWidth},
-    {"TextfileDir             ", textfiledir, kTextWidth},
-    {"LogFileName             ", logfile, kTextWidth},
-    {"MaximumDoorTime         ", maxtime, kNumberWidth},
-    {"InactivityTimeout       ", timeout, kNumberWidth},
-    {"SysopName               ", sysop, kTextWidth},
-    {"SystemName              ", system_name, kTextWidth},
-};
-
-namespace {
-
-template <std::size_t N>
-void set(char (&buffer)[N], const char* value) {
-  std::strncpy(buffer, value, N - 1);
-  buffer[N - 1] = '\0';
-}
-
-}  // namespace
-
 void clear_settings() {
-  for (char* buffer : {bbsdir, textfiledir, logfile, sysop, system_name}) {
-    std::memset(buffer, 0, kTextWidth + 1);
+  for (const Setting& setting : settings()) {
+    std::memset(setting.buffer, 0, setting.size);
   }
-  std::memset(maxtime, 0, sizeof maxtime);
-  std::memset(timeout, 0, sizeof timeout);
   std::memset(paging, 0, sizeof paging);
-  std::memset(startpaging, 0, sizeof startpaging);
-  std::memset(endpaging, 0, sizeof endpaging);
 }
 
 void take_defaults() {
-  set(bbsdir, "C:\\BBS");
-  set(textfiledir, "C:\\BBS\\LIBRARY");
-  set(logfile, "SKIM.LOG");
-  set(maxtime, "60");
-  set(timeout, "360");
-  set(system_name, "The Best BBS");
-  set(sysop, "The Best Sysop");
-  set(startpaging, "08:00");
-  set(endpaging, "22:00");
+  for (const Setting& setting : settings()) {
+    std::strncpy(setting.buffer, setting.default_text, setting.size - 1);
+    setting.buffer[setting.size - 1] = '\0';
+  }
 }
 
 }  // namespace skimcfg

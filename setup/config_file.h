@@ -2,10 +2,10 @@
 // in the current directory that they come from and go back to. Every value
 // is text in a fixed buffer: at most its width in characters, then a zero.
 // The numbers and times are never converted; they stay exactly as typed.
-//
-// SKIM.CFG has fourteen lines, each ending in CR LF: a key padded to 24
-// characters, then the value from column 24. Lines 8 to 14 carry the paging
-// times of Sunday to Saturday, "start   end"; only line 8 is ever read.
+// Which line of SKIM.CFG holds which buffer, and each one's default, are the
+// rows of settings.h: every line ends in CR LF and is a key padded to 24
+// characters, then the value from column 24; the paging times stand on a
+// week of lines, "start   end", of which only the first is ever read.
 #pragma once
 
 #include <cstdint>
@@ -20,26 +20,30 @@ inline constexpr char kConfigFileName[] = "SKIM.CFG";
 // Widths of the values in characters; each buffer is one byte longer.
 inline constexpr std::int16_t kTextWidth = 35;    // directories, file, names
 inline constexpr std::int16_t kNumberWidth = 3;   // minutes, seconds
-inline constexpr std::int16_t kPagingWidth = 13;  // line 8's value as read
+inline constexpr std::int16_t kPagingWidth = 13;  // the paging line's value as read
 inline constexpr std::int16_t kTimeWidth = 5;     // "08:00"
 
-extern char bbsdir[kTextWidth + 1];       // line 1
-extern char textfiledir[kTextWidth + 1];  // line 2
-extern char logfile[kTextWidth + 1];      // line 3
-extern char maxtime[kNumberWidth + 1];    // line 4, minutes
-extern char timeout[kNumberWidth + 1];    // line 5, seconds
-extern char sysop[kTextWidth + 1];        // line 6
-extern char system_name[kTextWidth + 1];  // line 7
-extern char paging[kPagingWidth + 1];     // line 8 as read, used only while reading
+// The settings' buffers (settings.cpp, beside their rows).
+extern char bbsdir[kTextWidth + 1];
+extern char textfiledir[kTextWidth + 1];
+extern char logfile[kTextWidth + 1];
+extern char maxtime[kNumberWidth + 1];  // minutes
+extern char timeout[kNumberWidth + 1];  // seconds
+extern char sysop[kTextWidth + 1];
+extern char system_name[kTextWidth + 1];
 extern char startpaging[kTimeWidth + 1];  // one pair of times for the whole week
 extern char endpaging[kTimeWidth + 1];
+
+// The paging times' line as read, used only while reading.
+extern char paging[kPagingWidth + 1];
 
 // The line buffer of the reading, and the file open while reading or
 // writing (a descriptor; -1 while no file is open).
 extern char dummy[80];
 extern int handle;
 
-// Zero-fills the ten buffers, as they are when the program starts.
+// Zero-fills the settings' buffers and `paging`, as they are when the
+// program starts.
 void clear_settings();
 
 // The settings of a new installation: used when SKIM.CFG cannot be opened.
@@ -49,8 +53,8 @@ void take_defaults();
 // the defaults when there is none or it cannot be opened. Says nothing.
 void read_config();
 
-// The fourteen lines of SKIM.CFG for the buffers as they stand, each value
-// padded with spaces to its width.
+// SKIM.CFG's lines for the buffers as they stand, each value padded with
+// spaces to its width.
 std::string config_text();
 
 // Replaces SKIM.CFG (or creates it) with config_text(); the old file stays

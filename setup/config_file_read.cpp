@@ -1,19 +1,19 @@
-// Reading SKIM.CFG: lines 1 to 8 by position alone, the keys never
-// compared. Each value is the line's text from column 24 without its line
-// end, cut to the buffer's width; line 8's value is split into the two
-// paging times.
+// Reading SKIM.CFG: its lines by position alone, the keys never compared,
+// up to the first line of the last setting (settings.h). Each value is the
+// line's text from column 24 without its line end, cut to the buffer's
+// width; a week's first line is read into `paging` and split into its two
+// times, the rest of its lines passed over.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "dosfiles/existing_file.h"
 #include "dosfiles/file_lookup.h"
-#include "dosfiles/link_target.h"
 #include "setup/config_file.h"
-#include "setup/config_lines.h"
+#include "setup/settings.h"
 #include "setup/text_line_reader.h"
 #include "textwin/strings.h"
 
@@ -21,39 +21,26 @@ namespace skimcfg {
 
 namespace {
 
-constexpr std::int16_t kValueColumn = 24;
 // One read takes at most this many characters, its line feed included.
 constexpr std::size_t kLineLimit = 78;
+// No value is wider than a text's (settings.cpp holds the rows to it).
 static_assert(kValueColumn + kTextWidth < sizeof dummy, "strmid reads inside dummy");
 static_assert(kLineLimit < sizeof dummy, "a read and its terminator fit dummy");
 
-// Only a regular file counts as opened: a directory of that name opens on
-// Linux but not on DOS, and a device or pipe is no configuration. A link
-// is read through only where a save would write through it: another user's
-// link counts as a file that cannot be opened.
-int open_for_reading(const std::string& name) {
-  const int fd = dosfiles::open_followed(name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    return -1;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Reads the next line into dummy, zero-filled first so that whatever lies
-// beyond the text read is zero: a short or missing line gives an empty
-// value, never the remains of an earlier, longer line.
-void read_value(TextLineReader& reader, char* buffer, std::int16_t width) {
+// Reads the next line into dummy without its line end, zero-filled first
+// so that whatever lies beyond the text read is zero: a short or missing
+// line gives an empty value, never the remains of an earlier, longer line.
+void next_line(TextLineReader& reader) {
   std::memset(dummy, 0, sizeof dummy);
   const std::size_t length = reader.read_line(dummy, kLineLimit);
   if (length > 0 && dummy[length - 1] == '\n') {
     dummy[length - 1] = '\0';
   }
-  const auto value = textwin::strmid(dummy, kValueColumn, width);
+}
+
+// The value of the line in dummy, cut to the width.
+void take_value(char* buffer, std::int16_t width) {
+  const auto value = textwin::strmid(dummy, static_cast<std::int16_t>(kValueColumn), width);
   if (!value) {
     return;
   }
@@ -66,7 +53,7 @@ void read_value(TextLineReader& reader, char* buffer, std::int16_t width) {
 // Skips blanks, then takes the run of non-blanks as a word; a word longer
 // than the time's width keeps only its first characters. An absent word
 // leaves its buffer as it was.
-const char* take_word(const char* text, char* word) {
+const char* take_word(const char* text, const Setting& time) {
   while (textwin::is_blank(*text)) {
     ++text;
   }
@@ -75,30 +62,46 @@ const char* take_word(const char* text, char* word) {
     ++text;
   }
   if (text != start) {
-    const auto size = std::min(static_cast<std::size_t>(text - start), static_cast<std::size_t>(kTimeWidth));
-    std::memcpy(word, start, size);
-    word[size] = '\0';
+    const auto size = std::min(static_cast<std::size_t>(text - start), static_cast<std::size_t>(time.width));
+    std::memcpy(time.buffer, start, size);
+    time.buffer[size] = '\0';
   }
   return text;
 }
 
-void split_paging() { take_word(take_word(paging, startpaging), endpaging); }
+int last_line_read() {
+  int last = 0;
+  for (const Setting& setting : settings()) last = std::max(last, setting.line);
+  return last;
+}
+
+// The line's settings take their values; a line that holds none to be read
+// (the rest of a week) is passed over.
+void read_line(TextLineReader& reader, int line) {
+  next_line(reader);
+  if (const Setting* whole = setting_on(line, Place::line)) {
+    take_value(whole->buffer, whole->width);
+  } else if (const Setting* start = setting_on(line, Place::week_start)) {
+    take_value(paging, kPagingWidth);
+    take_word(take_word(paging, *start), *setting_on(line, Place::week_end));
+  }
+}
 
 }  // namespace
 
 void read_config() {
   clear_settings();
-  handle = open_for_reading(dosfiles::find_file(kConfigFileName).value_or(kConfigFileName));
+  // A directory, device or pipe of the name, or another user's link, is a
+  // file that cannot be opened: the defaults then hold.
+  handle = dosfiles::open_existing(dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), O_RDONLY);
   if (handle < 0) {
     take_defaults();
     return;
   }
   TextLineReader reader(handle);
-  for (const ValueLine& line : kValueLines) {
-    read_value(reader, line.buffer, line.width);
+  for (int line = 1; line <= last_line_read(); ++line) {
+    read_line(reader, line);
   }
-  read_value(reader, paging, kPagingWidth);
-  split_paging();
   ::close(handle);
   handle = -1;
 }

@@ -15,32 +15,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// clang-format off
-const Settings kDefaults{"C:\\BBS", "C:\\BBS\\LIBRARY", "SKIM.LOG", "60", "360",
-                         "The Best Sysop", "The Best BBS", "08:00", "22:00"};
-
-Settings padded(const Settings& s) {
-  return {pad(s.bbsdir, 35),      pad(s.textfiledir, 35), pad(s.logfile, 35),
-          pad(s.maxtime, 3),      pad(s.timeout, 3),      pad(s.sysop, 35),
-          pad(s.system_name, 35), s.startpaging,          s.endpaging};
-}
-// clang-format on
-
-const std::string kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-// The file as the program writes it for the given settings.
-std::string written(const Settings& s) {
-  std::string text = cfg_line("BBSDir", pad(s.bbsdir, 35)) + cfg_line("TextfileDir", pad(s.textfiledir, 35)) +
-                     cfg_line("LogFileName", pad(s.logfile, 35)) +
-                     cfg_line("MaximumDoorTime", pad(s.maxtime, 3)) +
-                     cfg_line("InactivityTimeout", pad(s.timeout, 3)) +
-                     cfg_line("SysopName", pad(s.sysop, 35)) + cfg_line("SystemName", pad(s.system_name, 35));
-  for (const auto& day : kDays) {
-    text += cfg_line(day + "PagingHours", pad(s.startpaging, 5) + "   " + pad(s.endpaging, 5));
-  }
-  return text;
-}
-
 // Seven hand-written lines before the paging line, values short.
 std::string head(const std::string& end = "\r\n") {
   return cfg_line("BBSDir", "D:\\B", end) + cfg_line("TextfileDir", "D:\\T", end) +
@@ -50,7 +24,8 @@ std::string head(const std::string& end = "\r\n") {
 }
 
 Settings head_with(const std::string& start, const std::string& end) {
-  return {"D:\\B", "D:\\T", "L.LOG", "5", "90", "Ann", "Fido", start, end};
+  return {{bbsdir, "D:\\B"}, {textfiledir, "D:\\T"}, {logfile, "L.LOG"},   {maxtime, "5"},  {timeout, "90"},
+          {sysop, "Ann"},    {system_name, "Fido"},  {startpaging, start}, {endpaging, end}};
 }
 
 std::string sunday(const std::string& value) { return cfg_line("SundayPagingHours", value); }
@@ -64,19 +39,16 @@ struct ReadCase {
 const std::string kForty = "C:\\0123456789012345678901234567890123456";  // 40 characters
 const std::string kFiftyFour(54, 'd');
 
-// clang-format off
-const Settings kFullWidth{pad("C:\\BBS", 35), pad("C:\\BBS\\LIBRARY", 35), pad("SKIM.LOG", 35), "60 ", "360",
-                          pad("The Best Sysop", 35), pad("The Best BBS", 35), "08:00", "22:00"};
-// clang-format on
+const Settings kFullWidth = read_back(kDefaults);
 
 const ReadCase kReadCases[] = {
     {"no file gives the defaults", std::nullopt, kDefaults},
-    {"a file the program wrote", written(kDefaults), kFullWidth},
+    {"a file the program wrote", saved_file(kDefaults), kFullWidth},
     {"an empty file", ""s, {}},
     {"short hand-written values", head() + sunday("09:00   17:30"), head_with("09:00", "17:30")},
     {"three lines only",
      cfg_line("BBSDir", "D:\\B") + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
-     {"D:\\B", "D:\\T", "L.LOG", "", "", "", "", "", ""}},
+     {{bbsdir, "D:\\B"}, {textfiledir, "D:\\T"}, {logfile, "L.LOG"}}},
     {"times one blank apart", head() + sunday("09:00 17:30"), head_with("09:00", "17:30")},
     {"times a tab apart", head() + sunday("09:00\t17:30"), head_with("09:00", "17:30")},
     {"blanks before the times", head() + sunday(" \t09:00 17:30"), head_with("09:00", "17:30")},
@@ -92,57 +64,56 @@ const ReadCase kReadCases[] = {
      head_with("09:00", "17:30")},
     {"lines out of order go to the wrong settings",
      cfg_line("TextfileDir", "D:\\T") + cfg_line("BBSDir", "D:\\B") + cfg_line("MaximumDoorTime", "5"),
-     {"D:\\T", "D:\\B", "5", "", "", "", "", "", ""}},
-    {"a 40-character directory is cut to 35",
-     cfg_line("BBSDir", kForty),
-     {kForty.substr(0, 35), "", "", "", "", "", "", "", ""}},
+     {{bbsdir, "D:\\T"}, {textfiledir, "D:\\B"}, {logfile, "5"}}},
+    {"a 40-character directory is cut to 35", cfg_line("BBSDir", kForty), {{bbsdir, kForty.substr(0, 35)}}},
     {"a line of 24 characters gives an empty value",
      cfg_line("BBSDir", "") + cfg_line("TextfileDir", "X"),
-     {"", "X", "", "", "", "", "", "", ""}},
+     {{textfiledir, "X"}}},
     // 24 + 53 characters and the line feed make 78: one read, CR LF counted once.
     {"a line of 77 characters",
      cfg_line("BBSDir", kFiftyFour.substr(1)) + cfg_line("TextfileDir", "D:\\T") +
          cfg_line("LogFileName", "L.LOG"),
-     {std::string(35, 'd'), "D:\\T", "L.LOG", "", "", "", "", "", ""}},
+     {{bbsdir, std::string(35, 'd')}, {textfiledir, "D:\\T"}, {logfile, "L.LOG"}}},
     // The read stops before the line feed, which the next read gets alone.
     {"a line of 78 characters",
      cfg_line("BBSDir", kFiftyFour) + cfg_line("TextfileDir", "D:\\T") + cfg_line("LogFileName", "L.LOG"),
-     {std::string(35, 'd'), "", "D:\\T", "L.L", "", "", "", "", ""}},
+     {{bbsdir, std::string(35, 'd')}, {logfile, "D:\\T"}, {maxtime, "L.L"}}},
     {"a line of 79 characters",
      cfg_line("BBSDir", kFiftyFour + "Z") + cfg_line("TextfileDir", "D:\\T") +
          cfg_line("LogFileName", "L.LOG"),
-     {std::string(35, 'd'), "", "D:\\T", "L.L", "", "", "", "", ""}},
+     {{bbsdir, std::string(35, 'd')}, {logfile, "D:\\T"}, {maxtime, "L.L"}}},
     {"a line of 24 + 78 characters",
      cfg_line("BBSDir", std::string(54, 'a') + std::string(24, 'b') + "VALUE"),
-     {std::string(35, 'a'), "VALUE", "", "", "", "", "", "", ""}},
+     {{bbsdir, std::string(35, 'a')}, {textfiledir, "VALUE"}}},
     // Six reads of 78 and 43 more characters: the CR LF straddles the
     // reader's 512-byte blocks and still counts as one line feed.
     {"a CR LF across the reader's blocks",
      std::string(511, 'x') + "\r\n" + sunday("09:00   17:30"),
-     {std::string(35, 'x'), std::string(35, 'x'), std::string(35, 'x'), "xxx", "xxx", std::string(35, 'x'),
-      std::string(19, 'x'), "09:00", "17:30"}},
+     {{bbsdir, std::string(35, 'x')},
+      {textfiledir, std::string(35, 'x')},
+      {logfile, std::string(35, 'x')},
+      {maxtime, "xxx"},
+      {timeout, "xxx"},
+      {sysop, std::string(35, 'x')},
+      {system_name, std::string(19, 'x')},
+      {startpaging, "09:00"},
+      {endpaging, "17:30"}}},
     {"line feeds only", head("\n") + sunday("09:00   17:30").substr(0, 37) + "\n",
      head_with("09:00", "17:30")},
     {"no line end after the last line", head() + "SundayPagingHours       09:00   17:30",
      head_with("09:00", "17:30")},
-    {"no line end after a short last line",
-     "BBSDir                  D:\\B"s,
-     {"D:\\B", "", "", "", "", "", "", "", ""}},
+    {"no line end after a short last line", "BBSDir                  D:\\B"s, {{bbsdir, "D:\\B"}}},
     {"bytes outside 0x20-0x7E are kept",
      cfg_line("BBSDir", "C:\\\x8E\xFF\x01\x1A\x7F") + cfg_line("TextfileDir", "a\rb"),
-     {"C:\\\x8E\xFF\x01\x1A\x7F", "a\rb", "", "", "", "", "", "", ""}},
-    {"a CR before the CR LF is kept",
-     cfg_line("BBSDir", "C:\\X\r"),
-     {"C:\\X\r", "", "", "", "", "", "", "", ""}},
+     {{bbsdir, "C:\\\x8E\xFF\x01\x1A\x7F"}, {textfiledir, "a\rb"}}},
+    {"a CR before the CR LF is kept", cfg_line("BBSDir", "C:\\X\r"), {{bbsdir, "C:\\X\r"}}},
     {"a NUL ends a value",
      cfg_line("BBSDir", "C:\\\0BBS"s) + cfg_line("TextfileDir", "T"),
-     {"C:\\", "T", "", "", "", "", "", "", ""}},
-    {"a NUL in the key is no matter",
-     cfg_line("BBS\0Dir"s, "C:\\BBS"),
-     {"C:\\BBS", "", "", "", "", "", "", "", ""}},
+     {{bbsdir, "C:\\"}, {textfiledir, "T"}}},
+    {"a NUL in the key is no matter", cfg_line("BBS\0Dir"s, "C:\\BBS"), {{bbsdir, "C:\\BBS"}}},
     {"a long line does not leak into a shorter one",
      cfg_line("BBSDir", std::string(40, 'x')) + "short\r\n",
-     {std::string(35, 'x'), "", "", "", "", "", "", "", ""}},
+     {{bbsdir, std::string(35, 'x')}}},
 };
 
 class ReadConfig : public InTempDirectory {};
@@ -208,6 +179,20 @@ TEST_F(ReadConfig, StartsFromEmptyBuffersWhateverTheyHeld) {
   EXPECT_EQ(Settings::current(), head_with("09:00", ""));
 }
 
+const Settings kShort{{bbsdir, "A"},      {textfiledir, "B"},    {logfile, "C"},
+                      {maxtime, "1"},     {timeout, "2"},        {sysop, "S"},
+                      {system_name, "N"}, {startpaging, "9:00"}, {endpaging, "5"}};
+
+const Settings kWidest{{bbsdir, std::string(35, 'a')},
+                       {textfiledir, std::string(35, 'b')},
+                       {logfile, std::string(35, 'c')},
+                       {maxtime, "999"},
+                       {timeout, "000"},
+                       {sysop, std::string(35, 'e')},
+                       {system_name, std::string(35, 'f')},
+                       {startpaging, "23:59"},
+                       {endpaging, "00:01"}};
+
 struct WriteCase {
   const char* what;
   Settings settings;
@@ -224,16 +209,10 @@ const WriteCase kWriteCases[] = {
          cfg_line("TuesdayPagingHours", "08:00   22:00") + cfg_line("WednesdayPagingHours", "08:00   22:00") +
          cfg_line("ThursdayPagingHours", "08:00   22:00") + cfg_line("FridayPagingHours", "08:00   22:00") +
          cfg_line("SaturdayPagingHours", "08:00   22:00")},
-    {"values at full width as the form hands them back", kFullWidth, written(kDefaults)},
-    {"nothing set", {}, written({})},
-    {"short times",
-     {"A", "B", "C", "1", "2", "S", "N", "9:00", "5"},
-     written({"A", "B", "C", "1", "2", "S", "N", "9:00", "5"})},
-    {"values of their full widths",
-     {std::string(35, 'a'), std::string(35, 'b'), std::string(35, 'c'), "999", "000", std::string(35, 'e'),
-      std::string(35, 'f'), "23:59", "00:01"},
-     written({std::string(35, 'a'), std::string(35, 'b'), std::string(35, 'c'), "999", "000",
-              std::string(35, 'e'), std::string(35, 'f'), "23:59", "00:01"})},
+    {"values at full width as the form hands them back", kFullWidth, saved_file(kDefaults)},
+    {"nothing set", {}, saved_file({})},
+    {"short times", kShort, saved_file(kShort)},
+    {"values of their full widths", kWidest, saved_file(kWidest)},
 };
 
 class WriteConfig : public InTempDirectory {};
@@ -271,9 +250,24 @@ TEST_F(WriteConfig, AHandWrittenFileIsSavedAtFullWidthWithTheSundayPairAllWeek) 
   ASSERT_TRUE(write_config().saved());
   const auto file = file_bytes("SKIM.CFG");
   ASSERT_TRUE(file.has_value());
-  EXPECT_EQ(*file, written(head_with("09:00", "17:30")));
+  EXPECT_EQ(*file, saved_file(head_with("09:00", "17:30")));
   EXPECT_EQ(file->substr(0, 61), "BBSDir                  D:\\B" + std::string(31, ' ') + "\r\n");
   EXPECT_EQ(file->substr(file->size() - 39), "SaturdayPagingHours     09:00   17:30\r\n");
+}
+
+// Each setting in a letter of its own at its field's width: a save and a
+// read give every one back into its own buffer, none lost or swapped.
+TEST_F(WriteConfig, EverySettingComesBackIntoItsOwnBuffer) {
+  Settings each;
+  for (const Setting& setting : settings()) {
+    each[setting.buffer] =
+        std::string(static_cast<std::size_t>(setting.width), static_cast<char>('a' + setting.row));
+  }
+  each.apply();
+  ASSERT_TRUE(write_config().saved());
+  clear_settings();
+  read_config();
+  EXPECT_EQ(Settings::current(), each);
 }
 
 TEST_F(WriteConfig, ReadsBackAndSavesAgainIdentically) {
@@ -282,13 +276,13 @@ TEST_F(WriteConfig, ReadsBackAndSavesAgainIdentically) {
                             {},
                             head_with("09:00", ""),
                             head_with("1", "2"),
-                            {"C:\\\x8E\xFF\x01\x1A\x7F", "a\rb", "x\r", "", "", "", "", "", ""}};
+                            {{bbsdir, "C:\\\x8E\xFF\x01\x1A\x7F"}, {textfiledir, "a\rb"}, {logfile, "x\r"}}};
   for (const auto& settings : cases) {
     settings.apply();
     ASSERT_TRUE(write_config().saved());
     const auto first = file_bytes("SKIM.CFG");
     read_config();
-    EXPECT_EQ(Settings::current(), padded(settings));
+    EXPECT_EQ(Settings::current(), read_back(settings));
     ASSERT_TRUE(write_config().saved());
     EXPECT_EQ(file_bytes("SKIM.CFG"), first);
   }

@@ -1,14 +1,15 @@
-// Writing SKIM.CFG: the fourteen lines in their fixed order, each value
-// padded to its width so that every line has its fixed length (59 for the
-// texts, 27 for the numbers, 37 for the paging lines) before its CR LF. The
-// seven paging lines all carry the one pair of times.
+// Writing SKIM.CFG: its lines in the order of the settings' lines
+// (settings.h), each value padded to its width so that every line has its
+// fixed length (59 for the texts, 27 for the numbers, 37 for the paging
+// lines) before its CR LF. A week's seven lines all carry the one pair of
+// times.
 #include <cstring>
 #include <string>
 
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/file_replace.h"
 #include "setup/config_file.h"
-#include "setup/config_lines.h"
+#include "setup/settings.h"
 #include "textwin/strings.h"
 
 namespace skimcfg {
@@ -17,22 +18,17 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
-constexpr const char* kDays[] = {
-    "SundayPagingHours       ", "MondayPagingHours       ", "TuesdayPagingHours      ",
-    "WednesdayPagingHours    ", "ThursdayPagingHours     ", "FridayPagingHours       ",
-    "SaturdayPagingHours     ",
-};
-
-// The value as the form hands it back: exactly `width` characters.
-std::string padded(const char* buffer, std::int16_t width) {
+// The value as the form hands it back: exactly its width in characters.
+std::string padded(const Setting& setting) {
   char copy[kTextWidth + 1];
-  const std::size_t size = ::strnlen(buffer, static_cast<std::size_t>(width));
-  std::memcpy(copy, buffer, size);
+  const std::size_t size = ::strnlen(setting.buffer, static_cast<std::size_t>(setting.width));
+  std::memcpy(copy, setting.buffer, size);
   copy[size] = '\0';
-  return textwin::strsetsz(copy, width);
+  return textwin::strsetsz(copy, setting.width);
 }
 
-void add_line(std::string& text, const char* key, const std::string& value) {
+void add_line(std::string& text, std::string key, const std::string& value) {
+  key.resize(kValueColumn, ' ');
   text += key;
   text += value;
   text += kLineEnd;
@@ -42,14 +38,20 @@ void add_line(std::string& text, const char* key, const std::string& value) {
 
 std::string config_text() {
   std::string text;
-  for (const ValueLine& line : kValueLines) {
-    add_line(text, line.key, padded(line.buffer, line.width));
+  for (int line = 1;; ++line) {
+    if (const Setting* whole = setting_on(line, Place::line)) {
+      add_line(text, std::string(whole->key), padded(*whole));
+    } else if (const Setting* start = setting_on(line, Place::week_start)) {
+      const std::string times =
+          padded(*start) + std::string(kTimesApart) + padded(*setting_on(line, Place::week_end));
+      for (const std::string_view day : kDays) {
+        add_line(text, std::string(day) + std::string(start->key), times);
+      }
+      line += static_cast<int>(std::size(kDays)) - 1;
+    } else {
+      return text;
+    }
   }
-  const std::string times = padded(startpaging, kTimeWidth) + "   " + padded(endpaging, kTimeWidth);
-  for (const char* day : kDays) {
-    add_line(text, day, times);
-  }
-  return text;
 }
 
 SaveResult write_config() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "setup/config_file.h"
+#include "setup/settings.h"
 #include "setup/setup_screen.h"
 #include "setup/test_directory.h"
 #include "textwin/keyboard.h"
@@ -21,8 +22,9 @@ namespace {
 
 using namespace textwin;
 
-constexpr int kStart = 7;  // the fields' numbers in the form
-constexpr int kEnd = 8;
+// The fields' numbers in the form: their rows.
+const int kStart = setting_of(startpaging)->row;
+const int kEnd = setting_of(endpaging)->row;
 
 std::vector<std::uint16_t> typed(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -32,8 +34,8 @@ std::vector<std::uint16_t> keys(std::initializer_list<std::vector<std::uint16_t>
   return all;
 }
 
-const std::vector<std::uint16_t> kToStart(7, kKeyTab);
-const std::vector<std::uint16_t> kToEnd(8, kKeyTab);
+const std::vector<std::uint16_t> kToStart(static_cast<std::size_t>(kStart), kKeyTab);
+const std::vector<std::uint16_t> kToEnd(static_cast<std::size_t>(kEnd), kKeyTab);
 
 struct PagingCase {
   const char* what;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "setup/settings.h"
+
 namespace skimcfg {
 
 namespace {
@@ -105,6 +107,13 @@ bool asks_for_help(int argc, const char* const* argv) {
   return first == "/?" || first == "-h" || first == "--help";
 }
 
+std::string_view settings_in_words() {
+  constexpr std::array<std::string_view, 14> kWords = {"no",   "one",    "two",    "three",   "four",
+                                                       "five", "six",    "seven",  "eight",   "nine",
+                                                       "ten",  "eleven", "twelve", "thirteen"};
+  return kWords.at(settings().size());
+}
+
 std::span<const HelpRow> help_keys() { return kKeys; }
 
 std::span<const HelpRow> help_exit_statuses() { return kExitStatuses; }
@@ -115,17 +124,18 @@ const std::string_view kHelpFile =
 
 const std::string_view kHelpCapsLock =
     "Leaving the Sysop name field switches Caps Lock on, and it stays on in every field, those before it "
-    "too, until SKIMCFG ends: letters then arrive in upper case, and in lower case with Shift.";
+    "too, until SKIMCFG ends: letters typed then arrive in upper case, and in lower case with Shift; "
+    "pasted text keeps its case.";
 
 std::string program_help() {
   return "Usage: SKIMCFG\n"
          "\n" +
-         wrapped(
-             "",
-             "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's nine settings in "
-             "a form and saves them in SKIM.CFG. It takes no arguments.") +
+         wrapped("", "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's " +
+                         std::string(settings_in_words()) +
+                         " settings in a form and saves them in SKIM.CFG. It takes no arguments.") +
          "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + "\n" + wrapped("", kHelpCapsLock) +
-         "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter.\n"
+         "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter; not in\n"
+         "alacritty, whose keypad Enter sends what Ctrl-J sends: there it is Enter.\n"
          "\n"
          "Exit status:\n" +
          listed(kExitStatuses);

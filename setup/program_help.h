@@ -31,6 +31,10 @@ extern const std::string_view kHelpFile;
 // What leaving the Sysop name field does to Caps Lock.
 extern const std::string_view kHelpCapsLock;
 
+// How many settings the form shows, in words ("nine"), as the help, the
+// manual page and the README say it.
+std::string_view settings_in_words();
+
 // The help: lines ending in a line feed, none wider than 79 columns.
 std::string program_help();
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "setup/settings.h"
 #include "tests/support/doc_tables.h"
 
 namespace skimcfg {
@@ -60,6 +62,25 @@ TEST(ProgramHelp, TheHelpListsEveryRowWithinEightyColumns) {
   }
   EXPECT_TRUE(says(help, kHelpFile));
   EXPECT_TRUE(says(help, kHelpCapsLock));
+}
+
+// The help, the manual page and the README count the settings as the form
+// shows them, and the keys name the last field as the form's last row.
+TEST(ProgramHelp, EveryTextCountsTheSettingsAndNamesTheLastField) {
+  const std::string settings_shown = "the " + std::string(settings_in_words()) + " settings";
+  EXPECT_TRUE(says(program_help(), "door's " + std::string(settings_in_words()) + " settings"));
+  EXPECT_TRUE(says(test_support::document(SKIMCFG_PAGE), settings_shown));
+  EXPECT_TRUE(says(test_support::document(PROJECT_README), settings_shown));
+  std::string_view last = settings().back().label;
+  last = last.substr(last.find_first_not_of("\n "));
+  last = last.substr(0, last.find(':'));
+  const auto enter = std::find_if(help_keys().begin(), help_keys().end(),
+                                  [](const HelpRow& row) { return row.what == "Enter"; });
+  ASSERT_NE(enter, help_keys().end());
+  std::string named = "(";  // appended: g++ 12 at -O3 warns falsely about a literal added to a temporary
+  named += last;
+  named += ')';
+  EXPECT_NE(enter->means.find(named), std::string_view::npos) << enter->means;
 }
 
 TEST(ProgramHelp, AFullOutputIsAFailureWithItsReason) {

@@ -1,6 +1,6 @@
 // The setup screen: what the sysop sees between the reading of SKIM.CFG and
 // its writing. A patterned background, the opening animation, the header
-// window, then the form window in which the nine settings are edited. Screen
+// window, then the form window in which the settings are edited. Screen
 // positions are absolute, row first; the labels and fields are positions in
 // the form window's interior. The form is the active window while it is read.
 #pragma once
@@ -45,9 +45,9 @@ std::uint16_t get_key(std::int16_t& done);
 // --- The steps, in the order they run (opening.cpp, settings_form.cpp) ------
 // Screen clear, the pattern, the animation, the header window, the pause.
 void show_opening();
-// The form window with its title, shadow and the nine labels.
+// The form window with its title, shadow and the settings' labels.
 void open_form_window();
-// The nine fields over the settings' buffers, read until accepted or left;
+// The fields over the settings' buffers, read until accepted or left;
 // the read begins at `start` (the first field's start, or where a read
 // ended before).
 std::int16_t read_settings_form(textwin::FormPlace start = {});

@@ -233,6 +233,8 @@ TEST_F(HelpScreen, TwentyThreeLinesInUtf8OrAscii) {
   EXPECT_EQ(Dropfix({"HELP"}, utf8).out, HelpText("\u2500"));
   utf8.env = {"LANG=C", "LC_ALL=en_US.UTF-8"};
   EXPECT_EQ(Dropfix({"help"}, utf8).out, HelpText("\u2500"));
+  utf8.env = {"LC_CTYPE=UTF-8"};  // as macOS sends it over ssh
+  EXPECT_EQ(Dropfix({"help"}, utf8).out, HelpText("\u2500"));
 }
 
 // On a terminal: the colours and the clear, read back from the sequences.
@@ -295,6 +297,18 @@ TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << env.back();
     EXPECT_EQ(result.exit_code, 0);
   }
+}
+
+// NO_COLOR counts only when set and not empty, as for SKIMCFG.
+TEST_F(HelpScreen, InColourWhereNoColorIsEmpty) {
+  RunOptions options;
+  options.terminal = true;
+  options.env = {"TERM=xterm", "NO_COLOR="};
+  std::vector<int> colours;
+  for (const ColoredLine& line : ColoredLines(Dropfix({"/?"}, options).out)) {
+    colours.push_back(line.color);
+  }
+  EXPECT_EQ(colours, std::vector<int>(23, 2));
 }
 
 // A terminal that shows no colours can still clear its screen.

@@ -1,12 +1,13 @@
 // The encoder's bytes through real terminal multiplexers: termdemo's runs
 // mode (screens of runs, blanks and blank row ends) inside tmux and GNU
 // screen, each with its own TERM (tmux-256color, screen), in colour and
-// without (NO_COLOR, where erases do the blanks), and with xterm's TERM as
+// without (NO_COLOR, where erases do the blanks), and with xterm's TERM, as
 // a multiplexer set up so gives it (whose repeat and background colour
-// erase neither has); the multiplexer in the pty harness. What the multiplexer shows must look as the screen does
-// cell by cell: the glyph and its colours and attributes, and for a blank
-// what shows of one (its background, reverse video, underline); how the
-// multiplexer draws it on its own terminal is its own affair.
+// erase neither has); the multiplexer in the pty harness. What the
+// multiplexer shows must look as the screen does cell by cell: the glyph
+// and its colours and attributes, and for a blank what shows of one (its
+// background, reverse video, underline); how the multiplexer draws it on
+// its own terminal is its own affair.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

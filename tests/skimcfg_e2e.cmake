@@ -3,7 +3,7 @@
 # help where standard output cannot take it.
 if(TARGET SKIMCFG)
   add_executable(skimcfg_e2e_test ${CMAKE_CURRENT_LIST_DIR}/skimcfg_e2e_test.cpp)
-  target_link_libraries(skimcfg_e2e_test PRIVATE pty_harness test_support GTest::gtest_main)
+  target_link_libraries(skimcfg_e2e_test PRIVATE pty_harness test_support skimcfg_core GTest::gtest_main)
   target_compile_definitions(skimcfg_e2e_test PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
   add_dependencies(skimcfg_e2e_test SKIMCFG)
   gtest_discover_tests(skimcfg_e2e_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -20,6 +20,7 @@
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/skimcfg_session.h"
+#include "tests/skimcfg_settings.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
 #include "tests/support/other_user.h"
@@ -33,34 +34,23 @@ using pty::Colour;
 using pty::Session;
 namespace xterm = pty::keys::xterm;
 
-// --- SKIM.CFG as bytes
+// --- SKIM.CFG as bytes: tests/skimcfg_settings.h
 
-struct Values {
-  std::string system_name, sysop, bbsdir, textfiledir, logfile, maxtime, timeout, startpaging, endpaging;
-};
-
-const Values kDefaults{"The Best BBS", "The Best Sysop", "C:\\BBS", "C:\\BBS\\LIBRARY", "SKIM.LOG", "60",
-                       "360",          "08:00",          "22:00"};
-
-std::string pad(const std::string& value, std::size_t width) {
-  return value + std::string(width > value.size() ? width - value.size() : 0, ' ');
-}
-
-std::string line(const std::string& key, const std::string& value) {
-  return key + std::string(24 - key.size(), ' ') + value + "\r\n";
-}
-
-// The file as a save writes it: every value padded to its width.
-std::string saved_file(const Values& v) {
-  std::string text = line("BBSDir", pad(v.bbsdir, 35)) + line("TextfileDir", pad(v.textfiledir, 35)) +
-                     line("LogFileName", pad(v.logfile, 35)) + line("MaximumDoorTime", pad(v.maxtime, 3)) +
-                     line("InactivityTimeout", pad(v.timeout, 3)) + line("SysopName", pad(v.sysop, 35)) +
-                     line("SystemName", pad(v.system_name, 35));
-  for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
-    text += line(std::string(day) + "PagingHours", pad(v.startpaging, 5) + "   " + pad(v.endpaging, 5));
-  }
-  return text;
-}
+using skimcfg::testing::field_texts;
+using skimcfg::testing::kDefaults;
+using skimcfg::testing::saved_file;
+using Values = skimcfg::testing::Settings;
+// The settings' buffers name the values.
+using skimcfg::bbsdir;
+using skimcfg::endpaging;
+using skimcfg::logfile;
+using skimcfg::maxtime;
+using skimcfg::setting_of;
+using skimcfg::startpaging;
+using skimcfg::sysop;
+using skimcfg::system_name;
+using skimcfg::textfiledir;
+using skimcfg::timeout;
 
 // --- The screen as it must look
 
@@ -116,7 +106,8 @@ void header(Model& m) {
   fill(m, 2, 1, 3, 78, 0, 0x1E);
 }
 
-const char* const kLabels[9] = {
+// Written out, not taken from the program's rows: what the screen must show.
+const std::array<const char*, 9> kLabels = {
     "  System name:",
     "   Sysop name:",
     "      BBS dir:",
@@ -128,30 +119,26 @@ const char* const kLabels[9] = {
     "   End paging:        (24 hour format)",
 };
 
-std::vector<std::string> field_texts(const Values& v) {
-  return {pad(v.system_name, 35), pad(v.sysop, 35),      pad(v.bbsdir, 35),
-          pad(v.textfiledir, 35), pad(v.logfile, 35),    pad(v.maxtime, 3),
-          pad(v.timeout, 3),      pad(v.startpaging, 5), pad(v.endpaging, 5)};
-}
-
 // Everything: the pattern, the header, the form window with its title,
-// labels and fields, the shadow over what it covers.
+// labels and fields, the shadow over what it covers. The window has one
+// interior row for each setting: rows 10 to 18, its border rows 9 and 19.
 Model form_screen(const Values& v, int current) {
+  const std::vector<std::string> texts = field_texts(v);
+  const int bottom = kTitleRow + static_cast<int>(texts.size()) + 1;
   Model m;
   header(m);
-  box(m, 9, 12, 19, 67, U"┌┐└┘─│", 0x1B);
-  fill(m, 10, 13, 18, 66, U' ', 0x1A);
-  put_text(m, 9, 25, kFormTitle, 0x1E);
-  for (int i = 0; i < 9; ++i) put_text(m, 10 + i, 13, kLabels[i], 0x1A);
-  const std::vector<std::string> texts = field_texts(v);
+  box(m, kTitleRow, 12, bottom, 67, U"┌┐└┘─│", 0x1B);
+  fill(m, kFirstFieldRow, 13, bottom - 1, 66, U' ', 0x1A);
+  put_text(m, kTitleRow, 25, kFormTitle, 0x1E);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const int row = 10 + static_cast<int>(i);
-    put_text(m, row, 29, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
+    const int row = kFirstFieldRow + static_cast<int>(i);
+    put_text(m, row, 13, kLabels.at(i), 0x1A);
+    put_text(m, row, kFieldColumn, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
   }
-  for (int row = 10; row <= 19; ++row) {
+  for (int row = kFirstFieldRow; row <= bottom; ++row) {
     for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
   }
-  for (int col = 14; col <= 69; ++col) m(20, col).attr = 0x08;
+  for (int col = 14; col <= 69; ++col) m(bottom + 1, col).attr = 0x08;
   return m;
 }
 
@@ -346,7 +333,10 @@ TEST_F(SkimcfgTest, F10WithoutAFileWritesTheDefaultsPadded) {
 // Short values, LF line ends, a lower-case name: the form shows the values
 // padded, and the save writes them padded under the file's own name.
 TEST_F(SkimcfgTest, AHandWrittenFileComesBackPadded) {
-  const Values hand{"Night Owl", "Ann", "D:\\OWL", "D:\\OWL\\TXT", "OWL.LOG", "5", "30", "21:00", "23:30"};
+  const Values hand{
+      {system_name, "Night Owl"}, {sysop, "Ann"}, {bbsdir, "D:\\OWL"}, {textfiledir, "D:\\OWL\\TXT"},
+      {logfile, "OWL.LOG"},       {maxtime, "5"}, {timeout, "30"},     {startpaging, "21:00"},
+      {endpaging, "23:30"}};
   test_support::put_file(dir / "skim.cfg",
                          "BBSDir                  D:\\OWL\nTextfileDir             D:\\OWL\\TXT\n"
                          "LogFileName             OWL.LOG\nMaximumDoorTime         5\n"
@@ -381,29 +371,30 @@ TEST_F(SkimcfgTest, EscAfterEditsLeavesTheFileUntouched) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-constexpr int kStartPagingRow = kFirstFieldRow + 7;
-constexpr int kEndPagingRow = kFirstFieldRow + 8;
+const int kStartPaging = setting_of(startpaging)->row;
+const int kStartPagingRow = kFirstFieldRow + kStartPaging;
+const int kEndPagingRow = kFirstFieldRow + setting_of(endpaging)->row;
 
 TEST_F(SkimcfgTest, F10WithASpaceInADigitPositionStaysOnIt) {
   start();
-  type_then_cursor(std::string(7, '\t'), kStartPagingRow, kFieldColumn);
+  type_then_cursor(std::string(static_cast<std::size_t>(kStartPaging), '\t'), kStartPagingRow, kFieldColumn);
   type_then_cursor(" ", kStartPagingRow, kFieldColumn + 1);
   type_then_cursor(xterm::F10, kStartPagingRow, kFieldColumn);
   EXPECT_TRUE(s->running());
   EXPECT_TRUE(s->screen_contains(kFormTitle));
-  EXPECT_EQ(field_text(7, 5), " 8:00");
+  EXPECT_EQ(field_text(kStartPaging, 5), " 8:00");
   EXPECT_FALSE(test_support::file_bytes(cfg()));
   // Mended, it saves.
   type("1");
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.startpaging = "18:00";
+  want[startpaging] = "18:00";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
 TEST_F(SkimcfgTest, EnterMovesOnFromStartPagingAndSavesOnEndPaging) {
   start();
-  type_then_cursor(std::string(7, '\t'), kStartPagingRow, kFieldColumn);
+  type_then_cursor(std::string(static_cast<std::size_t>(kStartPaging), '\t'), kStartPagingRow, kFieldColumn);
   type_then_cursor(xterm::Enter, kEndPagingRow, kFieldColumn);
   EXPECT_TRUE(s->running());
   EXPECT_FALSE(test_support::file_bytes(cfg()));
@@ -434,7 +425,7 @@ TEST_F(SkimcfgTest, EditingKeysChangeExactlyWhatTheyShould) {
   EXPECT_EQ(field_text(0, 16), "TwoXe Best BBS! ");
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.system_name = "TwoXe Best BBS!";
+  want[system_name] = "TwoXe Best BBS!";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -454,9 +445,101 @@ TEST_F(SkimcfgTest, TabFromSysopNameTurnsCapsLockOn) {
   type_then_cursor("q", kFirstFieldRow + 2, kFieldColumn + 4);
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.system_name = "abe Best BBS";
-  want.sysop = "Xhe Best Sysop";
-  want.bbsdir = "DeVQBS";
+  want[system_name] = "abe Best BBS";
+  want[sysop] = "Xhe Best Sysop";
+  want[bbsdir] = "DeVQBS";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// --- Pastes, accented letters and the mouse
+
+// A paste of several lines is text for the field being edited: its line
+// ends neither move on nor save, and it fills at most the rest of the
+// field (the last character, as one typed there, takes the cursor on to the
+// next field's start); the rest of it is dropped.
+TEST_F(SkimcfgTest, AMultiLinePasteStaysInItsFieldAndSavesNothing) {
+  start();
+  const std::string first_line = "Skimmer's Den, the BBS of the North Shore";
+  ASSERT_TRUE(s->paste(first_line + "\r\nSecond line\r\n\tThird\x1b[21~\n"));
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) { return shown(t, kFirstFieldRow, 35) == first_line.substr(0, 35); }, kTimeout))
+      << s->screen_text();
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) { return t.cursor().row == kFirstFieldRow + 1 && t.cursor().col == kFieldColumn; },
+      kTimeout));
+  EXPECT_TRUE(s->running());
+  EXPECT_TRUE(s->screen_contains(kFormTitle));
+  EXPECT_EQ(field_text(1, 15), "The Best Sysop ") << "nothing ran on into the next field";
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+  end_with(pty::keys::Esc);
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+}
+
+// Caps Lock is the keyboard's: letters typed after Sysop name change case,
+// letters pasted arrive as they were copied.
+TEST_F(SkimcfgTest, APasteKeepsItsCaseUnderCapsLock) {
+  start();
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 1, kFieldColumn);
+  type_then_cursor(xterm::Tab, kFirstFieldRow + 2, kFieldColumn);
+  ASSERT_TRUE(s->paste("d:\\door\\skim"));
+  type_then_cursor("x", kFirstFieldRow + 2, kFieldColumn + 13);
+  end_with(xterm::F10);
+  Values want = kDefaults;
+  want[bbsdir] = "d:\\door\\skimX";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// In the form's last field the cursor stays on the last position: it takes
+// one character of the paste, not the rest of it one after the other.
+TEST_F(SkimcfgTest, APasteIntoTheLastFieldStopsAtItsEnd) {
+  start();
+  type_then_cursor(std::string(8, '\t'), kEndPagingRow, kFieldColumn);
+  ASSERT_TRUE(s->paste("23:591234\r\n"));
+  ASSERT_TRUE(
+      s->wait_until([&](const Session& t) { return shown(t, kEndPagingRow, 5) == "23:59"; }, kTimeout))
+      << s->screen_text();
+  ASSERT_TRUE(s->send("a"));  // a key after it: the paste has been read whole
+  ASSERT_TRUE(s->wait_for_text("23:59", kTimeout));
+  EXPECT_TRUE(s->running());
+  EXPECT_FALSE(test_support::file_bytes(cfg()));
+  end_with(xterm::Enter);
+  Values want = kDefaults;
+  want[endpaging] = "23:59";
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+}
+
+// The wheel moves from field to field as Up and Down do; a click or a drag
+// changes nothing.
+TEST_F(SkimcfgTest, TheWheelMovesBetweenFieldsAndAClickDoesNothing) {
+  start();
+  ASSERT_TRUE(s->keyboard_modes().mouse_reporting && s->keyboard_modes().mouse_sgr);
+  type_then_cursor("\x1b[<65;40;12M\x1b[<65;40;12M", kFirstFieldRow + 2, kFieldColumn);
+  type_then_cursor("\x1b[<64;40;12M", kFirstFieldRow + 1, kFieldColumn);
+  type("\x1b[<0;50;16M\x1b[<32;51;16M\x1b[<0;51;16m\x1b[<2;30;11M\x1b[<2;30;11m");
+  type_then_cursor("\x1b[<64;40;12M", kFirstFieldRow, kFieldColumn);
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
+}
+
+// é typed arrives as code page 437's 0x82, which the form takes from the
+// file but, like every character outside 0x20-0x7E, not from the keyboard:
+// typed or pasted into BBS dir it changes nothing, and the byte read from
+// the file goes back into it unchanged.
+TEST_F(SkimcfgTest, AnAccentedLetterIsKeptFromTheFileButNotTyped) {
+  test_support::put_file(cfg(), "BBSDir                  C:\\CAF\x82\r\n");
+  start();
+  type_then_cursor("\t\t", kFirstFieldRow + 2, kFieldColumn);
+  EXPECT_EQ(field_text(2, 7), "C:\\CAFé");
+  const Keys keys(*s);
+  type_then_cursor(keys.end(), kFirstFieldRow + 2, kFieldColumn + 7);
+  type("\xc3\xa9");
+  ASSERT_TRUE(s->paste("\xc3\xa9"));
+  type_then_cursor("1", kFirstFieldRow + 2, kFieldColumn + 8);
+  end_with(xterm::F10);
+  Values want;  // a file of one line: the other lines are read as empty
+  want[bbsdir] =
+      "C:\\CAF\x82"
+      "1";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -489,7 +572,7 @@ TEST_F(SkimcfgTest, AFailedSaveGivesTheFormBackWithANotice) {
       },
       kTimeout));
   Values edited;
-  edited.bbsdir = "E:\\";
+  edited[bbsdir] = "E:\\";
   Model want = form_screen(edited, 2);
   put_text(want, kNoticeRow, 1 + static_cast<int>(78 - kReadOnlyNotice.size()) / 2, kReadOnlyNotice, 0x4F);
   EXPECT_EQ(differences(*s, want, 16), "");
@@ -500,7 +583,7 @@ TEST_F(SkimcfgTest, AFailedSaveGivesTheFormBackWithANotice) {
   type_then_cursor("bbs", kFirstFieldRow + 2, kFieldColumn + 6);
   ASSERT_EQ(::chmod(cfg().c_str(), 0644), 0);
   end_with(xterm::F10);
-  edited.bbsdir = "E:\\BBS";
+  edited[bbsdir] = "E:\\BBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
   EXPECT_FALSE(s->output().ends_with("not saved: it is read-only\r\n"));
 }
@@ -570,7 +653,10 @@ TEST_F(SkimcfgTest, AFileSizeLimitWithStandardErrorInAFileEndsWithOne) {
 TEST_F(SkimcfgTest, ALinkedFileIsReadAndSavedThroughTheLink) {
   std::filesystem::create_directory(dir / "shared");
   std::filesystem::create_directory(dir / "node1");
-  const Values shared{"Shared BBS", "Ann", "D:\\BBS", "D:\\TXT", "S.LOG", "5", "30", "09:00", "17:00"};
+  const Values shared{
+      {system_name, "Shared BBS"}, {sysop, "Ann"}, {bbsdir, "D:\\BBS"}, {textfiledir, "D:\\TXT"},
+      {logfile, "S.LOG"},          {maxtime, "5"}, {timeout, "30"},     {startpaging, "09:00"},
+      {endpaging, "17:00"}};
   test_support::put_file(dir / "shared" / "SKIM.CFG", saved_file(shared));
   std::filesystem::create_symlink("../shared/SKIM.CFG", dir / "node1" / "SKIM.CFG");
   s = start_skimcfg(dir / "node1");
@@ -580,7 +666,7 @@ TEST_F(SkimcfgTest, ALinkedFileIsReadAndSavedThroughTheLink) {
   type("Our");
   end_with(xterm::F10);
   Values want = shared;
-  want.system_name = "Ourred BBS";
+  want[system_name] = "Ourred BBS";
   EXPECT_EQ(test_support::file_bytes(dir / "shared" / "SKIM.CFG"), saved_file(want));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "node1" / "SKIM.CFG"));
   EXPECT_EQ(test_support::entries(dir / "node1"), std::vector<std::string>{"SKIM.CFG"});
@@ -602,7 +688,7 @@ TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
   EXPECT_EQ(info.st_gid, test_support::kNogroup);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   Values want = kDefaults;
-  want.system_name = "Xhe Best BBS";
+  want[system_name] = "Xhe Best BBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
 }
 
@@ -610,7 +696,7 @@ TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
 // defaults show) and not saved through; the notice, then Esc and the reason.
 TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
   if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
-  const std::string target = saved_file({"Victim", "", "", "", "", "", "", "", ""});
+  const std::string target = saved_file({{system_name, "Victim"}});
   test_support::put_file(dir / "victim", target);
   std::filesystem::create_symlink("victim", cfg());
   ASSERT_EQ(::lchown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
@@ -640,7 +726,7 @@ TEST_F(SkimcfgTest, TheDoorsUserSavesItsFileInADirectoryItCannotWrite) {
   type("Door");
   end_with(xterm::F10);
   Values want = kDefaults;
-  want.system_name = "DoorBest BBS";
+  want[system_name] = "DoorBest BBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
   struct stat after {};
   ASSERT_EQ(::stat(cfg().c_str(), &after), 0);
@@ -735,7 +821,7 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
       kTimeout));
   EXPECT_EQ(s->stty_now(), shell_settings);
   Values want = kDefaults;
-  want.system_name = "OwlsBest BBS";
+  want[system_name] = "OwlsBest BBS";
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
   type("exit\r");
   ASSERT_TRUE(s->wait_exit(kTimeout));
@@ -800,11 +886,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The same edits, with the view moving under them where the terminal is
 // narrow, save the same file as on a full screen.
 TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
+  const auto tabs_to_maxtime = static_cast<std::size_t>(setting_of(maxtime)->row - setting_of(bbsdir)->row);
   Values want = kDefaults;
-  want.system_name = "Owl Best BBS";
-  want.sysop = "The Best Sysop Jr";
-  want.bbsdir = "C:\\BBS2";
-  want.maxtime = "90";
+  want[system_name] = "Owl Best BBS";
+  want[sysop] = "The Best Sysop Jr";
+  want[bbsdir] = "C:\\BBS2";
+  want[maxtime] = "90";
   for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{24, 80}, std::pair{12, 40}}) {
     SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
     std::filesystem::remove(cfg());
@@ -818,7 +905,7 @@ TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
     const Keys keys(*s);
     const std::string script = std::string("Owl") + std::string(xterm::Tab) + std::string(keys.end()) +
                                " Jr" + std::string(xterm::Tab) + std::string(keys.end()) + "2" +
-                               std::string(3, '\t') + "90" + std::string(xterm::F10);
+                               std::string(tabs_to_maxtime, '\t') + "90" + std::string(xterm::F10);
     end_with(script);
     EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
   }
@@ -830,7 +917,7 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
   start();
   type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
   Values edited = kDefaults;
-  edited.system_name = "Owl Best BBS";
+  edited[system_name] = "Owl Best BBS";
   ASSERT_TRUE(s->resize(24, 80));
   const View low{0, 0, 24, 80, 0, 0};
   ASSERT_TRUE(s->wait_until(
@@ -840,7 +927,7 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
       kTimeout))
       << differences(*s, form_screen(edited, 0), 16, low);
   type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
-  edited.system_name = "OwlsBest BBS";
+  edited[system_name] = "OwlsBest BBS";
   ASSERT_TRUE(s->resize(25, 80));
   ASSERT_TRUE(s->wait_until(
       [&](const Session& t) { return t.rows() == 25 && differences(t, form_screen(edited, 0), 16).empty(); },
@@ -879,7 +966,7 @@ TEST_F(SkimcfgTest, OnTheNoticeEscF10AndCtrlCDoWhatTheyDoOnTheForm) {
       EXPECT_EQ(s->exit_code(), 0);
     }
     Values want = kDefaults;
-    want.system_name = "Owl Best BBS";
+    want[system_name] = "Owl Best BBS";
     if (c.saves) {
       EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
     } else {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "setup/settings.h"
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
 
@@ -21,7 +22,8 @@ namespace skimcfg_e2e {
 inline constexpr std::chrono::milliseconds kTimeout{30000};
 
 // Screen positions of the form: its window's title in row 9, label i on row
-// 10 + i, the fields from column 29 (interior column 16).
+// 10 + i, the fields from column 29 (interior column 16), one row for each
+// setting (setup/settings.h).
 inline constexpr int kTitleRow = 9;
 inline constexpr int kFirstFieldRow = 10;
 inline constexpr int kFieldColumn = 29;
@@ -38,7 +40,8 @@ inline std::unique_ptr<pty::Session> start_skimcfg(const std::filesystem::path& 
 // cursor, the last thing a frame sends, stands in a field.
 inline bool form_waits(const pty::Session& s) {
   return s.row_text(kTitleRow).find(kFormTitle) != std::string::npos && s.cursor().col >= kFieldColumn &&
-         s.cursor().row >= kFirstFieldRow && s.cursor().row < kFirstFieldRow + 9;
+         s.cursor().row >= kFirstFieldRow &&
+         s.cursor().row < kFirstFieldRow + static_cast<int>(skimcfg::settings().size());
 }
 
 inline bool wait_for_form(pty::Session& s) { return s.wait_until(form_waits, kTimeout); }

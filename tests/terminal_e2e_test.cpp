@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
+#include "tests/support/temp_directory.h"
 #include "tests/support/test_names.h"
 #include "tests/termdemo_session.h"
 
@@ -43,7 +45,7 @@ std::string screen_words(const Session& s) {
 // Code page 437 as the PC's character generator draws it, written out here
 // on its own: 0x00 is a blank, 0x01-0x1F and 0x7F are pictures, 0xFF is a
 // no-break space.
-const char32_t* const kCodePage437 =
+constexpr std::u32string_view kCodePage437 =
     U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
     U" !\"#$%&'()*+,-./0123456789:;<=>?"
     U"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
@@ -53,7 +55,7 @@ const char32_t* const kCodePage437 =
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 
-TEST(TerminalGlyphTable, HasAllBytes) { EXPECT_EQ(std::u32string_view(kCodePage437).size(), 256u); }
+static_assert(kCodePage437.size() == 256);
 
 // The colour the terminal is asked for, by PC colour number: the PC counts
 // blue, green, cyan, red; the terminal red, green, yellow, blue.
@@ -107,7 +109,7 @@ std::string page_faults(const Session& s, int page, int colours) {
     const Look want = expected_look(attr, colours);
     for (int g = 0; g < 256; ++g) {
       const pty::Cell c = s.cell(glyph_row(g), glyph_col(attr, g));
-      const char32_t glyph = kCodePage437[g];
+      const char32_t glyph = kCodePage437[static_cast<std::size_t>(g)];
       // A blank may arrive as a space or as an erased cell.
       const bool glyph_ok = c.chars == std::u32string(1, glyph) || (glyph == U' ' && c.chars.empty());
       if (glyph_ok && looks(c, want)) continue;
@@ -403,16 +405,21 @@ KeyBytes xterm_bytes(Key key, const pty::KeyboardModes& m) {
     case Key::ctrl_right: return std::string(x::CtrlRight);
     case Key::ctrl_home: return std::string(x::CtrlHome);
     case Key::ctrl_end: return std::string(x::CtrlEnd);
+    // Its keypad sends the full stop as '.' with Num Lock on, like the main
+    // keyboard; SS3 n is keypad Del, with Num Lock off.
+    case Key::keypad_full_stop: return std::nullopt;
     default: return first_of({common_bytes(key), mode_bytes(key, m)});
   }
 }
 
 // tmux and screen: Home and End in the VT220 form whatever the cursor mode;
-// the modified keys as the terminal outside sends them (xterm's forms).
+// the modified keys as the terminal outside sends them (xterm's forms), the
+// keypad full stop as the Linux console sends it.
 KeyBytes tmux_bytes(Key key, const pty::KeyboardModes& m) {
   namespace t = pty::keys::tmux;
   if (key == Key::home) return std::string(t::Home);
   if (key == Key::end) return std::string(t::End);
+  if (key == Key::keypad_full_stop) return mode_bytes(key, m);
   return xterm_bytes(key, m);
 }
 
@@ -561,12 +568,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"erase_ctrl_h", "xterm-256color", '\x08', {{"\x08", 0x0E08}, {"\x7f", 0x0E7F}}},
         // Ctrl-\ is a key, not the quit character.
         KeysCase{"ctrl_backslash", "xterm-256color", 0, {{"\x1c", 0x2B1C}, {"a", 0x1E61}}},
-        // The application keypad: xterm's digits with Num Lock on; rxvt's,
-        // mlterm's and st's keys with Num Lock off (mlterm's kb2 is \EOr).
+        // The application keypad: the keys with Num Lock off, as zutty and
+        // Eterm (xterm's family), rxvt, mlterm and st send them (mlterm's kb2
+        // is \EOr, xterm's \EOu); with Num Lock on they all send digits.
         KeysCase{"xterm_keypad",
                  "xterm-256color",
                  0,
-                 {{"\x1bOx", 0x4838}, {"\x1bOu", 0x4C35}, {"\x1bOr", 0x5032}, {"\x1bOn", 0x532E}}},
+                 {{"\x1bOx", 0x4800}, {"\x1bOu", 0x4C00}, {"\x1bOr", 0x5000}, {"\x1bOn", 0x5300}}},
         KeysCase{"rxvt_keypad",
                  "rxvt-unicode-256color",
                  0,
@@ -617,6 +625,63 @@ TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->keyboard_modes().meta_sends_escape, wanted);
   }
+}
+
+// --- Input beyond keys
+
+// Pasted text arrives as its characters, as typed but untouched by Caps
+// Lock; its line ends and tabs never arrive. Keys after it are typed again.
+TEST(TerminalPaste, TextArrivesAsTextUntouchedByCapsLock) {
+  auto s = termdemo({"caps"}, "xterm-256color");
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout));
+  ASSERT_TRUE(s->keyboard_modes().bracketed_paste);
+  ASSERT_TRUE(s->paste("aB\r\n\tz"));
+  EXPECT_EQ(key_after(*s, 3), hex4(0x2C7A));
+  // The keys before the last, newest first, from row 6.
+  EXPECT_NE(s->row_text(6).find("0x3042"), std::string::npos) << s->screen_text();
+  EXPECT_NE(s->row_text(7).find("0x1E61"), std::string::npos) << s->screen_text();
+  ASSERT_TRUE(s->send("a\r"));
+  EXPECT_EQ(key_after(*s, 5), hex4(0x1C0D));
+  EXPECT_NE(s->row_text(6).find("0x1E41"), std::string::npos) << "typed: inverted\n" << s->screen_text();
+}
+
+// Mouse reporting is on in its SGR form, so that a click is no key and the
+// wheel is no Ctrl-Y or arrow key of the terminal's making: the wheel moves
+// as Up and Down, nothing else arrives. A terminal without the SGR form
+// (GNU screen 4) sends the first form, read the same way.
+TEST(TerminalMouse, OnlyTheWheelArrivesAsUpAndDown) {
+  for (const char* term : {"xterm-256color", "screen"}) {
+    SCOPED_TRACE(term);
+    auto s = keys_mode(term);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->keyboard_modes().mouse_reporting);
+    ASSERT_TRUE(s->keyboard_modes().mouse_sgr);
+    const bool sgr = std::string_view(term) != "screen";
+    ASSERT_TRUE(s->send(sgr ? "\x1b[<0;10;10M\x1b[<32;11;10M\x1b[<0;11;10m\x1b[<64;10;10M"
+                            : "\x1b[M !!\x1b[M#!!\x1b[M`!!"));
+    EXPECT_EQ(key_after(*s, 1), hex4(0x4800));
+    ASSERT_TRUE(s->send(sgr ? "\x1b[<65;10;10M" : "\x1b[Ma!!"));
+    EXPECT_EQ(key_after(*s, 2), hex4(0x5000));
+  }
+}
+
+// In a locale that is not UTF-8 the terminal sends that locale's bytes; the
+// C library converts them (é is 0xE9 in ISO 8859-1) to code page 437.
+TEST(TerminalLocale, ALatin1TerminalTypesItsAccentedLetters) {
+  test_support::TempDirectory locales("terminal-e2e-locale");
+  const std::string command =
+      "localedef -i en_US -f ISO-8859-1 " + (locales / "en_US.ISO-8859-1").string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make the locale";
+  pty::Options options;
+  options.locale = "en_US.ISO-8859-1";
+  options.env.emplace_back("LOCPATH", locales.path().string());
+  auto s = keys_mode("xterm-256color", options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->send("\xe9"));
+  EXPECT_EQ(key_after(*s, 1), hex4(0x0082));
+  ASSERT_TRUE(s->send("\xa4z"));  // ¤ is not in the code page
+  EXPECT_EQ(key_after(*s, 2), hex4(0x2C7A));
 }
 
 // modifyOtherKeys goes only to a terminal that takes it, and only once the
@@ -677,6 +742,9 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
   const pty::KeyboardModes running = s->keyboard_modes();
   EXPECT_EQ(running.modify_other_keys, 0) << "kitty's protocol is on: kitty does not take modifyOtherKeys";
   EXPECT_TRUE(running.meta_sends_escape);
+  EXPECT_TRUE(running.bracketed_paste);
+  EXPECT_TRUE(running.mouse_reporting);
+  EXPECT_TRUE(running.mouse_sgr);
   EXPECT_NE(s->stty_now(), s->stty_at_start());
   GetParam().end(*s);
   ASSERT_TRUE(s->wait_exit(kTimeout));
@@ -702,6 +770,9 @@ TEST_P(TerminalRestore, TerminalComesBackAsItWasFound) {
   EXPECT_FALSE(after.meta_sends_escape);
   EXPECT_FALSE(after.application_cursor);
   EXPECT_FALSE(after.application_keypad);
+  EXPECT_FALSE(after.bracketed_paste);
+  EXPECT_FALSE(after.mouse_reporting);
+  EXPECT_FALSE(after.mouse_sgr);
 }
 
 void send_bytes(Session& s, std::string_view bytes) { ASSERT_TRUE(s.send(bytes)); }
@@ -750,6 +821,8 @@ TEST(TerminalRestoreOnTheConsole, KeypadCursorAndSettingsComeBack) {
     EXPECT_TRUE(s->cursor().visible);
     EXPECT_FALSE(s->keyboard_modes().application_keypad);
     EXPECT_FALSE(s->keyboard_modes().application_cursor);
+    EXPECT_EQ(s->output(0).find("\x1b[?2004"), std::string_view::npos) << "no bracketed paste on the console";
+    EXPECT_EQ(s->output(0).find("\x1b[?1000"), std::string_view::npos) << "its mouse is gpm's";
     // The console's own cursor (cnorm's CSI ? 0 c), or never touched.
     EXPECT_LE(s->keyboard_modes().linux_cursor, 0);
   }

@@ -77,6 +77,8 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
   EXPECT_FALSE(stopped.application_keypad);
   EXPECT_TRUE(stopped.kitty_main.empty());
   EXPECT_TRUE(stopped.kitty_alternate.empty());
+  EXPECT_FALSE(stopped.bracketed_paste);
+  EXPECT_FALSE(stopped.mouse_reporting);
   EXPECT_TRUE(s->cursor().visible);
   EXPECT_FALSE(s->screen_contains("Esc twice ends"));
 
@@ -89,6 +91,8 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
       kTimeout))
       << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);
+  EXPECT_TRUE(s->keyboard_modes().bracketed_paste);
+  EXPECT_TRUE(s->keyboard_modes().mouse_reporting);
   // kitty's own protocol instead of modifyOtherKeys, which kitty does not take.
   EXPECT_EQ(s->keyboard_modes().modify_other_keys, GetParam().kitty ? 0 : 1);
   if (GetParam().kitty) {
@@ -128,6 +132,46 @@ INSTANTIATE_TEST_SUITE_P(
                     // The kitty protocol sends Ctrl-Z as CSI 122;5u, past the driver.
                     StopCase{"kitty_ctrl_z", true, [](Session& s) { type(s, "\x1b[122;5u"); }}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// --- Nothing left for the shell
+
+// After the program a paste and the mouse reach the shell as they did
+// before it: bracketed paste and mouse reporting are off, so the terminal
+// sends a paste as it stands and no reports. A report that the terminal
+// sent before it had read the program's last bytes (the wheel turned as the
+// program ends) is dropped with the answer to the program's last query, not
+// left for the shell to read.
+TEST(TerminalLeavesNothing, APasteAndTheMouseAfterTheProgramAreTheShells) {
+  auto s = shell();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->send(std::string(TERMDEMO) + " keys\r"));
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->keyboard_modes().mouse_reporting);
+  s->hold_output(true);
+  ASSERT_TRUE(s->signal_foreground(SIGTERM));
+  ASSERT_TRUE(s->send("\x1b[<65;40;12M\x1b[<65;40;12M"));
+  s->hold_output(false);
+  const std::size_t before_end = s->bytes_written();
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return !t.alt_screen() && t.output(before_end).find("sh$") != std::string_view::npos;
+      },
+      kTimeout))
+      << s->screen_text();
+  const pty::KeyboardModes after = s->keyboard_modes();
+  EXPECT_FALSE(after.bracketed_paste);
+  EXPECT_FALSE(after.mouse_reporting);
+  EXPECT_FALSE(after.mouse_sgr);
+  ASSERT_TRUE(s->paste("echo pasted; echo\r"));
+  ASSERT_TRUE(s->wait_for_text("pasted", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->send("exit\r"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  const std::string screen = s->screen_text();
+  EXPECT_EQ(screen.find("<65"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("200~"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("?1;2c"), std::string::npos) << screen;
+}
 
 // --- A terminal that is gone
 

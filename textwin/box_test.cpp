@@ -3,7 +3,6 @@
 // wsave and wrestore.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ TEST_F(BoxTest, TheSixStylesHoldThirteenCharactersEach) {
   };
   for (int type = 0; type < kBoxTypes; ++type) {
     EXPECT_EQ(style(type), expected[type]) << type;
-    EXPECT_EQ(std::strlen(_box_table[type]), 13u);
   }
 }
 

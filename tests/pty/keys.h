@@ -6,8 +6,10 @@
 // depend on a mode the program switches on, the constant says which:
 //   - App...: application cursor keys (DECCKM, part of terminfo's smkx on
 //     xterm, tmux and screen); without it the plain CSI forms are sent.
-//   - KeypadFullStop: application keypad mode (DECKPAM); in numeric keypad
-//     mode every terminal sends a plain '.', the same as the main keyboard.
+//   - KeypadFullStop: application keypad mode (DECKPAM), as the Linux
+//     console sends it (and tmux and screen pass it on); in numeric keypad
+//     mode every terminal sends a plain '.', the same as the main keyboard,
+//     and so do the others with Num Lock on.
 //   - xterm's and tmux's CtrlEnter need modifyOtherKeys (CSI > 4 ; 1 m);
 //     without it Ctrl-Enter sends CR like Enter, and Ctrl-J (LF) is the only
 //     way to a distinct key.

@@ -210,6 +210,11 @@ bool Session::send(std::string_view bytes) {
   return all;
 }
 
+bool Session::paste(std::string_view text) {
+  if (!keyboard_modes().bracketed_paste) return send(text);
+  return send("\x1b[200~" + std::string(text) + "\x1b[201~");
+}
+
 void Session::flush_input() {
   while (!pending_input_.empty() && !master_eof_) {
     const ssize_t n = write(master_, pending_input_.data(), pending_input_.size());

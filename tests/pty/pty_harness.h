@@ -113,6 +113,11 @@ struct KeyboardModes {
   // xterm's "meta sends escape" (CSI ? 1036 h/l, saved and put back by
   // CSI ? 1036 s and r); off at the start, as in xterm.
   bool meta_sends_escape = false;
+  // Bracketed paste (CSI ? 2004 h/l), mouse reporting (CSI ? 1000 h/l) and
+  // its SGR form (CSI ? 1006 h/l); all off at the start.
+  bool bracketed_paste = false;
+  bool mouse_reporting = false;
+  bool mouse_sgr = false;
 };
 
 // The terminal settings in the form `stty -g` prints (GNU coreutils), so a
@@ -134,6 +139,9 @@ class Session {
 
   // --- Input, as typed at the terminal; false once the program is gone.
   bool send(std::string_view bytes);
+  // Text pasted, as a terminal sends it: between the brackets of bracketed
+  // paste while the program has it on, else as it stands.
+  bool paste(std::string_view text);
   // TIOCSWINSZ on the pty; the kernel signals SIGWINCH to the program.
   bool resize(int rows, int cols);
   bool signal(int signal_number);

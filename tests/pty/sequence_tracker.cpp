@@ -85,6 +85,9 @@ bool SequenceTracker::finish_csi(char final_byte, std::string* reply) {
     for (long p : params_) {
       if (p == 1049 || p == 1047 || p == 47) modes_.alternate_screen = final_byte == 'h';
       if (p == meta_sends_escape_mode) modes_.meta_sends_escape = final_byte == 'h';
+      if (p == 2004) modes_.bracketed_paste = final_byte == 'h';
+      if (p == 1000) modes_.mouse_reporting = final_byte == 'h';
+      if (p == 1006) modes_.mouse_sgr = final_byte == 'h';
     }
   } else if ((final_byte == 's' || final_byte == 'r') && leader_ == '?') {
     // XTSAVE and XTRESTORE of DEC private modes; only 1036 is kept here.

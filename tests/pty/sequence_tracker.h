@@ -1,7 +1,7 @@
 // Follows the control sequences of a program's output that libvterm does not
 // keep track of: the kitty keyboard protocol's flag stack and query, xterm's
-// modifyOtherKeys level and meta-sends-escape mode, and the Linux console's
-// cursor shape. Pure: bytes in,
+// modifyOtherKeys level and meta-sends-escape mode, bracketed paste and
+// mouse reporting, and the Linux console's cursor shape. Pure: bytes in,
 // state and the answers a terminal would send out.
 //
 // The scanner knows only ESC [ ... final (7-bit CSI: in UTF-8 the byte 0x9B

@@ -1,6 +1,9 @@
 // PC attribute bytes to terminal styles.
 #include "textwin/platform/cell_style.h"
 
+#include "dosfiles/environment.h"
+#include "dosfiles/pc_colours.h"
+
 namespace textwin::platform {
 
 namespace {
@@ -11,12 +14,6 @@ constexpr bool kReversed[8] = {false, false, true, true, false, false, true, tru
 constexpr bool kUnderlined[8] = {false, false, false, false, true, true, false, false};
 
 }  // namespace
-
-std::uint8_t curses_colour(std::uint8_t pc_colour) {
-  // The blue and red bits change places; green stays in the middle.
-  static constexpr std::uint8_t kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kAnsi[pc_colour & 7];
-}
 
 CellStyle cell_style(std::uint8_t attribute, int colours) {
   const bool intense = (attribute & 0x08) != 0;
@@ -29,8 +26,8 @@ CellStyle cell_style(std::uint8_t attribute, int colours) {
     style.underline = kUnderlined[background];
     return style;
   }
-  style.foreground = curses_colour(attribute & 7);
-  style.background = curses_colour(static_cast<std::uint8_t>(attribute >> 4));
+  style.foreground = dosfiles::ansi_colour(attribute & 7u);
+  style.background = dosfiles::ansi_colour(attribute >> 4u);
   if (colours >= 16) {
     if (intense) style.foreground = static_cast<std::uint8_t>(style.foreground + 8);
   } else {
@@ -47,7 +44,7 @@ CellStyle reverse_video() {
 }
 
 int colours_to_use(int terminfo_colours, const char* no_color) {
-  return no_color != nullptr && *no_color != '\0' ? 0 : terminfo_colours;
+  return dosfiles::no_color_asked(no_color) ? 0 : terminfo_colours;
 }
 
 }  // namespace textwin::platform

@@ -1,7 +1,8 @@
 // How a PC attribute byte looks on a terminal. Curses numbers its colours in
-// the ANSI order (1 red, 4 blue), the PC in its own (1 blue, 4 red); the PC's
-// intensity bit becomes colours 8-15 where the terminal has sixteen, else bold;
-// bit 7 is blink, so backgrounds are only ever the eight dark colours.
+// the ANSI order (1 red, 4 blue), the PC in its own (1 blue, 4 red), as
+// dosfiles/pc_colours.h turns them; the PC's intensity bit becomes colours
+// 8-15 where the terminal has sixteen, else bold; bit 7 is blink, so
+// backgrounds are only ever the eight dark colours.
 //
 // Without colours (a terminal that has none, or NO_COLOR) the background
 // decides between reverse video, underline and neither, so that the PC's
@@ -14,9 +15,6 @@
 #include <cstdint>
 
 namespace textwin::platform {
-
-// The curses colour (0-7, the ANSI order) of a PC colour number 0-7.
-std::uint8_t curses_colour(std::uint8_t pc_colour);
 
 struct CellStyle {
   std::uint8_t foreground = 7;  // curses colour 0-15

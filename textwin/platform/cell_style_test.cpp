@@ -5,11 +5,6 @@
 namespace textwin::platform {
 namespace {
 
-TEST(CellStyle, PcColoursInCursesOrder) {
-  const std::uint8_t expected[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // black blue green cyan red magenta brown grey
-  for (std::uint8_t pc = 0; pc < 8; ++pc) EXPECT_EQ(curses_colour(pc), expected[pc]) << int{pc};
-}
-
 TEST(CellStyle, AttributesOnSixteenEightAndNoColours) {
   struct Case {
     std::uint8_t attribute;

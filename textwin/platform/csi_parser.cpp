@@ -11,8 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "textwin/platform/key_text.h"
-
 namespace textwin::platform::keys {
 namespace {
 
@@ -217,6 +215,7 @@ Parsed with_mods(std::optional<Stroke> stroke, std::uint8_t mods) {
 Parsed private_csi(char marker, char final) {
   if (marker == '?' && final == 'u') return {Parsed::Kind::kitty_flags, {}};
   if (marker == '?' && final == 'c') return {Parsed::Kind::primary_attributes, {}};
+  if (marker == '>' && final == 'c') return {Parsed::Kind::secondary_attributes, {}};
   return {};  // another reply: consumed, no key
 }
 
@@ -281,10 +280,14 @@ std::size_t escape_length(std::string_view bytes) {
     const std::size_t inner = escape_length(bytes.substr(1));
     return inner == 0 ? 0 : inner + 1;
   }
-  const Utf8Char ch = decode_utf8(bytes.substr(1));
-  if (ch.length == 0) return 0;
-  if (!ch.ch) return 1;
-  return 1 + ch.length;
+  return 2;
+}
+
+std::uint8_t ss3_modifiers(std::string_view seq) {
+  if (seq.size() < 4) return 0;
+  const auto params = read_params(seq.substr(2, seq.size() - 3));
+  if (!params) return 0;
+  return mods_of(get(*params, params->size() - 1, 0, 1));
 }
 
 Parsed parse_sequence(std::string_view seq) {

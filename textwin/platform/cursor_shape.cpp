@@ -1,3 +1,4 @@
+// The cursor's shape from its start line alone, as cursor_shape.h says.
 #include "textwin/platform/cursor_shape.h"
 
 namespace textwin::platform {

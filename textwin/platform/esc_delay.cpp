@@ -1,3 +1,5 @@
+// ESCDELAY read as digits only: anything else, or nothing, is the default
+// wait; a number past the maximum is held at it.
 #include "textwin/platform/esc_delay.h"
 
 #include <string_view>

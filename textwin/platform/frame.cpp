@@ -1,3 +1,5 @@
+// The frame of a screen shown whole: the cells as they are, the cursor held
+// inside the screen.
 #include "textwin/platform/frame.h"
 
 #include <algorithm>

@@ -1,50 +1,73 @@
-// The PC keyboard model gives the named keys exactly the codes of the
-// library's table, so a key the library acts on arrives as that code from
-// every terminal the decoder reads.
+// The PC keyboard model's rules, stroke by stroke: a character key gives its
+// US-layout scan code and the character typed, Shift the shifted character,
+// Ctrl the control character, Alt the scan code alone (the digit row codes
+// of its own); Alt wins over Ctrl and Ctrl over Shift; the keypad with Num
+// Lock on gives its digits, and with Shift its cursor keys; a character
+// beyond ASCII gives its code page 437 byte; and some strokes give no code
+// at all. What the named keys' table holds key by key, the key decoder's
+// tables check from the bytes each terminal sends.
 #include "textwin/platform/key_codes.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "textwin/keyboard.h"
 
 namespace textwin::platform::keys {
 namespace {
 
-TEST(KeyCodes, EveryNamedKeyComesFromItsStroke) {
+TEST(KeyCodes, StrokesGiveTheCodesOfThePcKeyboard) {
   const struct {
     Stroke stroke;
-    std::uint16_t code;
+    std::optional<std::uint16_t> code;
   } cases[] = {
-      {key(Named::esc), kKeyEsc},
-      {key(Named::backspace), kKeyBackspace},
-      {key(Named::backspace, kCtrl), kKeyCtrlBackspace},
-      {key(Named::tab, kShift), kKeyShiftTab},
-      {key(Named::tab), kKeyTab},
-      {text(U'r', kCtrl), kKeyCtrlR},
-      {text(U't', kCtrl), kKeyCtrlT},
-      {text(U'y', kCtrl), kKeyCtrlY},
-      {text(U'u', kCtrl), kKeyCtrlU},
-      {key(Named::enter, kCtrl), kKeyCtrlEnter},
-      {key(Named::kp_enter, kCtrl), kKeyCtrlEnter},
-      {key(Named::enter), kKeyEnter},
+      // Characters under their key's scan code, shifted or not.
+      {text(U'a'), 0x1E61},
+      {text(U'A'), 0x1E41},
+      {text(U'a', kShift), 0x1E41},
       {text(U'.'), kKeyFullStop},
-      {key(Named::f10), kKeyF10},
-      {key(Named::home), kKeyHome},
-      {key(Named::up), kKeyUp},
-      {key(Named::left), kKeyLeft},
-      {key(Named::right), kKeyRight},
-      {key(Named::end), kKeyEnd},
-      {key(Named::down), kKeyDown},
-      {key(Named::insert), kKeyIns},
-      {key(Named::del), kKeyDel},
+      {text(U'.', kShift), 0x343E},
+      {text(U'>'), 0x343E},
+      {text(U'1', kShift), 0x0221},
+      {text(U' '), 0x3920},
+      // Ctrl: the control character under the letter's scan code, as the
+      // form reader's Ctrl keys arrive; a digit without one has no code.
+      {text(U'r', kCtrl), kKeyCtrlR},
+      {text(U'T', kCtrl), kKeyCtrlT},
+      {text(U'y', kCtrl | kShift), kKeyCtrlY},
+      {text(U'u', kCtrl), kKeyCtrlU},
+      {text(U'2', kCtrl), 0x0300},
+      {text(U'[', kCtrl), 0x1A1B},
+      {text(U'1', kCtrl), std::nullopt},
+      // Alt: the scan code alone; the digit row has codes of its own.
+      {text(U'a', kAlt), 0x1E00},
+      {text(U'a', kAlt | kCtrl), 0x1E00},
+      {text(U'1', kAlt), 0x7800},
+      {text(U'=', kAlt), 0x8300},
+      // Named keys with more than one modifier: the strongest one counts.
+      {key(Named::left, kCtrl | kShift), kKeyCtrlLeft},
+      {key(Named::left, kAlt | kCtrl), 0x9B00},
+      {key(Named::tab, kCtrl | kShift), 0x9400},
+      {key(Named::enter, kShift), kKeyEnter},
+      {key(Named::kp_enter, kCtrl), kKeyCtrlEnter},
+      // The keypad with Num Lock on; Shift gives the cursor key.
       {key(Named::kp_decimal), kKeyKeypadFullStop},
-      {key(Named::left, kCtrl), kKeyCtrlLeft},
-      {key(Named::right, kCtrl), kKeyCtrlRight},
-      {key(Named::end, kCtrl), kKeyCtrlEnd},
-      {key(Named::home, kCtrl), kKeyCtrlHome},
+      {key(Named::kp_decimal, kShift), kKeyDel},
+      {key(Named::kp4), 0x4B34},
+      {key(Named::kp4, kShift), kKeyLeft},
+      {key(Named::kp1, kAlt), std::nullopt},
+      // Beyond ASCII: the code page 437 byte alone, or nothing.
+      {text(U'\u00E9'), 0x0082},        // é
+      {text(U'\u2591'), 0x00B0},        // ░
+      {text(U'\u20AC'), std::nullopt},  // € is not in the code page
+      {text(U'\u00E9', kCtrl), std::nullopt},
+      {text(U'\x07'), std::nullopt},  // a control character is no key
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(pc_code(c.stroke), c.code) << code_name(c.code);
+    EXPECT_EQ(pc_code(c.stroke), c.code)
+        << static_cast<int>(c.stroke.named) << " U+" << std::hex << static_cast<std::uint32_t>(c.stroke.ch)
+        << " mods " << int{c.stroke.mods};
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "textwin/platform/esc_delay.h"
+#include "textwin/platform/locale_text.h"
 
 namespace textwin::platform {
 
@@ -59,12 +60,40 @@ struct KeyDecoderConfig {
   // then the other of the two is Ctrl-Backspace. 0 when unset: terminfo's
   // kbs decides.
   char erase = 0;
+  // What the terminal sends before and after pasted text once bracketed
+  // paste is on (terminfo's PS and PE). Between them every byte is text:
+  // printable characters arrive as keys marked as pasted, and line ends,
+  // tabs, Esc and the other control characters are dropped, so that a
+  // paste never moves, accepts or leaves anything. A paste has no wait:
+  // the decoder holds its bytes until its end comes.
+  std::string paste_start = "\x1b[200~";
+  std::string paste_end = "\x1b[201~";
+  // Whether a line feed is Enter, not Ctrl-Enter: alacritty's keypad Enter
+  // sends it (and its Ctrl-Enter sends CR, as Enter).
+  bool line_feed_is_enter = false;
+  // The encoding of characters beyond ASCII: null for UTF-8, else the
+  // locale whose encoding the terminal sends.
+  std::shared_ptr<const LocaleText> locale = nullptr;
 };
 
 // What the terminal answered to the back end's capability queries.
 struct TerminalReplies {
   bool kitty_keyboard = false;      // CSI ? flags u: the kitty keyboard protocol is there
   bool primary_attributes = false;  // DA1 (CSI ? ... c): every earlier query has been answered
+  // DA2 (CSI > ... c): the parameters, which name some terminals (PuTTY's
+  // are 0;136;0); empty until it is answered.
+  std::string secondary_attributes;
+};
+
+// One decoded key: its PC code, and whether it came in a paste (text the
+// terminal pasted between its paste brackets) rather than from the keyboard.
+struct Keystroke {
+  std::uint16_t code = 0;
+  // 0 for a key typed; else the number of the paste it belongs to, counted
+  // from 1 in the order the pastes came, so that each paste can be told
+  // from the next one.
+  std::uint32_t paste = 0;
+  friend bool operator==(const Keystroke&, const Keystroke&) = default;
 };
 
 class KeyDecoder {
@@ -81,10 +110,14 @@ class KeyDecoder {
   // once their wait has run out.
   void advance(std::int64_t now_ms);
   // When advance() must be called next (same clock), or nothing when no
-  // byte is held back.
+  // byte is held back or only the end of a paste is being waited for.
   std::optional<std::int64_t> deadline() const;
+  // The terminal driver has thrown away the input not yet read (as it does
+  // when the terminal is given back at a stop): a sequence or a paste under
+  // way will never be finished.
+  void input_discarded();
   // The next decoded key, in the order typed.
-  std::optional<std::uint16_t> next();
+  std::optional<Keystroke> next();
 
   const TerminalReplies& replies() const { return replies_; }
 
@@ -94,7 +127,14 @@ class KeyDecoder {
   Step decode_one(std::string_view bytes, bool settle);
   Step decode_escape(std::string_view bytes, bool settle);
   Step decode_byte(char byte) const;
+  Step decode_character(std::string_view bytes, bool settle) const;
+  Step decode_pasted(std::string_view bytes);
+  Step decode_mouse(std::string_view bytes, bool settle) const;
+  Step decode_csi_o(std::string_view bytes, bool settle);
+  std::optional<keys::Stroke> lookup(std::string_view sequence);
+  keys::Utf8Char character_at(std::string_view bytes) const;
   std::optional<keys::Stroke> interpret(std::string_view sequence);
+  void on_secondary_attributes(std::string_view params);
   void settle_overdue(std::int64_t now_ms);
   void emit(const Step& step);
 
@@ -103,10 +143,12 @@ class KeyDecoder {
   // rest arrives or esc_delay_ms after the last of them arrived.
   std::string pending_;
   std::int64_t pending_since_ = 0;
-  std::deque<std::uint16_t> keys_;
+  std::deque<Keystroke> keys_;
   TerminalReplies replies_;
   std::shared_ptr<const keys::SequenceTable> table_;
   std::uint8_t console_shift_ = 0;  // as given with the bytes being decoded
+  bool in_paste_ = false;           // between the paste's start and its end
+  std::uint32_t pastes_ = 0;        // pastes begun so far
   // Set while the rest of an over-long CSI or SS3 sequence is being dropped,
   // by the same rules that end one.
   enum class Discard : std::uint8_t { none, csi, ss3 };

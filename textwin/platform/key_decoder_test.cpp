@@ -10,27 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "textwin/platform/key_decoder_check.h"
+
 namespace textwin::platform {
 namespace {
 
 using namespace std::string_literals;
-using Codes = std::vector<std::uint16_t>;
-using Terminfo = std::vector<std::pair<std::string, std::string>>;
-
-struct Case {
-  std::string bytes;
-  Codes codes;
-  std::uint8_t console_shift = 0;
-};
-
-Codes drain(KeyDecoder& decoder) {
-  Codes out;
-  while (const auto code = decoder.next()) out.push_back(*code);
-  return out;
-}
+using namespace testing_keys;
 
 KeyDecoder make(TerminalFamily family, Terminfo terminfo = {}, int esc_delay = 35) {
-  return KeyDecoder(KeyDecoderConfig{family, std::move(terminfo), esc_delay});
+  KeyDecoderConfig config = config_for(family, std::move(terminfo));
+  config.esc_delay_ms = esc_delay;
+  return KeyDecoder(config);
 }
 
 // One read with everything, then the wait runs out.
@@ -40,26 +31,6 @@ Codes decode(TerminalFamily family, const std::string& bytes, const Terminfo& te
   decoder.feed(bytes, 0, console_shift);
   decoder.advance(1000);
   return drain(decoder);
-}
-
-void check_table(TerminalFamily family, const std::vector<Case>& cases, const Terminfo& terminfo = {}) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.bytes));
-    EXPECT_EQ(decode(family, c.bytes, terminfo, c.console_shift), c.codes);
-    for (std::size_t cut = 1; cut < c.bytes.size(); ++cut) {
-      KeyDecoder decoder = make(family, terminfo);
-      decoder.feed(c.bytes.substr(0, cut), 0, c.console_shift);
-      decoder.feed(c.bytes.substr(cut), 20, c.console_shift);
-      decoder.advance(1000);
-      EXPECT_EQ(drain(decoder), c.codes) << "split at " << cut;
-    }
-    KeyDecoder decoder = make(family, terminfo);
-    for (std::size_t i = 0; i < c.bytes.size(); ++i) {
-      decoder.feed(c.bytes.substr(i, 1), static_cast<std::int64_t>(i) * 10, c.console_shift);
-    }
-    decoder.advance(1000);
-    EXPECT_EQ(drain(decoder), c.codes) << "one byte at a time";
-  }
 }
 
 // Keys that arrive alike from every family: characters, control characters
@@ -113,10 +84,11 @@ const std::vector<Case> kXterm = {
     {"\x1b[21;2~", {0x5D00}},   {"\x1b[21;5~", {0x6700}},   {"\x1b[21;3~", {0x7100}},
     {"\x1b[23;2~", {0x8700}},   {"\x1b[24;5~", {0x8A00}},   {"\x1b[24;3~", {0x8C00}},
     {"\x1b[1;2R", {0x5600}},    {"\x1bO5D", {0x7300}},
-    // Application keypad: the digits and the full stop with Num Lock on.
-    {"\x1bOn", {0x532E}},       {"\x1bOM", {0x1C0D}},       {"\x1bOp", {0x5230}},
-    {"\x1bOq", {0x4F31}},       {"\x1bOy", {0x4939}},       {"\x1bOk", {0x4E2B}},
-    {"\x1bOu", {0x4C35}},       {"\x1bOx", {0x4838}},       {"\x1bOr", {0x5032}},
+    // Application keypad: the keys with Num Lock off (with Num Lock on
+    // every terminal of the family sends the digits plainly).
+    {"\x1bOn", {0x5300}},       {"\x1bOM", {0x1C0D}},       {"\x1bOp", {0x5200}},
+    {"\x1bOq", {0x4F00}},       {"\x1bOy", {0x4900}},       {"\x1bOk", {0x4E2B}},
+    {"\x1bOu", {0x4C00}},       {"\x1bOx", {0x4800}},       {"\x1bOr", {0x5000}},
     {"\x1bOm", {0x4A2D}},       {"\x1bOj", {0x372A}},       {"\x1bOo", {0x352F}},
     // modifyOtherKeys.
     {"\x1b[27;5;13~", {0x1C0A}},  {"\x1b[27;2;13~", {0x1C0D}},  {"\x1b[27;5;9~", {0x9400}},
@@ -248,11 +220,11 @@ TEST(KeyDecoderTerminfo, BackspaceFollowsEraseThenKbs) {
 
 // terminfo's kb2 (the keypad's centre) and its other keypad strings do not
 // take over what the family's keypad sends: mlterm's entry says kb2=\EOr,
-// vt100's too, and xterm's \EOu.
+// vt100's too, and xterm's \EOu (which zutty and Eterm send for keypad 5).
 TEST(KeyDecoderTerminfo, KeypadStringsAreTheFamilys) {
   check_table(TerminalFamily::rxvt, {{"\x1bOr", {0x5000}}, {"\x1bOq", {0x4F00}}, {"\x1bOp", {0x5200}}},
               {{"kb2", "\x1bOr"}, {"kpZRO", "\x1bOp"}});
-  check_table(TerminalFamily::xterm, {{"\x1bOr", {0x5032}}, {"\x1bOu", {0x4C35}}, {"\x1bOE", {0x4C00}}},
+  check_table(TerminalFamily::xterm, {{"\x1bOr", {0x5000}}, {"\x1bOu", {0x4C00}}, {"\x1bOE", {0x4C00}}},
               {{"kb2", "\x1bOr"}, {"kb2", "\x1bOu"}, {"kb2", "\x1bOE"}});
 }
 
@@ -389,6 +361,19 @@ TEST(KeyDecoderReplies, OnlyPrimaryAttributesMeansNoKittyProtocol) {
   EXPECT_EQ(drain(decoder), (Codes{0x1E61}));
 }
 
+// The answers of real terminals, however many attributes they list: xterm's
+// DA1 answer is 36 bytes, mlterm's 33.
+TEST(KeyDecoderReplies, LongAnswersAreNoted) {
+  for (const std::string answer :
+       {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "\x1b[?63;1;2;3;4;6;7;15;18;22;29c"}) {
+    KeyDecoder decoder = make(TerminalFamily::xterm);
+    decoder.feed("\x1b[>41;379;0c" + answer + "a", 0);
+    EXPECT_TRUE(decoder.replies().primary_attributes) << answer.substr(1);
+    EXPECT_EQ(decoder.replies().secondary_attributes, "41;379;0");
+    EXPECT_EQ(drain(decoder), (Codes{0x1E61}));
+  }
+}
+
 TEST(KeyDecoderReplies, RepliesSplitAnywhere) {
   const std::string bytes = "\x1b[?0u\x1b[?1;2c\r";
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
@@ -412,7 +397,6 @@ TEST(KeyDecoderUnknown, SequencesAreConsumedWhole) {
       {"\x1bO9;9Ze", {0x1265}},
       {"\x1b[1\r", {0x1C0D}},  // a control byte ends a broken sequence
       {"\x1b[1\x1b[A", {0x4800}},
-      {"\x1b[200~f", {0x2166}},
       {"\x1b[M", {}},
       {"\x1b[~", {}},
       {"\x1b[$", {}},
@@ -429,6 +413,141 @@ TEST(KeyDecoderUnknown, OverlongSequenceIsDroppedToItsEnd) {
   decoder.advance(1000);
   EXPECT_EQ(drain(decoder), (Codes{0x2267}));
   EXPECT_EQ(decoder.deadline(), std::nullopt);
+}
+
+// A line feed is Ctrl-J, the one way to Ctrl-Enter where Ctrl-Enter sends
+// what Enter sends; where a key pressed as Enter sends it (alacritty's
+// keypad Enter) it is Enter.
+TEST(KeyDecoderLineFeed, CtrlEnterUnlessItIsEnter) {
+  check_table(TerminalFamily::xterm, {{"\n", {0x1C0A}}, {"\r", {0x1C0D}}});
+  KeyDecoderConfig config = config_for(TerminalFamily::xterm);
+  config.line_feed_is_enter = true;
+  check_table(config, {{"\n", {0x1C0D}}, {"\r", {0x1C0D}}, {"\x1b[13;5u", {0x1C0A}}, {"\x1b\n", {0x1C00}}});
+}
+
+// --- Pasted text: between the brackets of bracketed paste.
+
+constexpr std::string_view kStart = "\x1b[200~";
+constexpr std::string_view kEnd = "\x1b[201~";
+
+std::string pasted(std::string_view text) {
+  return std::string(kStart) + std::string(text) + std::string(kEnd);
+}
+
+// The codes the text gives when typed, marked as paste number n.
+Keys paste_of(const std::string& text, std::uint32_t n = 1) {
+  Keys keys;
+  for (const std::uint16_t code : decode(TerminalFamily::xterm, text)) keys.push_back({code, n});
+  return keys;
+}
+
+Keys operator+(Keys a, const Keys& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct PasteCase {
+  std::string bytes;
+  Keys keys;
+};
+
+// Printable characters arrive as typed, each marked with its paste's
+// number; line ends, tabs, Esc and every other control character are
+// dropped, so nothing in a paste moves, accepts or leaves; what follows
+// the paste is typed again.
+TEST(KeyDecoderPaste, TextArrivesAsTextAndNothingElse) {
+  const std::vector<PasteCase> cases = {
+      {pasted("Line one\r\nLine two\r\n"), paste_of("Line oneLine two")},
+      {pasted("C:\\BBS\n"), paste_of("C:\\BBS")},
+      {pasted("a\tb\x1b\x7f\x08\x03\x1a c"), paste_of("ab c")},
+      {pasted("\x1b[A\x1b[21~\x1bOP"), paste_of("[A[21~OP")},  // a key's bytes are text too
+      {pasted("\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xc2\x85"),
+       paste_of("\xc3\xa9t\xc3\xa9  ")},                   // é kept, € and NEL not
+      {pasted("\x1b[20x\x1b[201"), paste_of("[20x[201")},  // a part of the end is text
+      {pasted("\r") + "\r", typed({0x1C0D})},
+      {pasted("") + "\x1b[21~", typed({0x4400})},
+      {pasted("ab") + "x" + pasted("c"), paste_of("ab") + typed({0x2D78}) + paste_of("c", 2)},
+      {"\x1b[201~a", typed({0x1E61})},  // an end without a start is an unknown sequence
+  };
+  for (const PasteCase& c : cases) check_keys(config_for(TerminalFamily::xterm), c.bytes, c.keys);
+}
+
+// A paste has no Esc wait: its bytes, and a part of its end, wait for the
+// rest however long it takes.
+TEST(KeyDecoderPaste, WaitsForItsEndWithoutADeadline) {
+  KeyDecoder decoder = make(TerminalFamily::xterm);
+  decoder.feed(std::string(kStart) + "ab\x1b[20", 0);
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
+  decoder.advance(60'000);
+  EXPECT_EQ(drain_keys(decoder), paste_of("ab"));
+  decoder.feed("1~\x1b", 60'000);
+  EXPECT_EQ(decoder.deadline(), 60'035) << "typed again: a lone Esc waits";
+  decoder.advance(60'035);
+  EXPECT_EQ(drain_keys(decoder), typed({0x011B}));
+}
+
+// A stop throws away the input not yet read: the end of a paste then never
+// comes, and what is typed after `fg` is keys again.
+TEST(KeyDecoderPaste, DiscardedInputEndsAPaste) {
+  KeyDecoder decoder = make(TerminalFamily::xterm);
+  decoder.feed(std::string(kStart) + "ab", 0);
+  EXPECT_EQ(drain_keys(decoder), paste_of("ab"));
+  decoder.input_discarded();
+  decoder.feed("\rc", 10);
+  EXPECT_EQ(drain_keys(decoder), typed({0x1C0D, 0x2E63}));
+}
+
+// The brackets terminfo names (PS, PE) are the ones looked for; every
+// entry gives xterm's, and an entry that gives none keeps them.
+TEST(KeyDecoderPaste, BracketsFromTerminfo) {
+  KeyDecoderConfig config = config_for(TerminalFamily::xterm);
+  config.paste_start = "\x1b[300~";
+  config.paste_end = "\x1b[301~";
+  check_keys(config, "\x1b[300~a\rb\x1b[301~\r", paste_of("ab") + typed({0x1C0D}));
+  config.paste_start = "";
+  config.paste_end = "";
+  check_keys(config, pasted("a\r"), paste_of("a"));
+}
+
+// --- Mouse reports: the wheel as Up and Down, nothing else.
+
+TEST(KeyDecoderMouse, OnlyTheWheelMoves) {
+  const std::vector<Case> cases = {
+      // SGR form (1006): press M, release m.
+      {"\x1b[<64;10;5M", {0x4800}},
+      {"\x1b[<65;10;5M", {0x5000}},
+      {"\x1b[<68;1;1M", {0x4800}},     // with Shift
+      {"\x1b[<81;200;60M", {0x5000}},  // with Ctrl
+      {"\x1b[<0;10;5M", {}},           // a click ...
+      {"\x1b[<0;10;5m", {}},           // ... and its release
+      {"\x1b[<2;10;5M", {}},
+      {"\x1b[<32;11;5M", {}},  // a drag
+      {"\x1b[<66;10;5M", {}},  // the wheel sideways
+      {"\x1b[<64;10;5m", {}},
+      {"\x1b[<;10;5M", {}},
+      {"\x1b[<64M", {}},
+      // The first form (1000 alone): ESC [ M, then 32 + button, column, row.
+      {"\x1b[M`!!", {0x4800}},
+      {"\x1b[Ma!!", {0x5000}},
+      {"\x1b[M`\xff\xff", {0x4800}},
+      {"\x1b[M !!", {}},
+      {"\x1b[M#!!", {}},
+      {"\x1b[M\x1b[A", {}},  // whatever the three bytes are
+      // Each report is taken whole: what follows is typed.
+      {"\x1b[<64;10;5Ma\x1b[<0;1;1Mb\x1b[M !!c", {0x4800, 0x1E61, 0x3062, 0x2E63}},
+  };
+  check_table(TerminalFamily::xterm, cases);
+  check_table(TerminalFamily::screen, cases);
+  check_table(TerminalFamily::rxvt, cases);
+}
+
+TEST(KeyDecoderMouse, ACutFirstFormSettlesToNothing) {
+  KeyDecoder decoder = make(TerminalFamily::xterm);
+  decoder.feed("\x1b[M`", 0);
+  ASSERT_TRUE(decoder.deadline().has_value());
+  decoder.advance(*decoder.deadline());
+  decoder.feed("a", 100);
+  EXPECT_EQ(drain(decoder), (Codes{0x1E61}));
 }
 
 TEST(KeyDecoderFamily, FromTerm) {

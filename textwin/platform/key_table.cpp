@@ -19,9 +19,13 @@ struct Entry {
 
 // The application keypad sends ESC O and one of these finals for 0-9 and
 // the full stop (xterm's order: p is 0, y is 9, n the full stop). What they
-// mean depends on the family: xterm and its kin send them for the digits,
-// with Num Lock on; rxvt, mlterm and st for the Num Lock off keys, and plain
-// digits with Num Lock on.
+// mean depends on the family. The terminals that send them at all (rxvt,
+// mlterm, st, zutty, Eterm, PuTTY's pterm) send them for the Num Lock off
+// keys, and plain digits with Num Lock on, as xterm, VTE, Konsole and kitty
+// do for every keypad key: so they are the Num Lock off keys for xterm's
+// family too. The Linux console sends them for the digits in both states,
+// and tmux and screen pass on what the terminal outside them sends (the
+// console's among them): there they are the digits.
 constexpr std::string_view kKeypadFinals = "pqrstuvwxyn";
 constexpr std::array<Named, 11> kNumLockOn = {Named::kp0, Named::kp1, Named::kp2,       Named::kp3,
                                               Named::kp4, Named::kp5, Named::kp6,       Named::kp7,
@@ -38,7 +42,8 @@ void add_keypad(const std::array<Named, 11>& keys, std::vector<Entry>& entries) 
 
 std::vector<Entry> family_entries(TerminalFamily family) {
   std::vector<Entry> entries;
-  add_keypad(family == TerminalFamily::rxvt ? kNumLockOff : kNumLockOn, entries);
+  const bool num_lock_off = family == TerminalFamily::rxvt || family == TerminalFamily::xterm;
+  add_keypad(num_lock_off ? kNumLockOff : kNumLockOn, entries);
   // The Linux console sends ESC Tab for Shift-Tab; elsewhere it is Alt-Tab.
   if (family == TerminalFamily::linux_console) entries.push_back({"\x1b\t", key(Named::tab, kShift)});
   return entries;
@@ -101,6 +106,17 @@ bool backspace_byte(char c) { return c == 0x08 || c == 0x7F; }
 }  // namespace
 
 std::span<const TerminfoKey> terminfo_keys() { return kTerminfoKeys; }
+
+void add_putty_keys(SequenceTable& table) {
+  const Entry entries[] = {
+      {"\x1b[A", key(Named::up, kCtrl)},    {"\x1b[B", key(Named::down, kCtrl)},
+      {"\x1b[C", key(Named::right, kCtrl)}, {"\x1b[D", key(Named::left, kCtrl)},
+      {"\x1bOP", key(Named::none)},         {"\x1bOQ", key(Named::kp_divide)},
+      {"\x1bOR", key(Named::kp_multiply)},  {"\x1bOS", key(Named::kp_subtract)},
+      {"\x1bOl", key(Named::kp_add)},       {"\x1bOm", key(Named::kp_add)},
+  };
+  for (const Entry& e : entries) table.strokes.insert_or_assign(e.bytes, e.stroke);
+}
 
 SequenceTable build_table(TerminalFamily family,
                           const std::vector<std::pair<std::string, std::string>>& terminfo, char erase) {

@@ -31,6 +31,15 @@ struct TerminfoKey {
 };
 std::span<const TerminfoKey> terminfo_keys();
 
+// PuTTY's answer to DA2, and the strings in which its keys differ from
+// xterm's while the program runs (application cursor keys and keypad on):
+// Ctrl with the arrows sends the other cursor mode's CSI A to CSI D; the
+// keypad is a VT100's, Num Lock its PF1 (SS3 P, nothing here), / * - its
+// PF2 to PF4 (SS3 Q R S, xterm's F2 to F4, which PuTTY sends as CSI 12~ to
+// CSI 14~), + its comma key (SS3 l; SS3 m with Shift).
+inline constexpr std::string_view kPuttySecondaryAttributes = "0;136;0";
+void add_putty_keys(SequenceTable& table);
+
 // erase: the terminal's erase character, 0 when unset (see KeyDecoderConfig).
 SequenceTable build_table(TerminalFamily family,
                           const std::vector<std::pair<std::string, std::string>>& terminfo, char erase);

@@ -1,3 +1,6 @@
+// The output strings of an ECMA-48 terminal (xterm's), written out rather
+// than read from terminfo: for the tests and fuzz targets that need an
+// encoder without a terminfo entry.
 #include "textwin/platform/output_caps.h"
 
 namespace textwin::platform {

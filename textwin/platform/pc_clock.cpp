@@ -1,3 +1,6 @@
+// The tick count in whole-number arithmetic: microseconds since local
+// midnight scaled by 1,193,182 / 65,536e6, so that each tick starts at the
+// same microsecond on every call.
 #include "textwin/platform/pc_clock.h"
 
 #include <time.h>

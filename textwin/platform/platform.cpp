@@ -16,7 +16,8 @@ Platform::Platform() { cells.fill(static_cast<CellWord>(kStartAttribute << 8 | '
 
 std::uint16_t Platform::read_key() {
   present();
-  return apply_caps_lock(next_key(), keyboard_flags);
+  const std::uint16_t key = next_key();
+  return last_key_pasted() ? key : apply_caps_lock(key, keyboard_flags);
 }
 
 std::uint16_t apply_caps_lock(std::uint16_t key, std::uint8_t flags) {

@@ -66,7 +66,8 @@ class Platform {
   // Shows the cells and the cursor to the person in front of the screen.
   virtual void present() = 0;
   // The next key code in the order typed; presents first, blocks until a key
-  // is there. Letters come with their case inverted while Caps Lock is set.
+  // is there. Letters typed come with their case inverted while Caps Lock
+  // is set; letters pasted come as they were copied.
   std::uint16_t read_key();
   // The tick count now.
   virtual std::uint32_t ticks() = 0;
@@ -84,6 +85,9 @@ class Platform {
  protected:
   // The next key as the keyboard delivers it, before Caps Lock is applied.
   virtual std::uint16_t next_key() = 0;
+  // Whether the key next_key() gave last came in a paste, not from the
+  // keyboard: Caps Lock, a state of the keyboard, does not change it.
+  virtual bool last_key_pasted() const { return false; }
 };
 
 // Inverts the case of an ASCII letter in the key code's low byte when Caps

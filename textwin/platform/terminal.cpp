@@ -17,10 +17,13 @@
 #include <optional>
 #include <string_view>
 
+#include "dosfiles/environment.h"
 #include "textwin/keyboard.h"
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
+#include "textwin/platform/key_decoder_setup.h"
+#include "textwin/platform/paste_cut.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
 #include "textwin/platform/terminal_modes.h"
@@ -108,11 +111,12 @@ struct Terminal::State {
         family(family_of(term)),
         meta_sends_escape(has_meta_sends_escape(term)),
         modify_other_keys_taken(family != TerminalFamily::linux_console && takes_modify_other_keys(term)),
+        input(input_modes_for(term, info.input)),
         saved(found),
         raw(raw_settings(found)),
         encoder(info.output),
-        decoder(KeyDecoderConfig{family, info.keys, esc_delay_from(std::getenv("ESCDELAY")),
-                                 erase_character(found)}),
+        decoder(
+            decoder_config_for(info, term, erase_character(found), esc_delay_from(std::getenv("ESCDELAY")))),
         break_key(ctrl_letter_code(found.c_cc[VINTR], found.c_lflag)),
         suspend_key(ctrl_letter_code(found.c_cc[VSUSP], found.c_lflag)) {}
 
@@ -120,6 +124,7 @@ struct Terminal::State {
   TerminalFamily family;
   bool meta_sends_escape;
   bool modify_other_keys_taken;
+  InputModes input;
   termios saved;
   termios raw;
   ScreenEncoder encoder;
@@ -133,6 +138,8 @@ struct Terminal::State {
   bool kitty_pushed = false;
   bool modify_other_keys = false;
   CanvasView view;
+  PasteCut paste_cut;
+  bool last_pasted = false;  // the key handed out last came in a paste
   std::string out;
   // Bytes that go out with the next write: the modes, the queries and the
   // clear of a take-over go with the first frame, in one write.
@@ -140,7 +147,17 @@ struct Terminal::State {
   bool queries_held = false;
 
   bool console() const { return family == TerminalFamily::linux_console; }
-  TerminalModes modes() const { return {console(), kitty_pushed, meta_sends_escape, modify_other_keys}; }
+  TerminalModes modes() const {
+    return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input};
+  }
+  // The way out, prepared for the signal handlers. Where the terminal
+  // reports the mouse or pastes, and is known to answer DA1, it ends with
+  // that query: its answer shows that the terminal has switched them off,
+  // and a report or a paste sent before then is dropped with it.
+  void update_restore() const {
+    const bool asks = answered && input.any();
+    set_restore_bytes(leave_bytes(info, modes()) + (asks ? std::string(kPrimaryAttributes) : ""), asks);
+  }
   bool start();
   void take_over();
   bool on_wake();
@@ -175,7 +192,7 @@ bool Terminal::State::start() {
     close_wake();
     return false;
   }
-  set_restore_bytes(leave_bytes(info, modes()));
+  update_restore();
   take_over();
   return true;
 }
@@ -198,6 +215,7 @@ void Terminal::State::take_over() {
 bool Terminal::State::on_wake() {
   const int reasons = take_wake();
   if (reasons & kWakeContinued) {
+    decoder.input_discarded();  // the stop flushed what the terminal had sent
     take_over();
   } else if (reasons & kWakeResized) {
     resized();
@@ -286,11 +304,9 @@ void Terminal::State::check_replies() {
     kitty_pushed = true;
   } else if (modify_other_keys_taken) {
     modify_other_keys = true;
-  } else {
-    return;
   }
-  set_restore_bytes(leave_bytes(info, modes()));
-  send(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
+  update_restore();
+  if (kitty_pushed || modify_other_keys) send(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
 }
 
 // Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty
@@ -346,7 +362,8 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return nullptr;
   }
   TermInfo info;
-  const bool utf8 = locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  const bool utf8 =
+      dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   if (!load_terminfo(term, utf8, info, why)) return nullptr;
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
   const char* tmux = std::getenv("TMUX");
@@ -405,13 +422,18 @@ void Terminal::stdout_char(char ch) {
   if (ch == '\a') state_->send(state_->info.bel.empty() ? std::string("\a") : state_->info.bel);
 }
 
+bool Terminal::last_key_pasted() const { return state_->last_pasted; }
+
 std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
     // A signal may have come after the last look (or without a pipe).
     if (wake_pending() && s.on_wake()) present();
     while (const auto key = s.decoder.next()) {
-      if (!s.act_as_driver(*key) && s.passes_notice(*key)) return *key;
+      if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) continue;
+      if (s.act_as_driver(key->code) || !s.passes_notice(key->code)) continue;
+      s.last_pasted = key->paste != 0;
+      return key->code;
     }
     int timeout = -1;
     if (const auto deadline = s.decoder.deadline()) {

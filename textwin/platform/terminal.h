@@ -16,6 +16,13 @@
 //     (the kitty protocol). A program that must not lose work on Ctrl-C has
 //     to catch SIGINT itself before open().
 //   - Ctrl-\ is a key (0x2B1C), not a quit.
+//   - Pasted text is text (where the terminal has bracketed paste): its
+//     printable characters arrive as keys, as typed but untouched by Caps
+//     Lock, and only as many as the field being edited takes from the
+//     cursor on (paste_cut.h); its line ends, tabs and other control
+//     characters are dropped. Mouse reports are no keys, except that the
+//     wheel moves as Up and Down (mouse_report.h). Characters beyond ASCII
+//     come as their code page 437 byte, from UTF-8 or the locale's encoding.
 //   - Ctrl-Z, SIGTSTP, SIGTTIN and SIGTTOU stop the program with the terminal
 //     given back; after `fg` it is taken over and redrawn, and reading keys
 //     goes on. Nothing of this reaches the program.
@@ -66,6 +73,7 @@ class Terminal final : public Platform {
 
  protected:
   std::uint16_t next_key() override;
+  bool last_key_pasted() const override;
 
  private:
   explicit Terminal(std::unique_ptr<State> state);

@@ -1,3 +1,6 @@
+// The mode bytes put together from terminfo's strings and the fixed
+// sequences of the key modes. Leaving undoes whatever entering set, the
+// alternate screen last, so that the shell's screen comes back last.
 #include "textwin/platform/terminal_modes.h"
 
 namespace textwin::platform {
@@ -8,7 +11,7 @@ std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   if (modes.modify_other_keys) bytes += kModifyOtherKeysOn;
   if (modes.xterm) bytes += kMetaSendsEscapeOn;
   if (!info.output.utf8) bytes += info.enacs;
-  return bytes;
+  return bytes + input_on_bytes(info.input, modes.input);
 }
 
 bool has_meta_sends_escape(std::string_view term) {
@@ -19,11 +22,11 @@ std::string query_bytes(const TerminalModes& modes) {
   // The console has no kitty protocol, and it would take the query for a
   // cursor restore.
   if (modes.console) return {};
-  return std::string(kKittyQuery) + std::string(kPrimaryAttributes);
+  return std::string(kKittyQuery) + std::string(kSecondaryAttributes) + std::string(kPrimaryAttributes);
 }
 
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
-  std::string bytes;
+  std::string bytes = input_off_bytes(info.input, modes.input);
   if (modes.kitty_pushed) bytes += kKittyPop;
   if (modes.xterm) bytes += kMetaSendsEscapeBack;
   if (modes.console) bytes += kKeypadNumeric;

@@ -16,9 +16,10 @@
 namespace textwin::platform {
 
 // Sequences that terminfo does not describe.
-inline constexpr std::string_view kKittyQuery = "\x1b[?u";        // the kitty keyboard flags, if any
-inline constexpr std::string_view kPrimaryAttributes = "\x1b[c";  // DA1: every terminal answers
-inline constexpr std::string_view kKittyPush = "\x1b[>1u";        // disambiguate escape codes
+inline constexpr std::string_view kKittyQuery = "\x1b[?u";           // the kitty keyboard flags, if any
+inline constexpr std::string_view kPrimaryAttributes = "\x1b[c";     // DA1: every terminal answers
+inline constexpr std::string_view kSecondaryAttributes = "\x1b[>c";  // DA2: some name themselves
+inline constexpr std::string_view kKittyPush = "\x1b[>1u";           // disambiguate escape codes
 inline constexpr std::string_view kKittyPop = "\x1b[<1u";
 inline constexpr std::string_view kModifyOtherKeysOn = "\x1b[>4;1m";
 inline constexpr std::string_view kModifyOtherKeysOff = "\x1b[>4m";
@@ -34,6 +35,7 @@ struct TerminalModes {
   bool kitty_pushed = false;       // the kitty protocol was pushed and must be popped
   bool xterm = false;              // meta sends escape (see has_meta_sends_escape)
   bool modify_other_keys = false;  // xterm's modifyOtherKeys was sent and must be reset
+  InputModes input = {};           // bracketed paste and mouse reporting (input_caps.h)
 };
 
 // Whether the terminal that TERM names has xterm's mode 1036: xterm and the
@@ -42,10 +44,11 @@ struct TerminalModes {
 bool has_meta_sends_escape(std::string_view term);
 
 // What goes out when the program starts, or is continued after a stop,
-// before the screen is cleared.
+// before the screen is cleared (bracketed paste and mouse reporting last).
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes);
 // The queries that decide about the kitty protocol (none on the console):
-// the kitty query first, then DA1, whose answer ends the kitty answer's wait.
+// the kitty query first, then DA2 (PuTTY's answer names it, key_table.h),
+// then DA1, whose answer ends the wait for the other two.
 std::string query_bytes(const TerminalModes& modes);
 // Everything enter_bytes and the kitty push switched on, switched off in
 // the reverse order (the kitty stack belongs to the alternate screen, so it

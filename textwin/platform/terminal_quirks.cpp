@@ -1,3 +1,5 @@
+// Terminal families matched by TERM's name and its suffixes ("st",
+// "st-256color"), never by a longer name that merely starts the same.
 #include "textwin/platform/terminal_quirks.h"
 
 #include <array>
@@ -42,5 +44,7 @@ void distrust_repeat_and_bce(TermInfo& info) {
 }
 
 bool takes_modify_other_keys(std::string_view term) { return !named(term, "st") && !named(term, "stterm"); }
+
+bool line_feed_is_enter(std::string_view term) { return named(term, "alacritty"); }
 
 }  // namespace textwin::platform

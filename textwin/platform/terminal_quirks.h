@@ -37,4 +37,9 @@ void distrust_repeat_and_bce(TermInfo& info);
 // answer, under any name.)
 bool takes_modify_other_keys(std::string_view term);
 
+// Whether the terminal's line feed is a key pressed as Enter: alacritty's
+// keypad Enter sends it (its Ctrl-Enter sends CR, the same as Enter), so
+// there it cannot be Ctrl-Enter, which would save the form by surprise.
+bool line_feed_is_enter(std::string_view term);
+
 }  // namespace textwin::platform

@@ -62,5 +62,11 @@ TEST(TerminalQuirks, ModifyOtherKeysForAllButSt) {
     EXPECT_FALSE(takes_modify_other_keys(term));
 }
 
+TEST(TerminalQuirks, LineFeedIsEnterInAlacrittyOnly) {
+  for (const char* term : {"alacritty", "alacritty-direct"}) EXPECT_TRUE(line_feed_is_enter(term)) << term;
+  for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "alacrittyx", "rxvt-unicode"})
+    EXPECT_FALSE(line_feed_is_enter(term)) << term;
+}
+
 }  // namespace
 }  // namespace textwin::platform

@@ -30,11 +30,17 @@ constexpr int kWriteWaitMs = 1000;
 // `active`, so a handler never reads a half-written string.
 char buffers[2][kMaxBytes];
 std::size_t lengths[2];
+bool asks[2];
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t owned = 0;
 volatile sig_atomic_t reply_pending = 0;
+// How long the restore waits for an answer still owed to the start's
+// queries (a terminal that has not answered them by now may never), and for
+// the answer to its own query, which the terminal is known to give (a slow
+// link brings it late).
 constexpr long kReplyWaitNs = 150'000'000;
+constexpr long kOwnQueryWaitNs = 1'000'000'000;
 termios saved_settings;
 termios raw_settings;
 struct sigaction previous_fatal[kFatalCount];
@@ -61,17 +67,40 @@ long elapsed_ns(const timespec& since) {
   return (now.tv_sec - since.tv_sec) * 1'000'000'000L + (now.tv_nsec - since.tv_nsec);
 }
 
-// Reads and drops input until the owed answer's final 'c' or the wait ends.
-void drop_pending_reply() {
+// Finds the DA1 answers (ESC [ ? digits and semicolons, then 'c') in what
+// the terminal sends, across reads.
+struct AnswerCounter {
+  int state = 0;  // 0 outside, 1 after ESC, 2 after ESC [, 3 in the answer's parameters
+  int answers = 0;
+  void take(char c) {
+    if (c == '\x1b') {
+      state = 1;
+    } else if (state == 1) {
+      state = c == '[' ? 2 : 0;
+    } else if (state == 2) {
+      state = c == '?' ? 3 : 0;
+    } else if (state == 3 && c == 'c') {
+      ++answers;
+      state = 0;
+    } else if (state == 3 && !((c >= '0' && c <= '9') || c == ';')) {
+      state = 0;
+    }
+  }
+};
+
+// Reads and drops input until the owed DA1 answers have come or the wait
+// ends.
+void drop_until_answered(int owed, long wait_ns) {
+  AnswerCounter counter;
   timespec start{};
   ::clock_gettime(CLOCK_MONOTONIC, &start);
-  for (long left = kReplyWaitNs; reply_pending && left > 0; left = kReplyWaitNs - elapsed_ns(start)) {
+  for (long left = wait_ns; counter.answers < owed && left > 0; left = wait_ns - elapsed_ns(start)) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) continue;
     char bytes[64];
     const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (n <= 0) return;
-    if (std::memchr(bytes, 'c', static_cast<std::size_t>(n)) != nullptr) reply_pending = 0;
+    for (ssize_t i = 0; i < n; ++i) counter.take(bytes[i]);
   }
 }
 
@@ -83,7 +112,9 @@ void give_back() {
   const int saved_errno = errno;
   const int which = active;
   write_all(buffers[which], lengths[which]);
-  drop_pending_reply();
+  drop_until_answered((reply_pending ? 1 : 0) + (asks[which] ? 1 : 0),
+                      asks[which] ? kOwnQueryWaitNs : kReplyWaitNs);
+  reply_pending = 0;
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
   errno = saved_errno;
 }
@@ -139,7 +170,8 @@ extern "C" void on_stop_signal(int signal_number) {
 
 extern "C" void on_continue(int) { take_back(); }
 
-void store(int which, std::string_view bytes) {
+void store(int which, std::string_view bytes, bool ends_with_query) {
+  asks[which] = ends_with_query;
   const std::size_t length = std::min(bytes.size(), kMaxBytes);
   if (length > 0) std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
   lengths[which] = length;
@@ -159,7 +191,7 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
   saved_settings = saved;
   raw_settings = raw;
   active = 0;
-  store(0, bytes);
+  store(0, bytes, false);
   owned = 1;
   armed = 1;
   const struct sigaction fatal = handler(on_fatal_signal, static_cast<int>(SA_RESETHAND));
@@ -170,9 +202,9 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
   ::sigaction(SIGCONT, &resume, &previous_continue);
 }
 
-void set_restore_bytes(std::string_view bytes) {
+void set_restore_bytes(std::string_view bytes, bool ends_with_query) {
   const int spare = 1 - active;
-  store(spare, bytes);
+  store(spare, bytes, ends_with_query);
   active = spare;
 }
 

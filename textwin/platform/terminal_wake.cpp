@@ -1,3 +1,6 @@
+// The wake-up flags as one lock-free atomic and the self-pipe beside them:
+// wake() is safe in a signal handler (it keeps errno), take_wake() runs in
+// the main loop.
 #include "textwin/platform/terminal_wake.h"
 
 #include <fcntl.h>

@@ -144,13 +144,12 @@ void load_keys(TermInfo& info) {
   }
 }
 
-bool contains_ci(std::string_view text, std::string_view word) {
-  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-    std::size_t j = 0;
-    while (j < word.size() && std::tolower(static_cast<unsigned char>(text[i + j])) == word[j]) ++j;
-    if (j == word.size()) return true;
-  }
-  return false;
+void load_input(InputCaps& caps) {
+  caps.paste_on = str("BE");
+  caps.paste_off = str("BD");
+  caps.paste_start = str("PS");
+  caps.paste_end = str("PE");
+  caps.mouse = !str("XM").empty() || !str("kmous").empty();
 }
 
 }  // namespace
@@ -174,6 +173,7 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   load_line_drawing(info.output);
   load_cursor(info.output, info);
   load_keys(info);
+  load_input(info.input);
   info.smcup = str("smcup");
   info.rmcup = str("rmcup");
   info.smkx = str("smkx");
@@ -207,17 +207,5 @@ std::optional<std::vector<std::string>> terminfo_strings(const std::string& term
 }
 
 std::string tiparm_filled(const std::string& cap, int p1, int p2) { return expand(cap, p1, p2); }
-
-bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang) {
-  const char* chosen = nullptr;
-  for (const char* v : {lc_all, lc_ctype, lang}) {
-    if (v != nullptr && *v != '\0') {
-      chosen = v;
-      break;
-    }
-  }
-  if (chosen == nullptr) return false;
-  return contains_ci(chosen, "utf-8") || contains_ci(chosen, "utf8");
-}
 
 }  // namespace textwin::platform

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "textwin/platform/input_caps.h"
 #include "textwin/platform/output_caps.h"
 
 namespace textwin::platform {
@@ -24,6 +25,8 @@ struct TermInfo {
   std::string bel;
   // What puts the terminal's own cursor back: its shape and visibility.
   std::string cursor_reset;
+  // Bracketed paste and mouse reporting.
+  InputCaps input;
 };
 
 // Reads TERM's entry; false with a one-line reason when there is none or the
@@ -37,9 +40,5 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
 std::optional<std::vector<std::string>> terminfo_strings(const std::string& term,
                                                          const std::vector<std::string>& names);
 std::string tiparm_filled(const std::string& cap, int p1, int p2);
-
-// Whether the locale that the environment selects for characters is UTF-8
-// (LC_ALL, else LC_CTYPE, else LANG; each null when unset).
-bool locale_is_utf8(const char* lc_all, const char* lc_ctype, const char* lang);
 
 }  // namespace textwin::platform

@@ -1,3 +1,5 @@
+// terminfo's delays cut out of a string in one pass; a "$<" that starts no
+// well-formed delay stays as text, but never as the start of one.
 #include "textwin/platform/terminfo_padding.h"
 
 namespace textwin::platform {

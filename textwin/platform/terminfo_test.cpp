@@ -62,25 +62,5 @@ TEST(Terminfo, RefusesUnknownAndUnaddressableTerminals) {
   EXPECT_EQ(why.find('\n'), std::string::npos);
 }
 
-TEST(Terminfo, LocaleIsUtf8) {
-  struct Case {
-    const char *all, *ctype, *lang;
-    bool utf8;
-  };
-  const Case cases[] = {
-      {nullptr, nullptr, "en_US.UTF-8", true},
-      {nullptr, nullptr, "de_DE.utf8", true},
-      {"C", nullptr, "en_US.UTF-8", false},
-      {"", "C.UTF-8", "C", true},
-      {nullptr, nullptr, nullptr, false},
-      {nullptr, "POSIX", "en_US.UTF-8", false},
-      {nullptr, nullptr, "en_US.ISO-8859-1", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(locale_is_utf8(c.all, c.ctype, c.lang), c.utf8)
-        << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-") << " " << (c.lang ? c.lang : "-");
-  }
-}
-
 }  // namespace
 }  // namespace textwin::platform
