@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -54,6 +55,23 @@ std::vector<std::string> command(const Case& c, const test_support::TempDirector
   conf << "startup_message off\nterm " << c.term << "\ndefbce off\naltscreen on\n";
   return {"screen", "-c", (dir / "conf").string(), "-S", "runs", TERMDEMO, "runs", std::to_string(kSeed)};
 }
+
+// Ends the multiplexer's server (or session), and termdemo in it, however
+// the test ends: a hangup of its client alone leaves them running.
+class Quit {
+ public:
+  Quit(const Case& c, const test_support::TempDirectory& dir)
+      : command_(std::string(c.multiplexer) == "tmux"
+                     ? "tmux -S '" + (dir / "socket").string() + "' kill-server"
+                     : "SCREENDIR='" + dir.path().string() + "' screen -S runs -X quit") {}
+  ~Quit() { quit(); }
+  Quit(const Quit&) = delete;
+  Quit& operator=(const Quit&) = delete;
+  void quit() const { static_cast<void>(std::system((command_ + " >/dev/null 2>&1").c_str())); }
+
+ private:
+  std::string command_;
+};
 
 Colour colour_of(std::uint8_t index, const CellStyle& want, int colours) {
   return want.default_colours || colours < 8 ? Colour{} : Colour::palette_index(index);
@@ -111,6 +129,7 @@ TEST_P(ThroughMultiplexer, EveryScreenLooksAsItIs) {
   }
   std::unique_ptr<Session> s = Session::start(options);
   ASSERT_TRUE(s);
+  const Quit quit(c, dir);
   for (int n = 0; n < kFrames; ++n) {
     if (n > 0) {
       ASSERT_TRUE(s->send("n"));
@@ -122,7 +141,7 @@ TEST_P(ThroughMultiplexer, EveryScreenLooksAsItIs) {
         << "frame " << n << ": " << differences(*s, cells, c.colours) << "\n"
         << s->screen_text();
   }
-  ASSERT_TRUE(s->send("\x1b"));
+  quit.quit();
   EXPECT_TRUE(s->wait_exit(kTimeout));
 }
 
