@@ -127,7 +127,6 @@ std::optional<std::size_t> bytes_for(Session& s, std::string_view keys, int row,
 // then a character, Tab and a resize there and back.
 std::optional<Bytes> measure(Session& s, const std::string& clear) {
   if (!skimcfg_e2e::wait_for_form(s) || !s.wait_quiet(kQuiet, skimcfg_e2e::kTimeout)) return std::nullopt;
-  Bytes b;
   const auto first = after_clear(s.output(), clear);
   const int row = s.cursor().row;
   const int col = s.cursor().col;

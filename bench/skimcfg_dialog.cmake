@@ -6,8 +6,10 @@
 # SKIMCFG alone without it.
 #   cmake --build build/plain --target bench_skimcfg
 if(TARGET SKIMCFG)
-  enable_language(C)
+  # C, compiled by the project's own compiler: a second one would not take
+  # the sanitizer and fuzzing options that the builds give every source.
   add_executable(bench_start_floor ${CMAKE_CURRENT_LIST_DIR}/start_floor.c)
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/start_floor.c PROPERTIES LANGUAGE CXX)
   if(NOT SANITIZE)
     target_link_options(bench_start_floor PRIVATE -static)
   endif()
