@@ -2,7 +2,8 @@
 # through the pty harness's terminal emulator; without a terminal; and its
 # help where standard output cannot take it.
 if(TARGET SKIMCFG)
-  add_executable(skimcfg_e2e_test ${CMAKE_CURRENT_LIST_DIR}/skimcfg_e2e_test.cpp)
+  add_executable(skimcfg_e2e_test ${CMAKE_CURRENT_LIST_DIR}/skimcfg_e2e_test.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/typing_bytes_e2e_test.cpp)
   target_link_libraries(skimcfg_e2e_test PRIVATE pty_harness test_support skimcfg_core GTest::gtest_main)
   target_compile_definitions(skimcfg_e2e_test PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
   add_dependencies(skimcfg_e2e_test SKIMCFG)
