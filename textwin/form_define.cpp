@@ -11,23 +11,13 @@
 #include "textwin/form_format.h"
 #include "textwin/form_stack.h"
 #include "textwin/interior.h"
+#include "textwin/record_byte.h"
 #include "textwin/status.h"
 #include "textwin/strings.h"
 
 namespace textwin {
 
 namespace {
-
-std::uint8_t byte(int value) { return static_cast<std::uint8_t>(value); }
-
-// The active window's form, or the status that says why there is none.
-std::int16_t find_form(FormRecord*& form) {
-  if (_winfo.total == 0) {
-    return WERR_NOWINDOW;
-  }
-  form = active_window().form;
-  return form == nullptr ? WERR_NOFORM : WERR_NONE;
-}
 
 // The field record and its working buffer, or null with nothing held.
 FieldRecord* make_field(const FormatShape& shape) {
@@ -65,10 +55,11 @@ std::int16_t winpbeg(int field_attr, int current_attr) {
     return report(WERR_NOMEM);
   }
   push_form(active_window(), *form);
-  form->current_attr = byte(mapattr(current_attr));
+  form->current_attr = record_byte(mapattr(current_attr));
   // A monochrome screen shows the other fields as the reverse of the current
   // one, whatever colour was asked for.
-  form->field_attr = _vinfo.mono_map != 0 ? byte(revsattr(form->current_attr)) : byte(field_attr);
+  form->field_attr =
+      _vinfo.mono_map != 0 ? record_byte(revsattr(form->current_attr)) : record_byte(field_attr);
   return report(WERR_NONE);
 }
 
@@ -105,11 +96,11 @@ std::int16_t winpdef(int row, int col, char* buffer, const char* format, int con
   field->length = length;
   field->width = static_cast<std::int16_t>(shape.width);
   field->format_length = static_cast<std::int16_t>(shape.format_length);
-  field->row = byte(row);
-  field->col = byte(col);
-  field->mode = byte(mode);
+  field->row = record_byte(row);
+  field->col = record_byte(col);
+  field->mode = record_byte(mode);
   field->point_pos = static_cast<std::uint16_t>(shape.point_pos);
-  field->conversion = byte(conversion);
+  field->conversion = record_byte(conversion);
   take_user_text(*field);
   show_field(*field, 0, form->field_attr);
   return report(WERR_NONE);

@@ -3,20 +3,13 @@
 // definition.
 #include "textwin/form.h"
 #include "textwin/form_field.h"
+#include "textwin/form_stack.h"
 #include "textwin/interior.h"
 #include "textwin/status.h"
 
 namespace textwin {
 
 namespace {
-
-std::int16_t find_form(FormRecord*& form) {
-  if (_winfo.total == 0) {
-    return WERR_NOWINDOW;
-  }
-  form = active_window().form;
-  return form == nullptr ? WERR_NOFORM : WERR_NONE;
-}
 
 int number_of(const FieldRecord& field) {
   int number = 0;

@@ -18,17 +18,6 @@ namespace textwin {
 
 namespace {
 
-std::int16_t form_to_read() {
-  if (_winfo.total == 0) {
-    return WERR_NOWINDOW;
-  }
-  const FormRecord* form = active_window().form;
-  if (form == nullptr) {
-    return WERR_NOFORM;
-  }
-  return form->fields == nullptr ? WERR_NOFIELDS : WERR_NONE;
-}
-
 // At the first field's start, or where winpstart said: from the field's
 // start, steps right that stay inside the field.
 void begin(Reading& reading) {
@@ -94,11 +83,15 @@ void cancel(FormRecord& form) {
 }
 
 std::int16_t winpread() {
-  if (const std::int16_t status = form_to_read(); status != WERR_NONE) {
+  FormRecord* form = nullptr;
+  if (const std::int16_t status = find_form(form); status != WERR_NONE) {
     return report(status);
   }
+  if (form->fields == nullptr) {
+    return report(WERR_NOFIELDS);
+  }
   WindowRecord& window = active_window();
-  Reading reading{*window.form, false};
+  Reading reading{*form, false};
   begin(reading);
   for (;;) {
     const KeyOutcome outcome = one_turn(reading);

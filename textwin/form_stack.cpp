@@ -4,6 +4,7 @@
 #include "textwin/form_stack.h"
 
 #include "textwin/allocation.h"
+#include "textwin/interior.h"
 #include "textwin/library_reset.h"
 
 namespace textwin {
@@ -24,6 +25,14 @@ void release_form(FormRecord* form) {
 }
 
 }  // namespace
+
+std::int16_t find_form(FormRecord*& form) {
+  if (_winfo.total == 0) {
+    return WERR_NOWINDOW;
+  }
+  form = active_window().form;
+  return form == nullptr ? WERR_NOFORM : WERR_NONE;
+}
 
 void push_form(WindowRecord& window, FormRecord& form) {
   form.older = window.form;

@@ -7,6 +7,9 @@
 
 namespace textwin {
 
+// The active window's form, or the status that says why there is none:
+// WERR_NOWINDOW or WERR_NOFORM (the status is not reported).
+std::int16_t find_form(FormRecord*& form);
 // The new form becomes the window's form, on top of the one it had.
 void push_form(WindowRecord& window, FormRecord& form);
 // Gives back the window's form, its fields and their working buffers; the

@@ -7,6 +7,7 @@
 #include "textwin/form_stack.h"
 #include "textwin/interior.h"
 #include "textwin/library_reset.h"
+#include "textwin/record_byte.h"
 #include "textwin/status.h"
 #include "textwin/window.h"
 
@@ -14,7 +15,9 @@ namespace textwin {
 
 namespace {
 
-std::uint8_t byte(int value) { return static_cast<std::uint8_t>(value); }
+// 1 for a bordered box type, 0 for kBoxNone: the rows and columns the border
+// takes on each side.
+int border_width(int box_type) { return box_type == kBoxNone ? 0 : 1; }
 
 bool valid_box_type(int box_type) { return box_type >= 0 && box_type < kBoxTypes; }
 
@@ -46,12 +49,12 @@ WindowRecord* make_record(int top, int left, int bottom, int right, int box_type
     allocation::release(window);
     return nullptr;
   }
-  window->top = byte(top);
-  window->left = byte(left);
-  window->bottom = byte(bottom);
-  window->right = byte(right);
-  window->box_type = byte(box_type);
-  window->has_border = box_type == kBoxNone ? 0 : 1;
+  window->top = record_byte(top);
+  window->left = record_byte(left);
+  window->bottom = record_byte(bottom);
+  window->right = record_byte(right);
+  window->box_type = record_byte(box_type);
+  window->has_border = record_byte(border_width(box_type));
   return window;
 }
 
@@ -70,7 +73,7 @@ WINDOW wopen(int top, int left, int bottom, int right, int box_type, int border_
     report(WERR_BOXTYPE);
     return 0;
   }
-  const int b = box_type == kBoxNone ? 0 : 1;
+  const int b = border_width(box_type);
   if (bottom - b < top || right - b < left || !fits_record(top, left, bottom, right)) {
     report(WERR_COORD);
     return 0;
@@ -83,15 +86,15 @@ WINDOW wopen(int top, int left, int bottom, int right, int box_type, int border_
     report(WERR_NOMEM);
     return 0;
   }
-  window->border_attr = byte(mapattr(border_attr));
-  window->window_attr = byte(mapattr(window_attr));
+  window->border_attr = record_byte(mapattr(border_attr));
+  window->window_attr = record_byte(mapattr(window_attr));
   window->text_attr = window->window_attr;
   window->below = _winfo.active;
   _winfo.active = window;
   draw(*window);
   const Interior inside = interior_of(*window);
-  window->cursor_row = byte(inside.top);
-  window->cursor_col = byte(inside.left);
+  window->cursor_row = record_byte(inside.top);
+  window->cursor_col = record_byte(inside.left);
   ++_winfo.total;
   ++_winfo.last_handle;
   tell_active_area();

@@ -47,9 +47,11 @@ std::int64_t monotonic_ms() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-// A terminal left non-blocking by another program answers EAGAIN while its
-// buffer is full: then the write waits for room instead of spinning.
-void write_all(std::string_view bytes) {
+// Every frame's bytes go out whole, however long the terminal takes: a
+// terminal left non-blocking by another program answers EAGAIN while its
+// buffer is full, and then the write waits for room instead of spinning.
+// (The restore's writer, in a signal handler, gives up instead.)
+void write_all_waiting(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -271,7 +273,7 @@ void Terminal::State::send(std::string_view bytes) {
   if (queries_held) set_reply_pending(true);
   queries_held = false;
   held += bytes;
-  write_all(held);
+  write_all_waiting(held);
   held.clear();
 }
 

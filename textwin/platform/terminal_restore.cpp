@@ -47,7 +47,10 @@ struct sigaction previous_fatal[kFatalCount];
 struct sigaction previous_stop[kStopCount];
 struct sigaction previous_continue;
 
-void write_all(const char* bytes, std::size_t length) {
+// The restore's bytes, unless the terminal takes nothing for kWriteWaitMs: a
+// program on its way out, or stopped from a signal handler, must not hang on
+// a terminal that is stuck. (The frames' writer waits for ever instead.)
+void write_all_or_give_up(const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes, length);
     if (n < 0 && errno == EINTR) continue;
@@ -111,7 +114,7 @@ void give_back() {
   owned = 0;
   const int saved_errno = errno;
   const int which = active;
-  write_all(buffers[which], lengths[which]);
+  write_all_or_give_up(buffers[which], lengths[which]);
   drop_until_answered((reply_pending ? 1 : 0) + (asks[which] ? 1 : 0),
                       asks[which] ? kOwnQueryWaitNs : kReplyWaitNs);
   reply_pending = 0;
