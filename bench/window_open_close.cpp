@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "textwin/library_reset.h"
+#include "textwin/library/library_reset.h"
 #include "textwin/platform/headless.h"
 #include "textwin/window.h"
 

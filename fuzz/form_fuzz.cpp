@@ -45,11 +45,11 @@
 #include <vector>
 
 #include "fuzz/window_script.h"
-#include "textwin/allocation.h"
 #include "textwin/form.h"
-#include "textwin/form_format.h"
+#include "textwin/form/form_format.h"
 #include "textwin/keyboard.h"
-#include "textwin/library_reset.h"
+#include "textwin/library/allocation.h"
+#include "textwin/library/library_reset.h"
 #include "textwin/platform/platform.h"
 #include "textwin/window.h"
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "fuzz/window_script.h"
-#include "textwin/allocation.h"
-#include "textwin/library_reset.h"
+#include "textwin/library/allocation.h"
+#include "textwin/library/library_reset.h"
 #include "textwin/output.h"
 #include "textwin/window.h"
 

@@ -17,7 +17,7 @@
 
 #include "setup/config_file.h"
 #include "setup/save_notice.h"
-#include "setup/test_directory.h"
+#include "tests/skimcfg_test_directory.h"
 #include "tests/support/file_size_limit.h"
 
 namespace skimcfg::testing {

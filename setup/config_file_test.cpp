@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "setup/test_directory.h"
+#include "tests/skimcfg_test_directory.h"
 
 namespace skimcfg::testing {
 namespace {

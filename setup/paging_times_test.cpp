@@ -11,9 +11,9 @@
 #include "setup/config_file.h"
 #include "setup/settings.h"
 #include "setup/setup_screen.h"
-#include "setup/test_directory.h"
+#include "tests/skimcfg_test_directory.h"
 #include "textwin/keyboard.h"
-#include "textwin/library_reset.h"
+#include "textwin/library/library_reset.h"
 #include "textwin/platform/headless.h"
 #include "textwin/strings.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "setup/test_directory.h"
+#include "tests/skimcfg_test_directory.h"
 
 namespace skimcfg::testing {
 namespace {

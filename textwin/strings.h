@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "textwin/allocation.h"
+#include "textwin/library/allocation.h"
 
 namespace textwin {
 

@@ -1,7 +1,7 @@
 // The headless platform: everything in memory, nothing shown.
 #include "textwin/platform/headless.h"
 
-#include "textwin/keyboard.h"
+#include "textwin/platform/named_keys.h"
 
 namespace textwin::platform {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "textwin/keyboard.h"
+#include "textwin/platform/named_keys.h"
 
 namespace textwin::platform {
 namespace {

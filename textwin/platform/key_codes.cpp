@@ -1,6 +1,6 @@
 // PC codes of keystrokes: the US layout's scan codes for the character keys
 // and the keyboard service's table for the named keys, column by modifier.
-// The codes the library acts on are written by their names in keyboard.h.
+// The codes the library acts on are written by their names in named_keys.h.
 #include "textwin/platform/key_codes.h"
 
 #include <array>
@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "dosfiles/cp437.h"
-#include "textwin/keyboard.h"
 #include "textwin/platform/key_text.h"
+#include "textwin/platform/named_keys.h"
 
 namespace textwin::platform::keys {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "textwin/keyboard.h"
+#include "textwin/platform/named_keys.h"
 
 namespace textwin::platform::keys {
 namespace {

@@ -18,11 +18,11 @@
 #include <string_view>
 
 #include "dosfiles/environment.h"
-#include "textwin/keyboard.h"
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/key_decoder_setup.h"
+#include "textwin/platform/named_keys.h"
 #include "textwin/platform/paste_cut.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/platform/screen_encoder.h"
