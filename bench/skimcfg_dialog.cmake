@@ -5,24 +5,22 @@
 # missing, and the ctest smoke run (one round, one second idle) measures
 # SKIMCFG alone without it.
 #   cmake --build build/plain --target bench_skimcfg
-if(TARGET SKIMCFG)
-  # C, compiled by the project's own compiler: a second one would not take
-  # the sanitizer and fuzzing options that the builds give every source.
-  add_executable(bench_start_floor ${CMAKE_CURRENT_LIST_DIR}/start_floor.c)
-  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/start_floor.c PROPERTIES LANGUAGE CXX)
-  if(NOT SANITIZE)
-    target_link_options(bench_start_floor PRIVATE -static)
-  endif()
-  add_executable(bench_skimcfg_dialog ${CMAKE_CURRENT_LIST_DIR}/skimcfg_dialog.cpp)
-  target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal skimcfg_core)
-  target_compile_definitions(bench_skimcfg_dialog PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>"
-                                                          START_FLOOR="$<TARGET_FILE:bench_start_floor>")
-  add_dependencies(bench_skimcfg_dialog SKIMCFG bench_start_floor)
-  add_custom_target(bench_skimcfg
-                    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/deps.sh bench
-                    COMMAND bench_skimcfg_dialog 7 10
-                    DEPENDS bench_skimcfg_dialog
-                    USES_TERMINAL)
-  add_test(NAME bench_skimcfg_dialog_smoke COMMAND bench_skimcfg_dialog 1 1)
-  set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench)
+# C, compiled by the project's own compiler: a second one would not take
+# the sanitizer and fuzzing options that the builds give every source.
+add_executable(bench_start_floor ${CMAKE_CURRENT_LIST_DIR}/start_floor.c)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/start_floor.c PROPERTIES LANGUAGE CXX)
+if(NOT SANITIZE)
+  target_link_options(bench_start_floor PRIVATE -static)
 endif()
+add_executable(bench_skimcfg_dialog ${CMAKE_CURRENT_LIST_DIR}/skimcfg_dialog.cpp)
+target_link_libraries(bench_skimcfg_dialog PRIVATE pty_harness test_support textwin_terminal skimcfg_core)
+target_compile_definitions(bench_skimcfg_dialog PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>"
+                                                        START_FLOOR="$<TARGET_FILE:bench_start_floor>")
+add_dependencies(bench_skimcfg_dialog SKIMCFG bench_start_floor)
+add_custom_target(bench_skimcfg
+                  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/deps.sh bench
+                  COMMAND bench_skimcfg_dialog 7 10
+                  DEPENDS bench_skimcfg_dialog
+                  USES_TERMINAL)
+add_test(NAME bench_skimcfg_dialog_smoke COMMAND bench_skimcfg_dialog 1 1)
+set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench)

@@ -1,4 +1,2 @@
 # The key decoder reads whatever the terminal sends.
-if(TARGET textwin_terminal)
-  add_fuzz_target(key_decoder_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/key_decoder_fuzz.cpp textwin_terminal)
-endif()
+add_fuzz_target(key_decoder_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/key_decoder_fuzz.cpp textwin_terminal)

@@ -1,7 +1,5 @@
 # Every terminal of the system's terminfo database, through both programs'
 # readers of terminfo: no delay ("$<5>") may reach a terminal as text.
-if(TARGET textwin_terminal AND TARGET dropfix_core)
-  add_executable(terminfo_padding_test ${CMAKE_CURRENT_LIST_DIR}/terminfo_padding_test.cpp)
-  target_link_libraries(terminfo_padding_test PRIVATE textwin_terminal dropfix_core test_support GTest::gtest_main)
-  gtest_discover_tests(terminfo_padding_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
-endif()
+add_executable(terminfo_padding_test ${CMAKE_CURRENT_LIST_DIR}/terminfo_padding_test.cpp)
+target_link_libraries(terminfo_padding_test PRIVATE textwin_terminal dropfix_core test_support GTest::gtest_main)
+gtest_discover_tests(terminfo_padding_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

@@ -1,7 +1,5 @@
 # Our fill-in of terminfo's parameters against tiparm's, over every entry of
 # the system's terminfo database.
-if(TARGET textwin_terminal)
-  add_executable(terminfo_params_test ${CMAKE_CURRENT_LIST_DIR}/terminfo_params_test.cpp)
-  target_link_libraries(terminfo_params_test PRIVATE textwin_terminal test_support GTest::gtest_main)
-  gtest_discover_tests(terminfo_params_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
-endif()
+add_executable(terminfo_params_test ${CMAKE_CURRENT_LIST_DIR}/terminfo_params_test.cpp)
+target_link_libraries(terminfo_params_test PRIVATE textwin_terminal test_support GTest::gtest_main)
+gtest_discover_tests(terminfo_params_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
