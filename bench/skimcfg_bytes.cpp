@@ -113,8 +113,8 @@ std::optional<std::size_t> after_clear(std::string_view out, const std::string& 
 
 bool settled(Session& s, int row, int col) {
   return s.wait_until([&](const Session& t) { return t.cursor().row == row && t.cursor().col == col; },
-                      skimcfg_e2e::kTimeout) &&
-         s.wait_quiet(kQuiet, skimcfg_e2e::kTimeout);
+                      skimcfg::test::kTimeout) &&
+         s.wait_quiet(kQuiet, skimcfg::test::kTimeout);
 }
 
 std::optional<std::size_t> bytes_for(Session& s, std::string_view keys, int row, int col) {
@@ -126,13 +126,13 @@ std::optional<std::size_t> bytes_for(Session& s, std::string_view keys, int row,
 // One program on one terminal, started beforehand: the form waited for,
 // then a character, Tab and a resize there and back.
 std::optional<Bytes> measure(Session& s, const std::string& clear) {
-  if (!skimcfg_e2e::wait_for_form(s) || !s.wait_quiet(kQuiet, skimcfg_e2e::kTimeout)) return std::nullopt;
+  if (!skimcfg::test::wait_for_form(s) || !s.wait_quiet(kQuiet, skimcfg::test::kTimeout)) return std::nullopt;
   const auto first = after_clear(s.output(), clear);
   const int row = s.cursor().row;
   const int col = s.cursor().col;
   const auto typed = bytes_for(s, "x", row, col + 1);
   const auto tab = bytes_for(s, "\t", row + 1, col);
-  if (!first || !typed || !tab || !s.resize(26, 80) || !s.wait_quiet(kQuiet, skimcfg_e2e::kTimeout)) {
+  if (!first || !typed || !tab || !s.resize(26, 80) || !s.wait_quiet(kQuiet, skimcfg::test::kTimeout)) {
     return std::nullopt;
   }
   const std::size_t mark = s.bytes_written();
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
       options.argv = {program};
       options.term = term;
       options.unset_env = {"NO_COLOR"};
-      run.session = skimcfg_e2e::start_skimcfg(run.dir->path(), options);
+      run.session = skimcfg::test::start_skimcfg(run.dir->path(), options);
       if (!run.session) {
         std::printf("cannot start %s\n", program.c_str());
         return 1;

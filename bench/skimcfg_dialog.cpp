@@ -140,7 +140,7 @@ std::optional<std::pair<double, double>> skimcfg_form(Session& s, Clock::time_po
     return std::nullopt;
   }
   const double pause_ms = pause_left_ms(kHeaderPauseTicks);
-  if (!skimcfg_e2e::wait_for_form(s)) return std::nullopt;
+  if (!skimcfg::test::wait_for_form(s)) return std::nullopt;
   return std::pair(ms_between(started, Clock::now()), pause_ms);
 }
 
@@ -151,12 +151,12 @@ std::optional<std::string> skimcfg_bytes() {
   options.argv = {SKIMCFG};
   options.cwd = dir.path().string();
   auto s = Session::start(options);
-  if (!s || !skimcfg_e2e::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  if (!s || !skimcfg::test::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) return std::nullopt;
   return std::string(s->output());
 }
 
 std::optional<std::pair<double, double>> floor_form(Session& s, Clock::time_point started) {
-  if (!skimcfg_e2e::wait_for_form(s)) return std::nullopt;
+  if (!skimcfg::test::wait_for_form(s)) return std::nullopt;
   return std::pair(ms_between(started, Clock::now()), 0.0);
 }
 

@@ -20,7 +20,7 @@
 #include "tests/skimcfg_test_directory.h"
 #include "tests/support/file_size_limit.h"
 
-namespace skimcfg::testing {
+namespace skimcfg::test {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -250,4 +250,4 @@ TEST(SaveResultMessage, SaysWhatHappened) {
 }
 
 }  // namespace
-}  // namespace skimcfg::testing
+}  // namespace skimcfg::test

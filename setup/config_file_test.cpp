@@ -10,7 +10,7 @@
 
 #include "tests/skimcfg_test_directory.h"
 
-namespace skimcfg::testing {
+namespace skimcfg::test {
 namespace {
 
 using namespace std::string_literals;
@@ -289,4 +289,4 @@ TEST_F(WriteConfig, ReadsBackAndSavesAgainIdentically) {
 }
 
 }  // namespace
-}  // namespace skimcfg::testing
+}  // namespace skimcfg::test

@@ -17,7 +17,7 @@
 #include "textwin/platform/headless.h"
 #include "textwin/strings.h"
 
-namespace skimcfg::testing {
+namespace skimcfg::test {
 namespace {
 
 using namespace textwin;
@@ -121,4 +121,4 @@ TEST_F(PagingTimes, SavedAsReadBackOrRefusedWhereTheFaultIs) {
 }
 
 }  // namespace
-}  // namespace skimcfg::testing
+}  // namespace skimcfg::test

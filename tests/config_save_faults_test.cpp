@@ -11,7 +11,7 @@
 
 #include "tests/skimcfg_test_directory.h"
 
-namespace skimcfg::testing {
+namespace skimcfg::test {
 namespace {
 
 // A hand-written file whose values are short: saving it changes its bytes.
@@ -99,4 +99,4 @@ TEST_F(SaveFaults, AKillHalfwayLeavesTheOldFile) {
 }
 
 }  // namespace
-}  // namespace skimcfg::testing
+}  // namespace skimcfg::test

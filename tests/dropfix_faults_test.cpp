@@ -11,7 +11,7 @@
 #include "dropfix_fixture.h"
 #include "tests/support/other_user.h"
 
-namespace dropfix_test {
+namespace dropfix::test {
 namespace {
 
 const std::string kRecord = Record20g();
@@ -731,4 +731,4 @@ void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
 void PrintTo(const UserCase& c, std::ostream* os) { *os << c.odd.name; }
 
 }  // namespace
-}  // namespace dropfix_test
+}  // namespace dropfix::test

@@ -18,7 +18,7 @@
 #include "tests/support/files.h"
 #include "tests/support/temp_directory.h"
 
-namespace dropfix_test {
+namespace dropfix::test {
 
 namespace fs = std::filesystem;
 
@@ -101,9 +101,9 @@ class DropfixCase : public ::testing::Test {
   }
   RunResult Dropfix(std::vector<std::string> args, RunOptions options = {}) const {
     options.args = std::move(args);
-    return dropfix_test::Run(dir_.path(), options);
+    return dropfix::test::Run(dir_.path(), options);
   }
   test_support::TempDirectory dir_{"dropfix-e2e"};
 };
 
-}  // namespace dropfix_test
+}  // namespace dropfix::test

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
-namespace dropfix_test {
+namespace dropfix::test {
 namespace {
 
 // A run that has not ended by then has hung; the alarm, which survives the
@@ -197,4 +197,4 @@ std::vector<ColoredLine> ColoredLines(const std::string& s, bool* cleared) {
   return lines;
 }
 
-}  // namespace dropfix_test
+}  // namespace dropfix::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace dropfix_test {
+namespace dropfix::test {
 
 struct RunOptions {
   std::vector<std::string> args;
@@ -40,4 +40,4 @@ struct ColoredLine {
 // before the first line.
 std::vector<ColoredLine> ColoredLines(const std::string& terminal_output, bool* cleared = nullptr);
 
-}  // namespace dropfix_test
+}  // namespace dropfix::test

@@ -8,7 +8,7 @@
 #include "dropfix_fixture.h"
 #include "tests/support/test_names.h"
 
-namespace dropfix_test {
+namespace dropfix::test {
 namespace {
 
 using File = std::optional<std::string>;
@@ -335,4 +335,4 @@ void PrintTo(const DispatchCase& c, std::ostream* os) {
 }
 
 }  // namespace
-}  // namespace dropfix_test
+}  // namespace dropfix::test

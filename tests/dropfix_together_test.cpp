@@ -16,7 +16,7 @@
 
 #include "dropfix_fixture.h"
 
-namespace dropfix_test {
+namespace dropfix::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -206,4 +206,4 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
 }
 
 }  // namespace
-}  // namespace dropfix_test
+}  // namespace dropfix::test

@@ -100,10 +100,10 @@ std::string difference(const pty::Cell& shown, std::uint16_t word, int colours) 
   return out.str();
 }
 
-std::string differences(const Session& s, const run_frames::Cells& cells, int colours) {
-  for (int row = 0; row < run_frames::kScreenRows; ++row) {
-    for (int col = 0; col < run_frames::kScreenCols; ++col) {
-      const auto word = cells[static_cast<std::size_t>(row * run_frames::kScreenCols + col)];
+std::string differences(const Session& s, const textwin::platform::test::Cells& cells, int colours) {
+  for (int row = 0; row < textwin::platform::test::kScreenRows; ++row) {
+    for (int col = 0; col < textwin::platform::test::kScreenCols; ++col) {
+      const auto word = cells[static_cast<std::size_t>(row * textwin::platform::test::kScreenCols + col)];
       if (std::string why = difference(s.cell(row, col), word, colours); !why.empty()) {
         return "cell " + std::to_string(row) + "," + std::to_string(col) + ": " + why;
       }
@@ -134,7 +134,7 @@ TEST_P(ThroughMultiplexer, EveryScreenLooksAsItIs) {
     if (n > 0) {
       ASSERT_TRUE(s->send("n"));
     }
-    const run_frames::Cells cells = run_frames::frame(kSeed, n);
+    const textwin::platform::test::Cells cells = textwin::platform::test::frame(kSeed, n);
     // The multiplexer may draw a screen in parts: the whole of it is waited for.
     ASSERT_TRUE(
         s->wait_until([&](const Session& t) { return differences(t, cells, c.colours).empty(); }, kTimeout))

@@ -14,8 +14,8 @@ target_link_libraries(pty_harness PUBLIC PkgConfig::VTERM PRIVATE util)
 
 add_executable(pty_probe ${CMAKE_CURRENT_LIST_DIR}/pty/pty_probe.cpp)
 
-add_executable(pty_harness_test ${CMAKE_CURRENT_LIST_DIR}/pty_harness_test.cpp)
-target_link_libraries(pty_harness_test PRIVATE pty_harness test_support GTest::gtest_main)
-target_compile_definitions(pty_harness_test PRIVATE PTY_PROBE="$<TARGET_FILE:pty_probe>")
-add_dependencies(pty_harness_test pty_probe)
-gtest_discover_tests(pty_harness_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+add_executable(pty_harness_tests ${CMAKE_CURRENT_LIST_DIR}/pty_harness_test.cpp)
+target_link_libraries(pty_harness_tests PRIVATE pty_harness test_support GTest::gtest_main)
+target_compile_definitions(pty_harness_tests PRIVATE PTY_PROBE="$<TARGET_FILE:pty_probe>")
+add_dependencies(pty_harness_tests pty_probe)
+gtest_discover_tests(pty_harness_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -11,7 +11,7 @@
 
 #include "textwin/platform/platform.h"
 
-namespace run_frames {
+namespace textwin::platform::test {
 
 using Cells = std::array<textwin::platform::CellWord, textwin::platform::kCellCount>;
 using textwin::platform::kScreenCols;
@@ -52,4 +52,4 @@ inline Cells frame(unsigned seed, int n) {
   return cells;
 }
 
-}  // namespace run_frames
+}  // namespace textwin::platform::test

@@ -1,12 +1,12 @@
 # End-to-end tests of SKIMCFG: the program in a pseudo-terminal, read back
 # through the pty harness's terminal emulator; without a terminal; and its
 # help where standard output cannot take it.
-add_executable(skimcfg_e2e_test ${CMAKE_CURRENT_LIST_DIR}/skimcfg_e2e_test.cpp
+add_executable(skimcfg_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/skimcfg_e2e_test.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/typing_bytes_e2e_test.cpp)
-target_link_libraries(skimcfg_e2e_test PRIVATE pty_harness test_support skimcfg_core GTest::gtest_main)
-target_compile_definitions(skimcfg_e2e_test PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
-add_dependencies(skimcfg_e2e_test SKIMCFG)
-gtest_discover_tests(skimcfg_e2e_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+target_link_libraries(skimcfg_e2e_tests PRIVATE pty_harness test_support skimcfg_core GTest::gtest_main)
+target_compile_definitions(skimcfg_e2e_tests PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
+add_dependencies(skimcfg_e2e_tests SKIMCFG)
+gtest_discover_tests(skimcfg_e2e_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 add_test(NAME skimcfg_without_a_terminal
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/no_terminal.sh $<TARGET_FILE:SKIMCFG>)

@@ -27,7 +27,7 @@
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_names.h"
 
-namespace skimcfg_e2e {
+namespace skimcfg::test {
 namespace {
 
 using pty::Colour;
@@ -36,21 +36,7 @@ namespace xterm = pty::keys::xterm;
 
 // --- SKIM.CFG as bytes: tests/skimcfg_settings.h
 
-using skimcfg::testing::field_texts;
-using skimcfg::testing::kDefaults;
-using skimcfg::testing::saved_file;
-using Values = skimcfg::testing::Settings;
-// The settings' buffers name the values.
-using skimcfg::bbsdir;
-using skimcfg::endpaging;
-using skimcfg::logfile;
-using skimcfg::maxtime;
-using skimcfg::setting_of;
-using skimcfg::startpaging;
-using skimcfg::sysop;
-using skimcfg::system_name;
-using skimcfg::textfiledir;
-using skimcfg::timeout;
+using Values = Settings;
 
 // --- The screen as it must look
 
@@ -1010,4 +996,4 @@ TEST_F(SkimcfgTest, OtherArgumentsAreIgnored) {
 }
 
 }  // namespace
-}  // namespace skimcfg_e2e
+}  // namespace skimcfg::test

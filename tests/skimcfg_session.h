@@ -15,7 +15,7 @@
 #include "tests/pty/keys.h"
 #include "tests/pty/pty_harness.h"
 
-namespace skimcfg_e2e {
+namespace skimcfg::test {
 
 // The header's pause alone is 44 ticks (2.4 s); a loaded machine may take
 // much longer than that to get there.
@@ -59,4 +59,4 @@ struct Keys {
   std::string_view end() const { return app ? pty::keys::xterm::AppEnd : pty::keys::xterm::End; }
 };
 
-}  // namespace skimcfg_e2e
+}  // namespace skimcfg::test

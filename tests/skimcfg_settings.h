@@ -22,7 +22,7 @@
 #include "setup/config_file.h"
 #include "setup/settings.h"
 
-namespace skimcfg::testing {
+namespace skimcfg::test {
 
 inline std::string pad(const std::string& value, std::size_t width) {
   return value + std::string(width > value.size() ? width - value.size() : 0, ' ');
@@ -146,4 +146,4 @@ inline Settings read_back(const Settings& s) {
   return back;
 }
 
-}  // namespace skimcfg::testing
+}  // namespace skimcfg::test

@@ -13,7 +13,7 @@
 #include "tests/skimcfg_settings.h"
 #include "tests/support/in_temp_directory.h"
 
-namespace skimcfg::testing {
+namespace skimcfg::test {
 
 using test_support::entries;
 using test_support::file_bytes;
@@ -30,4 +30,4 @@ class InTempDirectory : public test_support::InTempDirectory {
   }
 };
 
-}  // namespace skimcfg::testing
+}  // namespace skimcfg::test

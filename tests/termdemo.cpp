@@ -197,7 +197,7 @@ int show_bell(Platform& screen) {
 int show_runs(Platform& screen, unsigned seed) {
   set_cursor(screen, 0, 0, 0x30, 0);
   for (int n = 0;; ++n) {
-    screen.cells = run_frames::frame(seed, n);
+    screen.cells = textwin::platform::test::frame(seed, n);
     if (screen.read_key() == kEsc) return 0;
   }
 }

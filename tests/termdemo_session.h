@@ -15,7 +15,7 @@
 
 #include "tests/pty/pty_harness.h"
 
-namespace termdemo_session {
+namespace textwin::platform::test {
 
 inline constexpr std::chrono::milliseconds kTimeout{20000};
 
@@ -64,4 +64,4 @@ inline std::optional<std::string> key_after(pty::Session& s, int count) {
   return last.starts_with("last: ") ? last.substr(6, 6) : last;
 }
 
-}  // namespace termdemo_session
+}  // namespace textwin::platform::test

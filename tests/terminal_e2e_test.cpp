@@ -26,7 +26,7 @@ namespace {
 using pty::Colour;
 using pty::CursorShape;
 using pty::Session;
-using namespace termdemo_session;
+using namespace textwin::platform::test;
 
 // The screen's text as one line: rows right-trimmed and joined by a space,
 // so that text the program broke into lines reads as it was meant.

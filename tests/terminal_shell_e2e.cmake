@@ -1,9 +1,9 @@
 # End-to-end tests of the terminal back end under a shell's job control and
 # with system calls that fail (strace injects the faults).
 find_program(STRACE_PROGRAM strace REQUIRED)
-add_executable(terminal_shell_e2e_test ${CMAKE_CURRENT_LIST_DIR}/terminal_shell_e2e_test.cpp)
-target_link_libraries(terminal_shell_e2e_test PRIVATE pty_harness test_support GTest::gtest_main)
-target_compile_definitions(terminal_shell_e2e_test PRIVATE TERMDEMO="$<TARGET_FILE:termdemo>"
+add_executable(terminal_shell_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/terminal_shell_e2e_test.cpp)
+target_link_libraries(terminal_shell_e2e_tests PRIVATE pty_harness test_support GTest::gtest_main)
+target_compile_definitions(terminal_shell_e2e_tests PRIVATE TERMDEMO="$<TARGET_FILE:termdemo>"
                                                            STRACE_PROGRAM="${STRACE_PROGRAM}")
-add_dependencies(terminal_shell_e2e_test termdemo)
-gtest_discover_tests(terminal_shell_e2e_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+add_dependencies(terminal_shell_e2e_tests termdemo)
+gtest_discover_tests(terminal_shell_e2e_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

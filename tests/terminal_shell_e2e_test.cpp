@@ -20,7 +20,7 @@
 namespace {
 
 using pty::Session;
-using namespace termdemo_session;
+using namespace textwin::platform::test;
 
 // --- Job control
 

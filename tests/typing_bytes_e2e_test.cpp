@@ -14,7 +14,7 @@
 #include "tests/skimcfg_session.h"
 #include "tests/support/temp_directory.h"
 
-namespace skimcfg_e2e {
+namespace skimcfg::test {
 namespace {
 
 using pty::Colour;
@@ -91,4 +91,4 @@ TEST_F(TypingBytes, ACharacterTypedIsItsByteAfterTheFormAStopAndAResize) {
 }
 
 }  // namespace
-}  // namespace skimcfg_e2e
+}  // namespace skimcfg::test

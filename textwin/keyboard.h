@@ -23,8 +23,9 @@ std::uint16_t getxch();
 void capson();
 
 // --- The help-category stack (help_stack.cpp) --------------------------------
-// The library never makes one: _winfo.help stays null unless a caller
-// installs a stack, and then each operation reports WERR_NOHELP.
+// Slots 0 to 19 and the index of the newest, -1 when empty. The library
+// never makes one: _winfo.help stays null until a caller installs a stack,
+// and until then each operation reports WERR_NOHELP and changes nothing else.
 inline constexpr int kHelpStackSlots = 20;
 
 struct HelpStack {

@@ -125,7 +125,7 @@ std::int16_t wclose();
 // Closes from the top down; stops at the first close that fails.
 std::int16_t wcloseall();
 
-// --- Title, shadow, text attribute (title.cpp, shadow.cpp) ------------------
+// --- Title and shadow (title.cpp, shadow.cpp) --------------------------------
 inline constexpr int kTitleLeft = 1;
 inline constexpr int kTitleCentre = 2;
 inline constexpr int kTitleRight = 3;  // and any other code
@@ -137,9 +137,8 @@ std::int16_t wtitle(const char* text, int position, int attr);
 // characters (and their blink) and take attr.
 std::int16_t wshadow(int attr);
 std::int16_t wshadoff();
-std::int16_t wtextattr(int attr);
 
-// --- Window positions (window_cursor.cpp) ------------------------------------
+// --- Window positions, text attribute (window_cursor.cpp) --------------------
 // Moves the window's cursor, and the screen's, to window position (row, col).
 std::int16_t wgotoxy(int row, int col);
 // 1 when the row (column, either) lies outside the active window's interior,
@@ -147,5 +146,8 @@ std::int16_t wgotoxy(int row, int col);
 int wchkrow(int row);
 int wchkcol(int col);
 int wchkcoord(int row, int col);
+// The attribute (through mapattr) of text written into the active window
+// from now on.
+std::int16_t wtextattr(int attr);
 
 }  // namespace textwin

@@ -110,10 +110,11 @@ KeyOutcome toggle_insert(Reading& reading, std::uint16_t) {
   return KeyOutcome::next;
 }
 
-// A movement of the form's cursor, whatever it reports.
-template <auto move>
-KeyOutcome moving(Reading& reading, std::uint16_t) {
-  move(reading.form);
+// A move of the form's cursor, or an edit at it (Ctrl-T, Ctrl-U, Del),
+// whatever it reports; the read goes on.
+template <auto operation>
+KeyOutcome cursor_or_edit(Reading& reading, std::uint16_t) {
+  operation(reading.form);
   return KeyOutcome::next;
 }
 
@@ -140,23 +141,23 @@ constexpr KeyEntry kKeyTable[] = {
     {kKeyShiftTab, [](Reading& r, std::uint16_t) { return tab_to(r, Where::previous); }},
     {kKeyTab, [](Reading& r, std::uint16_t) { return tab_to(r, Where::next); }},
     {kKeyCtrlR, restore},
-    {kKeyCtrlT, moving<delete_word_right>},
+    {kKeyCtrlT, cursor_or_edit<delete_word_right>},
     {kKeyCtrlY, blank_rest_and_later},
-    {kKeyCtrlU, moving<blank_rest>},
+    {kKeyCtrlU, cursor_or_edit<blank_rest>},
     {kKeyCtrlEnter, accept_with},
     {kKeyEnter, enter},
     {kKeyFullStop, full_stop},
-    {kKeyHome, moving<go_to_start>},
+    {kKeyHome, cursor_or_edit<go_to_start>},
     {kKeyUp, changing<Where::above, stay>},
-    {kKeyLeft, moving<step_left>},
-    {kKeyRight, moving<step_right>},
-    {kKeyEnd, moving<go_to_end_of_text>},
+    {kKeyLeft, cursor_or_edit<step_left>},
+    {kKeyRight, cursor_or_edit<step_right>},
+    {kKeyEnd, cursor_or_edit<go_to_end_of_text>},
     {kKeyDown, changing<Where::below, stay>},
     {kKeyIns, toggle_insert},
-    {kKeyDel, moving<delete_at_cursor>},
+    {kKeyDel, cursor_or_edit<delete_at_cursor>},
     {kKeyKeypadFullStop, full_stop},
-    {kKeyCtrlLeft, moving<word_left>},
-    {kKeyCtrlRight, moving<word_right>},
+    {kKeyCtrlLeft, cursor_or_edit<word_left>},
+    {kKeyCtrlRight, cursor_or_edit<word_right>},
     {kKeyCtrlEnd, changing<Where::last, go_to_end>},
     {kKeyCtrlHome, changing<Where::first, go_to_start>},
 };

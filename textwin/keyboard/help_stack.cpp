@@ -1,6 +1,6 @@
 // The help-category stack behind _winfo.help: slots 0 to 19 and the index of
-// the newest, -1 when empty. Only a caller installs one; without it every
-// operation reports WERR_NOHELP and changes nothing else.
+// the newest, -1 when empty. The library never makes one; until a caller
+// installs one every operation reports WERR_NOHELP and changes nothing else.
 #include "textwin/keyboard.h"
 #include "textwin/window.h"
 #include "textwin/window/status.h"

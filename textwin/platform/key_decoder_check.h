@@ -26,7 +26,7 @@ inline void PrintTo(const Keystroke& key, std::ostream* os) {
 
 }  // namespace textwin::platform
 
-namespace textwin::platform::testing_keys {
+namespace textwin::platform::test {
 
 using Codes = std::vector<std::uint16_t>;
 using Keys = std::vector<Keystroke>;
@@ -107,4 +107,4 @@ inline void check_table(TerminalFamily family, const std::vector<Case>& cases,
   check_table(config_for(family, terminfo), cases);
 }
 
-}  // namespace textwin::platform::testing_keys
+}  // namespace textwin::platform::test

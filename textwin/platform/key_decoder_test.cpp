@@ -16,7 +16,7 @@ namespace textwin::platform {
 namespace {
 
 using namespace std::string_literals;
-using namespace testing_keys;
+using namespace test;
 
 KeyDecoder make(TerminalFamily family, Terminfo terminfo = {}, int esc_delay = 35) {
   KeyDecoderConfig config = config_for(family, std::move(terminfo));

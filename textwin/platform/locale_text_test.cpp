@@ -22,7 +22,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep
 namespace textwin::platform {
 namespace {
 
-using namespace testing_keys;
+using namespace test;
 
 class LocaleTextTest : public ::testing::Test {
  protected:

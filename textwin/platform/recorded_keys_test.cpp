@@ -22,7 +22,7 @@ namespace textwin::platform {
 namespace {
 
 using namespace std::string_literals;
-using namespace testing_keys;
+using namespace test;
 
 struct Recorded {
   const char* emulator;
