@@ -14,6 +14,9 @@
 //   bytes  written to the terminal for typing one character into the first
 //          field, and for the key to the next field (Tab in SKIMCFG, Down in
 //          dialog, where Tab goes to the buttons);
+//   latency from writing each of those two keys until the cursor stands
+//          where the key takes it (the program has read the key, acted
+//          and shown it);
 //   idle   wake-ups and CPU time while the form waits for a key.
 // The floor takes part in the start alone. Prints each figure and each
 // ratio (SKIMCFG / the other; the targets are at most 1.3 against the
@@ -71,6 +74,8 @@ struct Round {
   long peak_rss_kb = 0;
   std::size_t char_bytes = 0;
   std::size_t next_field_bytes = 0;
+  double char_ms = 0;
+  double next_field_ms = 0;
 };
 
 // One program under measurement: how to start it, how its form looks when
@@ -92,17 +97,25 @@ std::unique_ptr<Session> start(const Contender& c, const test_support::TempDirec
   return Session::start(options);
 }
 
-bool cursor_moved(Session& s, int row, int col) {
-  return s.wait_until([&](const Session& t) { return t.cursor().row == row && t.cursor().col == col; },
-                      kTimeout) &&
-         s.wait_quiet(kQuiet, kTimeout);
-}
+struct KeyCost {
+  std::size_t bytes = 0;
+  double ms = 0;
+};
 
-// Bytes the keys made the program write, once the cursor is at (row, col).
-std::optional<std::size_t> bytes_for(Session& s, const std::string& keys, int row, int col) {
+// What the keys cost until the cursor is at (row, col): the bytes the
+// program wrote for them once it is quiet again, and the time until the
+// cursor got there.
+std::optional<KeyCost> cost_of(Session& s, const std::string& keys, int row, int col) {
   const std::size_t before = s.bytes_written();
-  if (!s.send(keys) || !cursor_moved(s, row, col)) return std::nullopt;
-  return s.bytes_written() - before;
+  const auto sent = Clock::now();
+  if (!s.send(keys) ||
+      !s.wait_until([&](const Session& t) { return t.cursor().row == row && t.cursor().col == col; },
+                    kTimeout)) {
+    return std::nullopt;
+  }
+  const double ms = ms_between(sent, Clock::now());
+  if (!s.wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  return KeyCost{s.bytes_written() - before, ms};
 }
 
 std::optional<Round> measure(const Contender& c) {
@@ -118,12 +131,14 @@ std::optional<Round> measure(const Contender& c) {
   if (!c.next_field_key) return r;
   const int row = s->cursor().row;
   const int col = s->cursor().col;
-  const auto char_bytes = bytes_for(*s, "x", row, col + 1);
-  const auto next_bytes = bytes_for(*s, c.next_field_key(*s), row + 1, col);
+  const auto typed = cost_of(*s, "x", row, col + 1);
+  const auto next = cost_of(*s, c.next_field_key(*s), row + 1, col);
   const bench::Usage usage = bench::usage_of(s->pid());
-  if (!char_bytes || !next_bytes || !usage.ok) return std::nullopt;
-  r.char_bytes = *char_bytes;
-  r.next_field_bytes = *next_bytes;
+  if (!typed || !next || !usage.ok) return std::nullopt;
+  r.char_bytes = typed->bytes;
+  r.next_field_bytes = next->bytes;
+  r.char_ms = typed->ms;
+  r.next_field_ms = next->ms;
   r.peak_rss_kb = usage.peak_rss_kb;
   return r;
 }
@@ -225,30 +240,33 @@ double median(std::vector<T> values) {
 }
 
 struct Medians {
-  double start_ms, pause_ms, peak_rss_kb, char_bytes, next_field_bytes;
+  double start_ms, pause_ms, peak_rss_kb, char_bytes, next_field_bytes, char_ms, next_field_ms;
 };
 
 Medians medians(const std::vector<Round>& rounds) {
-  std::vector<double> start, pause, rss, chars, next;
+  std::vector<double> start, pause, rss, chars, next, char_ms, next_ms;
   for (const Round& r : rounds) {
     start.push_back(r.start_ms);
     pause.push_back(r.pause_ms);
     rss.push_back(static_cast<double>(r.peak_rss_kb));
     chars.push_back(static_cast<double>(r.char_bytes));
     next.push_back(static_cast<double>(r.next_field_bytes));
+    char_ms.push_back(r.char_ms);
+    next_ms.push_back(r.next_field_ms);
   }
-  return {median(start), median(pause), median(rss), median(chars), median(next)};
+  return {median(start), median(pause),   median(rss),    median(chars),
+          median(next),  median(char_ms), median(next_ms)};
 }
 
 // One figure for every contender that has it, each against SKIMCFG's.
 void print_figure(const char* what, const char* unit, const std::vector<Contender>& contenders,
                   const std::vector<Medians>& medians, double Medians::*field, bool keys_only) {
   const double ours = medians[0].*field;
-  std::printf("%s\n  %-8s %8.1f %s\n", what, contenders[0].name, ours, unit);
+  std::printf("%s\n  %-8s %8.2f %s\n", what, contenders[0].name, ours, unit);
   for (std::size_t i = 1; i < contenders.size(); ++i) {
     if (keys_only && !contenders[i].next_field_key) continue;
     const double theirs = medians[i].*field;
-    std::printf("  %-8s %8.1f %s   SKIMCFG / %s %.2f", contenders[i].name, theirs, unit, contenders[i].name,
+    std::printf("  %-8s %8.2f %s   SKIMCFG / %s %.2f", contenders[i].name, theirs, unit, contenders[i].name,
                 ours / theirs);
     if (contenders[i].target != nullptr) std::printf(" (target %s)", contenders[i].target);
     std::printf("\n");
@@ -326,6 +344,8 @@ int main(int argc, char** argv) {
   print_figure("peak resident memory", "kB", contenders, all, &Medians::peak_rss_kb, true);
   print_figure("bytes for one character typed", "B ", contenders, all, &Medians::char_bytes, true);
   print_figure("bytes for the next field", "B ", contenders, all, &Medians::next_field_bytes, true);
+  print_figure("latency of one character typed", "ms", contenders, all, &Medians::char_ms, true);
+  print_figure("latency of the next field", "ms", contenders, all, &Medians::next_field_ms, true);
   if (!idle(contenders, idle_seconds)) {
     std::printf("could not measure the idle form\n");
     return 1;
