@@ -27,12 +27,18 @@ inline Usage usage_of(pid_t pid) {
   const std::string dir = "/proc/" + std::to_string(pid);
   std::ifstream stat(dir + "/stat");
   std::string line;
-  if (!std::getline(stat, line)) return u;
+  if (!std::getline(stat, line)) {
+    return u;
+  }
   // Fields after the command name, which ends with the last ')'.
   std::istringstream fields(line.substr(line.rfind(')') + 2));
   std::vector<std::string> f;
-  for (std::string x; fields >> x;) f.push_back(x);
-  if (f.size() < 13) return u;
+  for (std::string x; fields >> x;) {
+    f.push_back(x);
+  }
+  if (f.size() < 13) {
+    return u;
+  }
   const double tick_ms = 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
   u.cpu_ms = (std::stod(f[11]) + std::stod(f[12])) * tick_ms;  // fields 14 and 15
   std::ifstream status(dir + "/status");
@@ -45,7 +51,9 @@ inline Usage usage_of(pid_t pid) {
   }
   std::ifstream schedstat(dir + "/schedstat");
   double ns = 0;
-  if (schedstat >> ns) u.run_ms = ns / 1e6;
+  if (schedstat >> ns) {
+    u.run_ms = ns / 1e6;
+  }
   u.ok = true;
   return u;
 }

@@ -62,7 +62,9 @@ class Recorder final : public Platform {
  protected:
   std::uint16_t next_key() override {
     shown_at_key.push_back(shown.size() - 1);
-    if (keys.empty()) return textwin::kKeyEsc;
+    if (keys.empty()) {
+      return textwin::kKeyEsc;
+    }
     const std::uint16_t key = keys.front();
     keys.pop_front();
     return key;
@@ -88,7 +90,9 @@ std::optional<Screens> skimcfg_screens() {
   skimcfg::run_setup();
   uninstall();
   std::filesystem::current_path(back);
-  if (recorder.shown.empty() || recorder.shown_at_key.size() < 3) return std::nullopt;
+  if (recorder.shown.empty() || recorder.shown_at_key.size() < 3) {
+    return std::nullopt;
+  }
   const auto at = [&](std::size_t key) { return recorder.shown[recorder.shown_at_key[key]]; };
   return Screens{recorder.shown.front(), at(0), at(1), at(2)};
 }
@@ -101,7 +105,9 @@ struct Bytes {
 // that go out whenever the terminal's answer comes.
 std::optional<std::size_t> after_clear(std::string_view out, const std::string& clear) {
   const std::size_t at = out.find(clear);
-  if (at == std::string_view::npos) return std::nullopt;
+  if (at == std::string_view::npos) {
+    return std::nullopt;
+  }
   std::size_t bytes = out.size() - at - clear.size();
   for (const std::string_view mode : {kModifyOtherKeysOn, kKittyPush}) {
     for (std::size_t i = out.find(mode, at); i != std::string_view::npos; i = out.find(mode, i + 1)) {
@@ -119,14 +125,18 @@ bool settled(Session& s, int row, int col) {
 
 std::optional<std::size_t> bytes_for(Session& s, std::string_view keys, int row, int col) {
   const std::size_t before = s.bytes_written();
-  if (!s.send(keys) || !settled(s, row, col)) return std::nullopt;
+  if (!s.send(keys) || !settled(s, row, col)) {
+    return std::nullopt;
+  }
   return s.bytes_written() - before;
 }
 
 // One program on one terminal, started beforehand: the form waited for,
 // then a character, Tab and a resize there and back.
 std::optional<Bytes> measure(Session& s, const std::string& clear) {
-  if (!skimcfg::test::wait_for_form(s) || !s.wait_quiet(kQuiet, skimcfg::test::kTimeout)) return std::nullopt;
+  if (!skimcfg::test::wait_for_form(s) || !s.wait_quiet(kQuiet, skimcfg::test::kTimeout)) {
+    return std::nullopt;
+  }
   const auto first = after_clear(s.output(), clear);
   const int row = s.cursor().row;
   const int col = s.cursor().col;
@@ -136,9 +146,13 @@ std::optional<Bytes> measure(Session& s, const std::string& clear) {
     return std::nullopt;
   }
   const std::size_t mark = s.bytes_written();
-  if (!s.resize(25, 80) || !settled(s, row + 1, col)) return std::nullopt;
+  if (!s.resize(25, 80) || !settled(s, row + 1, col)) {
+    return std::nullopt;
+  }
   const auto redraw = after_clear(s.output(mark), clear);
-  if (!redraw) return std::nullopt;
+  if (!redraw) {
+    return std::nullopt;
+  }
   return Bytes{*first, *redraw, *typed, *tab};
 }
 
@@ -168,7 +182,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> programs = {SKIMCFG};
-  if (argc > 1) programs.emplace_back(argv[1]);
+  if (argc > 1) {
+    programs.emplace_back(argv[1]);
+  }
   const char* const terms[] = {"xterm-256color", "tmux-256color", "screen", "linux", "vt100"};
   // All started at once: the header's pause is waited out once.
   std::vector<Run> runs;
@@ -187,7 +203,9 @@ int main(int argc, char** argv) {
       runs.push_back(std::move(run));
     }
   }
-  if (programs.size() > 1) std::printf("other: %s\n", programs[1].c_str());
+  if (programs.size() > 1) {
+    std::printf("other: %s\n", programs[1].c_str());
+  }
   std::size_t next = 0;
   for (const char* term : terms) {
     TermInfo info;

@@ -64,7 +64,9 @@ double ms_between(Clock::time_point from, Clock::time_point to) {
 double pause_left_ms(int ticks) {
   const std::int64_t now = textwin::platform::us_since_local_midnight();
   std::int64_t at = now;
-  for (int i = 0; i < ticks; ++i) at += textwin::platform::us_to_next_tick(at);
+  for (int i = 0; i < ticks; ++i) {
+    at += textwin::platform::us_to_next_tick(at);
+  }
   return static_cast<double>(at - now) / 1000.0;
 }
 
@@ -114,7 +116,9 @@ std::optional<KeyCost> cost_of(Session& s, const std::string& keys, int row, int
     return std::nullopt;
   }
   const double ms = ms_between(sent, Clock::now());
-  if (!s.wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  if (!s.wait_quiet(kQuiet, kTimeout)) {
+    return std::nullopt;
+  }
   return KeyCost{s.bytes_written() - before, ms};
 }
 
@@ -122,19 +126,27 @@ std::optional<Round> measure(const Contender& c) {
   test_support::TempDirectory dir("bench-skimcfg");
   const auto started = Clock::now();
   auto s = start(c, dir);
-  if (!s) return std::nullopt;
+  if (!s) {
+    return std::nullopt;
+  }
   const auto start_and_pause = c.wait_for_form(*s, started);
-  if (!start_and_pause || !s->wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  if (!start_and_pause || !s->wait_quiet(kQuiet, kTimeout)) {
+    return std::nullopt;
+  }
   Round r;
   r.start_ms = start_and_pause->first - start_and_pause->second;
   r.pause_ms = start_and_pause->second;
-  if (!c.next_field_key) return r;
+  if (!c.next_field_key) {
+    return r;
+  }
   const int row = s->cursor().row;
   const int col = s->cursor().col;
   const auto typed = cost_of(*s, "x", row, col + 1);
   const auto next = cost_of(*s, c.next_field_key(*s), row + 1, col);
   const bench::Usage usage = bench::usage_of(s->pid());
-  if (!typed || !next || !usage.ok) return std::nullopt;
+  if (!typed || !next || !usage.ok) {
+    return std::nullopt;
+  }
   r.char_bytes = typed->bytes;
   r.next_field_bytes = next->bytes;
   r.char_ms = typed->ms;
@@ -155,7 +167,9 @@ std::optional<std::pair<double, double>> skimcfg_form(Session& s, Clock::time_po
     return std::nullopt;
   }
   const double pause_ms = pause_left_ms(kHeaderPauseTicks);
-  if (!skimcfg::test::wait_for_form(s)) return std::nullopt;
+  if (!skimcfg::test::wait_for_form(s)) {
+    return std::nullopt;
+  }
   return std::pair(ms_between(started, Clock::now()), pause_ms);
 }
 
@@ -166,12 +180,16 @@ std::optional<std::string> skimcfg_bytes() {
   options.argv = {SKIMCFG};
   options.cwd = dir.path().string();
   auto s = Session::start(options);
-  if (!s || !skimcfg::test::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) return std::nullopt;
+  if (!s || !skimcfg::test::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) {
+    return std::nullopt;
+  }
   return std::string(s->output());
 }
 
 std::optional<std::pair<double, double>> floor_form(Session& s, Clock::time_point started) {
-  if (!skimcfg::test::wait_for_form(s)) return std::nullopt;
+  if (!skimcfg::test::wait_for_form(s)) {
+    return std::nullopt;
+  }
   return std::pair(ms_between(started, Clock::now()), 0.0);
 }
 
@@ -179,16 +197,21 @@ std::optional<std::pair<double, double>> floor_form(Session& s, Clock::time_poin
 std::optional<std::pair<double, double>> dialog_form(Session& s, Clock::time_point started) {
   const bool ready = s.wait_until(
       [](const Session& t) {
-        if (!t.screen_contains("<Cancel>") || !t.screen_contains("22:00")) return false;
+        if (!t.screen_contains("<Cancel>") || !t.screen_contains("22:00")) {
+          return false;
+        }
         const std::string first = "The Best BBS";
         for (std::size_t i = 0; i < first.size(); ++i) {
-          if (t.cell(t.cursor().row, t.cursor().col + static_cast<int>(i)).utf8() != first.substr(i, 1))
+          if (t.cell(t.cursor().row, t.cursor().col + static_cast<int>(i)).utf8() != first.substr(i, 1)) {
             return false;
+          }
         }
         return true;
       },
       kTimeout);
-  if (!ready) return std::nullopt;
+  if (!ready) {
+    return std::nullopt;
+  }
   return std::pair(ms_between(started, Clock::now()), 0.0);
 }
 
@@ -225,7 +248,9 @@ bool dialog_found() {
   std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
   for (std::size_t at = 0; at <= dirs.size();) {
     const std::size_t end = std::min(dirs.find(':', at), dirs.size());
-    if (::access((dirs.substr(at, end - at) + "/dialog").c_str(), X_OK) == 0) return true;
+    if (::access((dirs.substr(at, end - at) + "/dialog").c_str(), X_OK) == 0) {
+      return true;
+    }
     at = end + 1;
   }
   return false;
@@ -264,11 +289,15 @@ void print_figure(const char* what, const char* unit, const std::vector<Contende
   const double ours = medians[0].*field;
   std::printf("%s\n  %-8s %8.2f %s\n", what, contenders[0].name, ours, unit);
   for (std::size_t i = 1; i < contenders.size(); ++i) {
-    if (keys_only && !contenders[i].next_field_key) continue;
+    if (keys_only && !contenders[i].next_field_key) {
+      continue;
+    }
     const double theirs = medians[i].*field;
     std::printf("  %-8s %8.2f %s   SKIMCFG / %s %.2f", contenders[i].name, theirs, unit, contenders[i].name,
                 ours / theirs);
-    if (contenders[i].target != nullptr) std::printf(" (target %s)", contenders[i].target);
+    if (contenders[i].target != nullptr) {
+      std::printf(" (target %s)", contenders[i].target);
+    }
     std::printf("\n");
   }
 }
@@ -281,16 +310,22 @@ bool idle(std::vector<Contender> contenders, int seconds) {
   for (const Contender& c : contenders) {
     dirs.push_back(std::make_unique<test_support::TempDirectory>("bench-skimcfg"));
     auto s = start(c, *dirs.back());
-    if (!s || !c.wait_for_form(*s, Clock::now()) || !s->wait_quiet(kQuiet, kTimeout)) return false;
+    if (!s || !c.wait_for_form(*s, Clock::now()) || !s->wait_quiet(kQuiet, kTimeout)) {
+      return false;
+    }
     sessions.push_back(std::move(s));
   }
   std::vector<bench::Usage> before;
-  for (const auto& s : sessions) before.push_back(bench::usage_of(s->pid()));
+  for (const auto& s : sessions) {
+    before.push_back(bench::usage_of(s->pid()));
+  }
   // The measurement is the wait itself: nothing is typed or read meanwhile.
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   for (std::size_t i = 0; i < sessions.size(); ++i) {
     const bench::Usage after = bench::usage_of(sessions[i]->pid());
-    if (!before[i].ok || !after.ok) return false;
+    if (!before[i].ok || !after.ok) {
+      return false;
+    }
     std::printf("idle %d s waiting for a key: %-8s wake-ups %ld, CPU %.1f ms (schedstat %.3f ms)%s\n",
                 seconds, contenders[i].name, after.switches - before[i].switches,
                 after.cpu_ms - before[i].cpu_ms, after.run_ms - before[i].run_ms,
@@ -322,7 +357,9 @@ int main(int argc, char** argv) {
   } else {
     std::printf("dialog is not installed (Debian: apt-get install dialog): the others' figures alone\n");
   }
-  if (argc > 3) contenders.push_back({"other", {argv[3]}, tab, skimcfg_form});
+  if (argc > 3) {
+    contenders.push_back({"other", {argv[3]}, tab, skimcfg_form});
+  }
   std::vector<std::vector<Round>> results(contenders.size());
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t i = 0; i < contenders.size(); ++i) {
@@ -337,7 +374,9 @@ int main(int argc, char** argv) {
   std::printf("medians of %d interleaved rounds, 80 x 25, TERM=xterm-256color%s%s\n", rounds,
               argc > 3 ? "; other: " : "", argc > 3 ? argv[3] : "");
   std::vector<Medians> all;
-  for (const auto& r : results) all.push_back(medians(r));
+  for (const auto& r : results) {
+    all.push_back(medians(r));
+  }
   print_figure("start until waiting for a key (SKIMCFG's less its pause)", "ms", contenders, all,
                &Medians::start_ms, false);
   std::printf("  (SKIMCFG's pause taken off: %.1f ms)\n", all[0].pause_ms);

@@ -12,15 +12,23 @@ int main(int argc, char** argv) {
   struct termios saved;
   struct termios raw;
   struct pollfd key = {STDIN_FILENO, POLLIN, 0};
-  if (argc != 2 || tcgetattr(STDIN_FILENO, &saved) != 0) return 2;
+  if (argc != 2 || tcgetattr(STDIN_FILENO, &saved) != 0) {
+    return 2;
+  }
   raw = saved;
   cfmakeraw(&raw);
   raw.c_lflag |= ISIG;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return 2;
-  if (write(STDOUT_FILENO, argv[1], strlen(argv[1])) < 0) return 2;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+    return 2;
+  }
+  if (write(STDOUT_FILENO, argv[1], strlen(argv[1])) < 0) {
+    return 2;
+  }
   for (;;) {
     char bytes[256];
-    if (poll(&key, 1, -1) < 0 || read(STDIN_FILENO, bytes, sizeof bytes) <= 0) break;
+    if (poll(&key, 1, -1) < 0 || read(STDIN_FILENO, bytes, sizeof bytes) <= 0) {
+      break;
+    }
   }
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return 0;

@@ -35,7 +35,9 @@ std::unique_ptr<pty::Session> termdemo(const std::vector<std::string>& args) {
   options.argv.insert(options.argv.end(), args.begin(), args.end());
   std::string error;
   auto session = pty::Session::start(options, &error);
-  if (!session) std::printf("cannot start termdemo: %s\n", error.c_str());
+  if (!session) {
+    std::printf("cannot start termdemo: %s\n", error.c_str());
+  }
   return session;
 }
 
@@ -51,7 +53,9 @@ bool idle() {
   // and an idle program has nothing to write.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const Usage after = usage_of(s->pid());
-  if (!before.ok || !after.ok) return false;
+  if (!before.ok || !after.ok) {
+    return false;
+  }
   std::printf("idle 2 s waiting for a key: CPU %.1f ms (schedstat %.3f ms), wake-ups %ld (target 0 and 0)\n",
               after.cpu_ms - before.cpu_ms, after.run_ms - before.run_ms, after.switches - before.switches);
   return true;
@@ -60,13 +64,19 @@ bool idle() {
 // delay_(44): the program sleeps tick by tick; its CPU time against the wall.
 bool delay() {
   auto s = termdemo({"delay", "44"});
-  if (!s || !s->wait_for_text("delay 44 ticks", kTimeout)) return false;
+  if (!s || !s->wait_for_text("delay 44 ticks", kTimeout)) {
+    return false;
+  }
   const Usage before = usage_of(s->pid());
   const auto start = Clock::now();
-  if (!s->wait_for_text("done:", kTimeout)) return false;
+  if (!s->wait_for_text("done:", kTimeout)) {
+    return false;
+  }
   const double wall = ms_since(start);
   const Usage after = usage_of(s->pid());
-  if (!before.ok || !after.ok) return false;
+  if (!before.ok || !after.ok) {
+    return false;
+  }
   const double cpu = after.run_ms >= 0 ? after.run_ms - before.run_ms : after.cpu_ms - before.cpu_ms;
   std::printf(
       "delay 44 ticks: wall %.0f ms, CPU %.2f ms = %.3f%% of the wall (target <= 2%%), "
@@ -79,7 +89,9 @@ bool delay() {
 std::vector<pty::Cell> snapshot(const pty::Session& s) {
   std::vector<pty::Cell> cells;
   for (int row = 0; row < s.rows(); ++row) {
-    for (int col = 0; col < s.cols(); ++col) cells.push_back(s.cell(row, col));
+    for (int col = 0; col < s.cols(); ++col) {
+      cells.push_back(s.cell(row, col));
+    }
   }
   return cells;
 }
@@ -92,11 +104,15 @@ bool same(const pty::Cell& a, const pty::Cell& b) {
 // down a row: the bytes it costs, per cell that changed.
 bool key_press() {
   auto s = termdemo({"keys"});
-  if (!s || !s->wait_for_text("count: 0", kTimeout)) return false;
+  if (!s || !s->wait_for_text("count: 0", kTimeout)) {
+    return false;
+  }
   std::size_t total = 0, cells = 0, most = 0;
   const char* typed = "abcdefghij";
   for (int n = 1; n <= 10; ++n) {
-    if (!s->wait_quiet(std::chrono::milliseconds(100), kTimeout)) return false;
+    if (!s->wait_quiet(std::chrono::milliseconds(100), kTimeout)) {
+      return false;
+    }
     const auto before = snapshot(*s);
     const std::size_t from = s->bytes_written();
     s->send(std::string(1, typed[n - 1]));
@@ -106,7 +122,9 @@ bool key_press() {
     }
     const auto after = snapshot(*s);
     std::size_t changed = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) changed += same(before[i], after[i]) ? 0 : 1;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      changed += same(before[i], after[i]) ? 0 : 1;
+    }
     const std::size_t bytes = s->bytes_written() - from;
     total += bytes;
     cells += changed;
@@ -124,6 +142,8 @@ bool key_press() {
 
 int main() {
   const bool ok = idle() && delay() && key_press();
-  if (!ok) std::printf("could not measure\n");
+  if (!ok) {
+    std::printf("could not measure\n");
+  }
   return ok ? 0 : 1;
 }

@@ -31,14 +31,22 @@ std::string sgr_params(const CellStyle& from, const CellStyle& to, bool first) {
   std::string p;
   const auto add = [&p](const std::string& s) { p += (p.empty() ? "" : ";") + s; };
   const bool reset = first || (from.bold && !to.bold) || (from.blink && !to.blink);
-  if (reset) add("0");
-  if (to.bold && (reset || !from.bold)) add("1");
-  if (to.blink && (reset || !from.blink)) add("5");
+  if (reset) {
+    add("0");
+  }
+  if (to.bold && (reset || !from.bold)) {
+    add("1");
+  }
+  if (to.blink && (reset || !from.blink)) {
+    add("5");
+  }
   if (reset || to.foreground != from.foreground) {
     add(to.foreground < 8 ? std::string("3") + std::to_string(to.foreground)
                           : std::string("9") + std::to_string(to.foreground - 8));
   }
-  if (reset || to.background != from.background) add(std::string("4") + std::to_string(to.background));
+  if (reset || to.background != from.background) {
+    add(std::string("4") + std::to_string(to.background));
+  }
   return p;
 }
 
@@ -48,7 +56,9 @@ std::size_t minimal_bytes(const Cells& cells, int colours) {
   for (int i = 0; i < kCellCount; ++i) {
     const auto attr = static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] >> 8);
     const CellStyle style = cell_style(attr, colours);
-    if (i == 0 || !(style == last)) bytes += 3 + sgr_params(last, style, i == 0).size();
+    if (i == 0 || !(style == last)) {
+      bytes += 3 + sgr_params(last, style, i == 0).size();
+    }
     last = style;
     bytes +=
         dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(cells[static_cast<std::size_t>(i)] & 0xFF)).size();

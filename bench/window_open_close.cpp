@@ -31,7 +31,9 @@ volatile CellWord sink = 0;
 
 double time_one(void (*work)()) {
   const auto start = Clock::now();
-  for (int i = 0; i < kRepeats; ++i) work();
+  for (int i = 0; i < kRepeats; ++i) {
+    work();
+  }
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kRepeats;
 }
 

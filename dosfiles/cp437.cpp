@@ -56,8 +56,12 @@ constexpr const char* kNarrowHigh =
 }  // namespace
 
 char32_t cp437_to_unicode(std::uint8_t byte) {
-  if (byte < 0x20) return kLow[byte];
-  if (byte < 0x7F) return byte;
+  if (byte < 0x20) {
+    return kLow[byte];
+  }
+  if (byte < 0x7F) {
+    return byte;
+  }
   return kHigh[byte - 0x7F];
 }
 

@@ -11,9 +11,12 @@ namespace {
 // Decodes one UTF-8 character; 0xFFFFFFFF when the bytes are not exactly one.
 char32_t decode_utf8(const std::string& s) {
   const auto b = [&s](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
-  if (s.size() == 1 && b(0) < 0x80) return b(0);
-  if (s.size() == 2 && (b(0) & 0xE0) == 0xC0 && (b(1) & 0xC0) == 0x80)
+  if (s.size() == 1 && b(0) < 0x80) {
+    return b(0);
+  }
+  if (s.size() == 2 && (b(0) & 0xE0) == 0xC0 && (b(1) & 0xC0) == 0x80) {
     return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  }
   if (s.size() == 3 && (b(0) & 0xF0) == 0xE0 && (b(1) & 0xC0) == 0x80 && (b(2) & 0xC0) == 0x80) {
     return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
   }
@@ -36,7 +39,9 @@ TEST(Cp437, KnownGlyphs) {
 TEST(Cp437, BoxDrawingIsExact) {
   const std::u32string expected = U"│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌";
   std::u32string got;
-  for (int b = 0xB3; b <= 0xDA; ++b) got.push_back(cp437_to_unicode(static_cast<std::uint8_t>(b)));
+  for (int b = 0xB3; b <= 0xDA; ++b) {
+    got.push_back(cp437_to_unicode(static_cast<std::uint8_t>(b)));
+  }
   EXPECT_EQ(got, expected);
 }
 

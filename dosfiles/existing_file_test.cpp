@@ -86,7 +86,9 @@ const Case kCases[] = {
 TEST_F(ExistingFileTest, OpensOnlyARegularFileAndForWritingOnlyOneNotReadOnly) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(".")) {
+      fs::remove_all(entry.path());
+    }
     c.make();
     EXPECT_EQ(open_and_read("name", O_RDONLY), c.reading);
     EXPECT_EQ(open_and_read("name", O_RDWR), c.writing);
@@ -100,7 +102,9 @@ TEST_F(ExistingFileTest, APathThroughAFileOrNothingGivesTheKernelsError) {
 }
 
 TEST_F(ExistingFileTest, AnotherUsersLinkIsRefused) {
-  if (!test_support::can_be_another_user()) GTEST_SKIP() << "only root can make another user's link";
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "only root can make another user's link";
+  }
   put_file("file", "x");
   fs::create_symlink("file", "name");
   ASSERT_EQ(::lchown("name", test_support::kNobody, test_support::kNogroup), 0);

@@ -64,7 +64,9 @@ struct Snapshot {
 
   static Snapshot take() {
     Snapshot s;
-    for (const Setting& setting : settings()) s.values.emplace_back(setting.buffer);
+    for (const Setting& setting : settings()) {
+      s.values.emplace_back(setting.buffer);
+    }
     return s;
   }
 };
@@ -99,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Setting& setting : settings()) {
     const std::size_t row = static_cast<std::size_t>(setting.row);
     std::string padded = first.values[row];
-    if (setting.place == Place::line) padded.resize(static_cast<std::size_t>(setting.width), ' ');
+    if (setting.place == Place::line) {
+      padded.resize(static_cast<std::size_t>(setting.width), ' ');
+    }
     check(second.values[row] == padded);
   }
 

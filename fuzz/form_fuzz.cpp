@@ -169,7 +169,9 @@ constexpr int kConversions[] = {
 constexpr char kFormatChars[] = "#9%*?ALMUDFWHTPXY";
 
 void add_text(Script& script, std::string& to, int most) {
-  for (int n = script.below(most + 1); n > 0; --n) to.push_back(static_cast<char>(0x20 + script.below(0x5F)));
+  for (int n = script.below(most + 1); n > 0; --n) {
+    to.push_back(static_cast<char>(0x20 + script.below(0x5F)));
+  }
 }
 
 // A format of items, mostly valid ones, now and then a stray or open one.
@@ -190,7 +192,9 @@ std::string random_format(Script& script, bool read) {
       case 4: format += '.'; break;
       case 5: format += ' '; break;
       case 6:
-        if (script.one_in(3)) format += static_cast<char>(1 + script.below(255));
+        if (script.one_in(3)) {
+          format += static_cast<char>(1 + script.below(255));
+        }
         break;
       default: format += kFormatChars[script.below(17)]; break;
     }
@@ -203,12 +207,16 @@ std::string random_format(Script& script, bool read) {
   switch (script.below(8)) {
     case 0: length = 256 + static_cast<std::size_t>(script.below(64)); break;
     case 1:
-      if (!read) length = kMaxFormatLength;
+      if (!read) {
+        length = kMaxFormatLength;
+      }
       break;
     default: break;
   }
   // The items over and over, in doublings.
-  while (format.size() < length) format += format.substr(0, length - format.size());
+  while (format.size() < length) {
+    format += format.substr(0, length - format.size());
+  }
   return format;
 }
 
@@ -220,7 +228,9 @@ void check_working_buffers() {
 
 int count_fields(const FormRecord& form) {
   int n = 0;
-  for (const FieldRecord* f = form.fields; f != nullptr; f = f->earlier) ++n;
+  for (const FieldRecord* f = form.fields; f != nullptr; f = f->earlier) {
+    ++n;
+  }
   return n;
 }
 
@@ -234,8 +244,9 @@ void define_field(Run& run, bool read) {
   field.format = random_format(script, read);
   field.buffer.assign(std::max(field.format.size() + 1, kLeastBuffer) + kGuardBytes, kGuard);
   const int initial = script.below(24);
-  for (int i = 0; i < initial; ++i)
+  for (int i = 0; i < initial; ++i) {
     field.buffer[static_cast<std::size_t>(i)] = static_cast<char>(1 + script.below(255));
+  }
   field.buffer[static_cast<std::size_t>(initial)] = '\0';
   const auto before = field.buffer;
   // Mostly inside the interior, where a field can start; now and then not.
@@ -248,7 +259,9 @@ void define_field(Run& run, bool read) {
   const int conversion = script.one_in(8) ? script.byte() : kConversions[script.below(6)];
   const int mode = script.one_in(8) ? script.byte() : script.below(3);
   const Validator validate = kValidators[script.below(7)];
-  if (script.one_in(6)) allocation::fail_nth(static_cast<std::size_t>(1 + script.below(2)));
+  if (script.one_in(6)) {
+    allocation::fail_nth(static_cast<std::size_t>(1 + script.below(2)));
+  }
   const FormRecord& form = *_winfo.active->form;
   const int fields_before = count_fields(form);
   const std::size_t held = allocation::blocks_held();
@@ -257,7 +270,9 @@ void define_field(Run& run, bool read) {
   allocation::fail_nth(0);
   if (status != WERR_NONE) {
     check(count_fields(form) == fields_before && allocation::blocks_held() == held);
-    if (status != WERR_NOMEM) check(field.buffer == before);
+    if (status != WERR_NOMEM) {
+      check(field.buffer == before);
+    }
     run.fields.pop_back();
     return;
   }
@@ -315,10 +330,14 @@ std::uint16_t next_key(std::int16_t* done) {
   switch (script.below(10)) {
     case 0: return static_cast<std::uint16_t>(script.byte() << 8 | script.byte());
     case 1:
-      if (script.one_in(8) && done != nullptr) *done = 1;
+      if (script.one_in(8) && done != nullptr) {
+        *done = 1;
+      }
       return static_cast<std::uint16_t>(script.byte());
     case 2:
-      if (script.one_in(4)) _winfo.esc_enabled = static_cast<std::uint8_t>(script.below(2));
+      if (script.one_in(4)) {
+        _winfo.esc_enabled = static_cast<std::uint8_t>(script.below(2));
+      }
       return kTableKeys[script.below(static_cast<int>(std::size(kTableKeys)))];
     case 3:
     case 4:
@@ -389,7 +408,9 @@ void install_help(Run& run) {
   Script& script = run.script;
   run.has_help = true;
   run.help.top = static_cast<std::int16_t>(script.below(kHelpStackSlots + 1) - 1);
-  for (int i = 0; i <= run.help.top; ++i) run.help.categories[i] = static_cast<std::int16_t>(script.byte());
+  for (int i = 0; i <= run.help.top; ++i) {
+    run.help.categories[i] = static_cast<std::int16_t>(script.byte());
+  }
   _winfo.help = &run.help;
   const HelpStack before = run.help;
   const std::int16_t category = _winfo.help_category;
@@ -427,10 +448,14 @@ std::vector<std::uint8_t> script_bytes(const std::uint8_t* data, std::size_t siz
     return std::vector<std::uint8_t>(data, data + size);
   }
   std::uint32_t seed = 2166136261u;  // FNV-1a over the input
-  for (std::size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 16777619u;
+  for (std::size_t i = 0; i < size; ++i) {
+    seed = (seed ^ data[i]) * 16777619u;
+  }
   std::mt19937 rng(seed);
   std::vector<std::uint8_t> bytes(256 + seed % 2048);
-  for (auto& byte : bytes) byte = static_cast<std::uint8_t>(rng());
+  for (auto& byte : bytes) {
+    byte = static_cast<std::uint8_t>(rng());
+  }
   return bytes;
 }
 
@@ -450,9 +475,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   _vinfo.via_bios = settings % 3 == 2 ? 1 : 0;
   _vinfo.mono_map = (settings & 0x80) != 0 ? 1 : 0;
   const bool through_getxch = (settings & 0x20) != 0;
-  if ((settings & 0x40) != 0) screen().keyboard_flags = static_cast<std::uint8_t>(script.byte());
+  if ((settings & 0x40) != 0) {
+    screen().keyboard_flags = static_cast<std::uint8_t>(script.byte());
+  }
   run.flags_before = screen().keyboard_flags;
-  if ((settings & 0x10) != 0) install_help(run);
+  if ((settings & 0x10) != 0) {
+    install_help(run);
+  }
   refused_calls(script);
   open_window(script);
   run.outside = screen().cells;
@@ -465,21 +494,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     define_field(run, false);
   }
   const std::size_t older_fields = run.fields.size();
-  if (script.one_in(8)) allocation::fail_nth(1);
+  if (script.one_in(8)) {
+    allocation::fail_nth(1);
+  }
   const std::int16_t begun = winpbeg(script.byte(), script.byte());
   allocation::fail_nth(0);
   if (begun != WERR_NONE) {
     check(begun == WERR_NOMEM && _winfo.active->form == older);
   } else {
     refused_calls(script);
-    for (int n = 1 + script.below(6); n > 0; --n) define_field(run, true);
+    for (int n = 1 + script.below(6); n > 0; --n) {
+      define_field(run, true);
+    }
     // Keys from the reader, or through getxch from the keyboard (with or
     // without a last-key variable).
     const bool last_key = !through_getxch || !script.one_in(4);
-    if (last_key) winpkey(through_getxch ? nullptr : scripted_key, &run.last_key);
-    if (through_getxch) screen().keys = keyboard_key;
+    if (last_key) {
+      winpkey(through_getxch ? nullptr : scripted_key, &run.last_key);
+    }
+    if (through_getxch) {
+      screen().keys = keyboard_key;
+    }
     // Now and then the read begins elsewhere, at a place the form may lack.
-    if (script.one_in(4)) check(winpstart({script.below(8) - 1, script.below(40) - 2}) == WERR_NONE);
+    if (script.one_in(4)) {
+      check(winpstart({script.below(8) - 1, script.below(40) - 2}) == WERR_NONE);
+    }
     const FormRecord* read = _winfo.active->form;
     const bool has_fields = read->fields != nullptr;
     const std::int16_t result = winpread();
@@ -496,7 +535,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::strlen(field.buffer.data()) == length);
         check(std::equal(field.buffer.begin() + static_cast<long>(length) + 1, field.buffer.end(),
                          field.defined.begin() + static_cast<long>(length) + 1));
-        if (result == WERR_ESCAPE) check(field.buffer == field.defined);
+        if (result == WERR_ESCAPE) {
+          check(field.buffer == field.defined);
+        }
       }
       check(run.last_key != kKeyEsc || result == WERR_ESCAPE);
       check(!last_key || result != WERR_ESCAPE || run.last_key == kKeyEsc);

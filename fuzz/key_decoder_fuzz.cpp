@@ -37,7 +37,9 @@ struct Outcome {
 };
 
 void check(bool ok) {
-  if (!ok) std::abort();
+  if (!ok) {
+    std::abort();
+  }
 }
 
 void take_keys(KeyDecoder& decoder, Outcome& out) {
@@ -54,7 +56,9 @@ void take_keys(KeyDecoder& decoder, Outcome& out) {
 
 // Lets the wait run out and checks that nothing is left over.
 void finish(KeyDecoder& decoder, Outcome& out) {
-  if (const auto due = decoder.deadline()) decoder.advance(*due);
+  if (const auto due = decoder.deadline()) {
+    decoder.advance(*due);
+  }
   check(!decoder.deadline().has_value());
   take_keys(decoder, out);
   out.kitty = decoder.replies().kitty_keyboard;
@@ -64,16 +68,24 @@ void finish(KeyDecoder& decoder, Outcome& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
+  if (size < 3) {
+    return 0;
+  }
   KeyDecoderConfig config;
   config.family = static_cast<TerminalFamily>(data[0] % 6);
-  if (data[0] & 0x80) config.terminfo_keys.emplace_back("kbs", "\x08");
-  if (data[0] & 0x40) config.terminfo_keys.emplace_back("kf1", "\x1b[[Z");
+  if (data[0] & 0x80) {
+    config.terminfo_keys.emplace_back("kbs", "\x08");
+  }
+  if (data[0] & 0x40) {
+    config.terminfo_keys.emplace_back("kf1", "\x1b[[Z");
+  }
   config.esc_delay_ms = 1 + data[1] % 64;
   // A locale that converts nothing beyond ASCII stands for any that is not
   // UTF-8: the decoder's path is the same.
   static const auto c_locale = std::make_shared<const LocaleText>("C");
-  if (data[1] & 0x40) config.locale = c_locale;
+  if (data[1] & 0x40) {
+    config.locale = c_locale;
+  }
   config.line_feed_is_enter = (data[1] & 0x80) != 0;
   const auto shift = static_cast<std::uint8_t>(data[2] & 0x0F);
   // The terminal's erase character: unset, ^H, ^? or something else.
@@ -117,8 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t pos = 0; pos < input.size();) {
       const std::size_t n = std::min<std::size_t>(input.size() - pos, 1 + rng() % 8);
       now += static_cast<std::int64_t>(rng() % static_cast<unsigned>(3 * config.esc_delay_ms));
-      if (rng() % 2 == 0) decoder.advance(now);
-      if (const auto due = decoder.deadline()) check(*due >= now - 3 * config.esc_delay_ms);
+      if (rng() % 2 == 0) {
+        decoder.advance(now);
+      }
+      if (const auto due = decoder.deadline()) {
+        check(*due >= now - 3 * config.esc_delay_ms);
+      }
       decoder.feed(input.substr(pos, n), now, static_cast<std::uint8_t>(rng() & 0x0F));
       take_keys(decoder, timed);
       pos += n;

@@ -41,8 +41,12 @@ struct Input {
   std::uint16_t word() { return static_cast<std::uint16_t>(byte() << 8 | byte()); }
   std::string string() {
     std::string s;
-    while (at < size && data[at] != 0) s.push_back(static_cast<char>(data[at++]));
-    if (at < size) ++at;
+    while (at < size && data[at] != 0) {
+      s.push_back(static_cast<char>(data[at++]));
+    }
+    if (at < size) {
+      ++at;
+    }
     return s;
   }
 };
@@ -62,7 +66,9 @@ void change_cells(Input& in, test_support::Cells& cells) {
     const std::size_t at = in.word() % kCellCount;
     const CellWord word = in.word();
     const std::size_t run = 1 + in.byte() % 100;
-    for (std::size_t i = at; i < at + run && i < cells.size(); ++i) cells[i] = word;
+    for (std::size_t i = at; i < at + run && i < cells.size(); ++i) {
+      cells[i] = word;
+    }
   }
 }
 
@@ -104,11 +110,21 @@ Area next_area(Input& in) {
 OutputCaps some_of_ecma48(Input& in, int colours) {
   OutputCaps caps = ecma48_caps(colours, true);
   const std::uint8_t lacks = in.byte();
-  if (lacks & 1) caps.rep = nullptr;
-  if (lacks & 2) caps.ech = nullptr;
-  if (lacks & 4) caps.el.clear();
-  if (lacks & 8) caps.ed.clear();
-  if (lacks & 16) caps.bce = false;
+  if (lacks & 1) {
+    caps.rep = nullptr;
+  }
+  if (lacks & 2) {
+    caps.ech = nullptr;
+  }
+  if (lacks & 4) {
+    caps.el.clear();
+  }
+  if (lacks & 8) {
+    caps.ed.clear();
+  }
+  if (lacks & 16) {
+    caps.bce = false;
+  }
   return caps;
 }
 
@@ -139,11 +155,15 @@ void read_back(Input& in) {
       }
       emulator.feed("\x1b[m\x1b[H\x1b[2J");
     }
-    if (what & 0x20) view.set_active_area(next_area(in));
+    if (what & 0x20) {
+      view.set_active_area(next_area(in));
+    }
     change_cells(in, cells);
     const Cursor cursor = next_cursor(in);
     const Frame shown = view.frame(cells, cursor);
-    if (const std::string why = view_difference(view, shown, cells, cursor); !why.empty()) fail(frame, why);
+    if (const std::string why = view_difference(view, shown, cells, cursor); !why.empty()) {
+      fail(frame, why);
+    }
     std::string out;
     encoder.encode(shown, out);
     emulator.feed(out);
@@ -161,10 +181,18 @@ void any_strings(Input& in) {
                   &caps.shape_block, &caps.home, &caps.cr, &caps.cub1, &caps.smul}) {
     *s = in.string();
   }
-  for (auto& s : caps.setaf) s = in.string();
-  for (auto& s : caps.setab) s = in.string();
-  if (in.byte() % 2 == 0) caps.hpa = nullptr;
-  if (in.byte() % 2 == 0) caps.cuf = nullptr;
+  for (auto& s : caps.setaf) {
+    s = in.string();
+  }
+  for (auto& s : caps.setab) {
+    s = in.string();
+  }
+  if (in.byte() % 2 == 0) {
+    caps.hpa = nullptr;
+  }
+  if (in.byte() % 2 == 0) {
+    caps.cuf = nullptr;
+  }
   const std::string repeat = in.string();
   const std::string erase = in.string();
   caps.rep = in.byte() % 2 == 0 ? nullptr : std::function<std::string(int)>([repeat](int) { return repeat; });
@@ -172,21 +200,29 @@ void any_strings(Input& in) {
   caps.el = in.string();
   caps.ed = in.string();
   caps.bce = in.byte() % 2 == 0;
-  for (char& c : caps.acs_map) c = static_cast<char>(in.byte());
+  for (char& c : caps.acs_map) {
+    c = static_cast<char>(in.byte());
+  }
 
   test_support::Cells cells{};
-  for (auto& cell : cells) cell = in.word();
+  for (auto& cell : cells) {
+    cell = in.word();
+  }
   const Cursor cursor{in.byte(), in.byte(), in.byte(), in.byte()};
 
   ScreenEncoder encoder(caps);
-  if (in.byte() % 2 == 0) encoder.cleared();
+  if (in.byte() % 2 == 0) {
+    encoder.cleared();
+  }
   std::string out;
   encoder.encode(cells, cursor, out);
   cells[in.byte() * 7u % kCellCount] ^= 0x0101;
   encoder.encode(cells, cursor, out);
   out.clear();
   encoder.encode(cells, cursor, out);
-  if (!out.empty()) std::abort();
+  if (!out.empty()) {
+    std::abort();
+  }
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ namespace {
 void run_seeds(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
+    if (entry.is_regular_file()) {
+      files.push_back(entry.path());
+    }
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
@@ -35,7 +37,9 @@ void run_seeds(const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
   const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
-  for (int i = 2; i < argc; ++i) run_seeds(argv[i]);
+  for (int i = 2; i < argc; ++i) {
+    run_seeds(argv[i]);
+  }
   std::mt19937 rng(12345);
   std::vector<std::uint8_t> input;
   for (long i = 0; i < runs; ++i) {

@@ -10,7 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view cap(reinterpret_cast<const char*>(data), size);
   const std::string bare = textwin::platform::without_padding(cap);
-  if (bare.find("$<") != std::string::npos || bare.size() > cap.size()) std::abort();
-  if (cap.find('$') == std::string_view::npos && bare != cap) std::abort();
+  if (bare.find("$<") != std::string::npos || bare.size() > cap.size()) {
+    std::abort();
+  }
+  if (cap.find('$') == std::string_view::npos && bare != cap) {
+    std::abort();
+  }
   return 0;
 }

@@ -163,10 +163,14 @@ void run(Script& script, std::deque<std::string>& titles) {
         break;
       case 4:
       case 5:
-        if (open) write_text(script);
+        if (open) {
+          write_text(script);
+        }
         break;
       case 6:
-        if (open) move_or_clear(script);
+        if (open) {
+          move_or_clear(script);
+        }
         break;
       default: allocation::fail_nth(static_cast<std::size_t>(script.below(3) + 1)); break;
     }

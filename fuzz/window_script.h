@@ -35,7 +35,9 @@ class Script {
   bool one_in(int n) { return below(n) == 0; }
   std::string bytes(std::size_t count) {
     std::string taken;
-    while (taken.size() < count && !done()) taken.push_back(static_cast<char>(byte()));
+    while (taken.size() < count && !done()) {
+      taken.push_back(static_cast<char>(byte()));
+    }
     return taken;
   }
 

@@ -71,7 +71,9 @@ const char* take_word(const char* text, const Setting& time) {
 
 int last_line_read() {
   int last = 0;
-  for (const Setting& setting : settings()) last = std::max(last, setting.line);
+  for (const Setting& setting : settings()) {
+    last = std::max(last, setting.line);
+  }
   return last;
 }
 

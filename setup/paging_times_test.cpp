@@ -30,7 +30,9 @@ std::vector<std::uint16_t> typed(const std::string& text) { return {text.begin()
 
 std::vector<std::uint16_t> keys(std::initializer_list<std::vector<std::uint16_t>> parts) {
   std::vector<std::uint16_t> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  for (const auto& part : parts) {
+    all.insert(all.end(), part.begin(), part.end());
+  }
   return all;
 }
 
@@ -101,7 +103,9 @@ TEST_F(PagingTimes, SavedAsReadBackOrRefusedWhereTheFaultIs) {
     Settings::put(startpaging, c.start);
     Settings::put(endpaging, c.end);
     open_form_window();
-    for (const std::uint16_t key : c.keys) screen_.type(key);
+    for (const std::uint16_t key : c.keys) {
+      screen_.type(key);
+    }
     screen_.type(kKeyF10);
     const std::int16_t result = read_settings_form();
     if (!c.saved) {

@@ -89,7 +89,9 @@ std::string wrapped(std::string_view first, std::string_view text) {
 // widest entry of the first.
 std::string listed(std::span<const HelpRow> rows) {
   std::size_t widest = 0;
-  for (const HelpRow& row : rows) widest = std::max(widest, row.what.size());
+  for (const HelpRow& row : rows) {
+    widest = std::max(widest, row.what.size());
+  }
   std::string out;
   for (const HelpRow& row : rows) {
     std::string lead = "  " + std::string(row.what);
@@ -102,7 +104,9 @@ std::string listed(std::span<const HelpRow> rows) {
 }  // namespace
 
 bool asks_for_help(int argc, const char* const* argv) {
-  if (argc < 2 || argv[1] == nullptr) return false;
+  if (argc < 2 || argv[1] == nullptr) {
+    return false;
+  }
   const std::string_view first = argv[1];
   return first == "/?" || first == "-h" || first == "--help";
 }

@@ -20,7 +20,9 @@ using test_support::one_line;
 
 std::vector<DocRow> rows_of(std::span<const HelpRow> rows) {
   std::vector<DocRow> out;
-  for (const HelpRow& row : rows) out.push_back({std::string(row.what), std::string(row.means)});
+  for (const HelpRow& row : rows) {
+    out.push_back({std::string(row.what), std::string(row.means)});
+  }
   return out;
 }
 

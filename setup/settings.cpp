@@ -93,7 +93,9 @@ constexpr bool rows_fit() {
 
 constexpr std::size_t longest_day() {
   std::size_t longest = 0;
-  for (const std::string_view day : kDays) longest = std::max(longest, day.size());
+  for (const std::string_view day : kDays) {
+    longest = std::max(longest, day.size());
+  }
   return longest;
 }
 
@@ -118,21 +120,29 @@ constexpr bool lines_follow() {
     if (s.line < 1 || s.line + lines_taken(s) > static_cast<int>(taken.size()) || key >= kValueColumn) {
       return false;
     }
-    for (int line = s.line; line < s.line + lines_taken(s); ++line) ++taken[static_cast<std::size_t>(line)];
+    for (int line = s.line; line < s.line + lines_taken(s); ++line) {
+      ++taken[static_cast<std::size_t>(line)];
+    }
     last = std::max(last, s.line + lines_taken(s) - 1);
     if (s.place != Place::line) {
       int partners = 0;
       for (const Setting& other : kSettings) {
         if (other.line == s.line && other.place != s.place && other.place != Place::line) {
           ++partners;
-          if (s.width + static_cast<int>(kTimesApart.size()) + other.width != kPagingWidth) return false;
+          if (s.width + static_cast<int>(kTimesApart.size()) + other.width != kPagingWidth) {
+            return false;
+          }
         }
       }
-      if (partners != 1) return false;
+      if (partners != 1) {
+        return false;
+      }
     }
   }
   for (int line = 1; line <= last; ++line) {
-    if (taken[static_cast<std::size_t>(line)] != 1) return false;
+    if (taken[static_cast<std::size_t>(line)] != 1) {
+      return false;
+    }
   }
   return true;
 }
@@ -151,14 +161,18 @@ std::span<const Setting> settings() { return kSettings; }
 
 const Setting* setting_of(const char* buffer) {
   for (const Setting& s : kSettings) {
-    if (s.buffer == buffer) return &s;
+    if (s.buffer == buffer) {
+      return &s;
+    }
   }
   return nullptr;
 }
 
 const Setting* setting_on(int line, Place place) {
   for (const Setting& s : kSettings) {
-    if (s.line == line && s.place == place) return &s;
+    if (s.line == line && s.place == place) {
+      return &s;
+    }
   }
   return nullptr;
 }

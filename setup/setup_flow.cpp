@@ -20,7 +20,9 @@ namespace {
 SaveResult save_whole() {
   sigset_t ending;
   sigemptyset(&ending);
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal_number);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    sigaddset(&ending, signal_number);
+  }
   sigset_t before;
   ::pthread_sigmask(SIG_BLOCK, &ending, &before);
   SaveResult result = write_config();
@@ -39,7 +41,9 @@ std::optional<SaveResult> run_setup() {
   std::optional<SaveResult> saved;
   while (werror == textwin::WERR_NONE) {
     saved = save_whole();
-    if (saved->saved()) break;
+    if (saved->saved()) {
+      break;
+    }
     show_save_notice(*saved);
     werror = read_settings_form(form_place);
   }

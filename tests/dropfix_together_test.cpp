@@ -33,7 +33,9 @@ class HeldLock {
   }
   ~HeldLock() { release(); }
   void release() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
     fd_ = -1;
   }
 
@@ -139,7 +141,9 @@ std::vector<int> RunAtOnce(const std::vector<std::pair<fs::path, std::vector<std
     std::vector<std::string> words = {binary};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
+    for (std::string& word : words) {
+      argv.push_back(word.data());
+    }
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -181,9 +185,13 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
       const Pair& pair = kPairs[static_cast<std::size_t>(batch + i) % std::size(kPairs)];
       pairs.push_back(&pair);
       const fs::path& dir = dirs[static_cast<std::size_t>(i)];
-      for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        fs::remove(entry.path());
+      }
       test_support::put_file(dir / "ExitInfo.BBS", pair.converted ? kDown : kRecord);
-      if (pair.converted) test_support::put_file(dir / "Exit.BBS", kRecord);
+      if (pair.converted) {
+        test_support::put_file(dir / "Exit.BBS", kRecord);
+      }
       runs.emplace_back(dir, pair.first);
       runs.emplace_back(dir, pair.second);
     }
@@ -201,7 +209,9 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
       EXPECT_TRUE(pair.exit_codes.count({a, b}) == 1 || pair.exit_codes.count({b, a}) == 1) << a << " " << b;
       EXPECT_EQ(test_support::entries(dir).size(), (end.first ? 1u : 0u) + (end.second ? 1u : 0u));
     }
-    if (HasFailure()) break;
+    if (HasFailure()) {
+      break;
+    }
   }
 }
 

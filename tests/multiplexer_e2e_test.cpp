@@ -92,7 +92,9 @@ std::string difference(const pty::Cell& shown, std::uint16_t word, int colours) 
   const bool same = seen == glyph && shown.bg == colour_of(want.background, want, colours) &&
                     shown.reverse == want.reverse && shown.underline == want.underline &&
                     (blank || (foreground && shown.blink == want.blink));
-  if (same) return {};
+  if (same) {
+    return {};
+  }
   std::ostringstream out;
   out << std::hex << "wanted " << word << ", shown U+" << static_cast<unsigned>(seen) << " fg " << shown.fg
       << " bg " << shown.bg << (shown.bold ? " bold" : "") << (shown.reverse ? " reverse" : "")

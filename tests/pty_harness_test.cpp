@@ -366,7 +366,9 @@ TEST(SequenceTracker, KeepsStateAcrossSplitSequencesAndAnswersInOrder) {
     SCOPED_TRACE(hex(step.bytes));
     std::string reply;
     std::string_view rest = step.bytes;
-    while (!rest.empty()) rest.remove_prefix(tracker.feed(rest, &reply));
+    while (!rest.empty()) {
+      rest.remove_prefix(tracker.feed(rest, &reply));
+    }
     EXPECT_EQ(reply, step.reply);
     EXPECT_EQ(tracker.modes().kitty_main, step.stack);
     EXPECT_EQ(tracker.modes().modify_other_keys, step.modify_other_keys);
@@ -412,7 +414,9 @@ TEST(LinuxOscFilter, TakesOutPaletteSequencesSplitAnywhere) {
     SCOPED_TRACE(hex(c.out));
     LinuxOscFilter filter;
     std::string out;
-    for (const auto& chunk : c.chunks) out += filter.filter(chunk);
+    for (const auto& chunk : c.chunks) {
+      out += filter.filter(chunk);
+    }
     EXPECT_EQ(out, c.out);
     EXPECT_EQ(filter.palette_changes(), c.changes);
   }
@@ -431,7 +435,9 @@ TEST(PtyEmulator, ACharacterSplitBetweenReadsIsOneCell) {
     emulator.feed(std::string_view(text).substr(0, split));
     emulator.feed(std::string_view(text).substr(split));
     std::u32string cells;
-    for (int col = 0; col < 6 && cells.size() < shown.size(); ++col) cells += emulator.cell(0, col).chars;
+    for (int col = 0; col < 6 && cells.size() < shown.size(); ++col) {
+      cells += emulator.cell(0, col).chars;
+    }
     EXPECT_EQ(cells, shown);
   }
 }

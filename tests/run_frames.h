@@ -20,7 +20,9 @@ using textwin::platform::kScreenRows;
 inline std::string title(int n) { return "runs frame " + std::to_string(n); }
 
 inline void put(Cells& cells, int row, int from, int to, std::uint16_t word) {
-  for (int col = from; col < to; ++col) cells[static_cast<std::size_t>(row * kScreenCols + col)] = word;
+  for (int col = from; col < to; ++col) {
+    cells[static_cast<std::size_t>(row * kScreenCols + col)] = word;
+  }
 }
 
 inline Cells frame(unsigned seed, int n) {
@@ -47,8 +49,9 @@ inline Cells frame(unsigned seed, int n) {
   }
   put(cells, 0, 0, kScreenCols, 0x0720);
   const std::string text = title(n);
-  for (std::size_t i = 0; i < text.size(); ++i)
+  for (std::size_t i = 0; i < text.size(); ++i) {
     cells[i] = static_cast<std::uint16_t>(0x0700 | static_cast<unsigned char>(text[i]));
+  }
   return cells;
 }
 

@@ -57,7 +57,9 @@ struct Model {
 };
 
 void put_text(Model& m, int row, int col, std::u32string_view text, unsigned attr) {
-  for (const char32_t c : text) m(row, col++) = {c, attr};
+  for (const char32_t c : text) {
+    m(row, col++) = {c, attr};
+  }
 }
 
 void put_text(Model& m, int row, int col, std::string_view text, unsigned attr) {
@@ -66,7 +68,9 @@ void put_text(Model& m, int row, int col, std::string_view text, unsigned attr) 
 
 void fill(Model& m, int top, int left, int bottom, int right, char32_t glyph, unsigned attr) {
   for (int row = top; row <= bottom; ++row) {
-    for (int col = left; col <= right; ++col) m(row, col) = {glyph, attr};
+    for (int col = left; col <= right; ++col) {
+      m(row, col) = {glyph, attr};
+    }
   }
 }
 
@@ -122,9 +126,13 @@ Model form_screen(const Values& v, int current) {
     put_text(m, row, kFieldColumn, texts[i], static_cast<int>(i) == current ? 0x4F : 0x3F);
   }
   for (int row = kFirstFieldRow; row <= bottom; ++row) {
-    for (int col = 68; col <= 69; ++col) m(row, col).attr = 0x08;
+    for (int col = 68; col <= 69; ++col) {
+      m(row, col).attr = 0x08;
+    }
   }
-  for (int col = 14; col <= 69; ++col) m(bottom + 1, col).attr = 0x08;
+  for (int col = 14; col <= 69; ++col) {
+    m(bottom + 1, col).attr = 0x08;
+  }
   return m;
 }
 
@@ -149,10 +157,18 @@ constexpr View kWholeScreen{};
 char32_t mark_at(const View& v, int row, int col) {
   const bool first_row = row == v.top, last_row = row == v.top + v.rows - 1;
   const bool first_col = col == v.left, last_col = col == v.left + v.cols - 1;
-  if (first_row && first_col && v.left > 0) return U'◄';
-  if (first_row && last_col && v.top > 0) return U'▲';
-  if (last_row && last_col && v.left + v.cols < 80) return U'►';
-  if (last_row && first_col && v.top + v.rows < 25) return U'▼';
+  if (first_row && first_col && v.left > 0) {
+    return U'◄';
+  }
+  if (first_row && last_col && v.top > 0) {
+    return U'▲';
+  }
+  if (last_row && last_col && v.left + v.cols < 80) {
+    return U'►';
+  }
+  if (last_row && first_col && v.top + v.rows < 25) {
+    return U'▼';
+  }
   return 0;
 }
 
@@ -191,8 +207,12 @@ std::string differences(const Session& s, const Model& m, int colours, const Vie
         ok = (want.glyph == 0 || (want.glyph == U' ' ? blank : c.chars == std::u32string(1, want.glyph))) &&
              looks_as(c, want.attr, colours);
       }
-      if (ok) continue;
-      if (faults.size() > 3000) return faults + "...\n";
+      if (ok) {
+        continue;
+      }
+      if (faults.size() > 3000) {
+        return faults + "...\n";
+      }
       faults += "row " + std::to_string(row) + " col " + std::to_string(col) + ": '" + c.utf8() + "' fg " +
                 std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
                 (c.reverse ? " reverse" : "") + (c.underline ? " underline" : "") + ", wanted attr " +
@@ -205,7 +225,9 @@ std::string differences(const Session& s, const Model& m, int colours, const Vie
 // The text of `width` cells of a row from the field column.
 std::string shown(const Session& s, int row, int width) {
   std::string text;
-  for (int col = kFieldColumn; col < kFieldColumn + width; ++col) text += s.cell(row, col).utf8();
+  for (int col = kFieldColumn; col < kFieldColumn + width; ++col) {
+    text += s.cell(row, col).utf8();
+  }
   return text;
 }
 
@@ -661,7 +683,9 @@ TEST_F(SkimcfgTest, ALinkedFileIsReadAndSavedThroughTheLink) {
 
 // Root saving the door's file: it stays the door's, so the door can read it.
 TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
-  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
   test_support::put_file(cfg(), saved_file(kDefaults));
   ASSERT_EQ(::chown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
   ASSERT_EQ(::chmod(cfg().c_str(), 0640), 0);
@@ -681,7 +705,9 @@ TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
 // A link that the door's user planted, for root to follow: not read (the
 // defaults show) and not saved through; the notice, then Esc and the reason.
 TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
-  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
   const std::string target = saved_file({{system_name, "Victim"}});
   test_support::put_file(dir / "victim", target);
   std::filesystem::create_symlink("victim", cfg());
@@ -700,7 +726,9 @@ TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
 // The door's user runs SKIMCFG itself: it may write SKIM.CFG but not the
 // door's directory, so the file is rewritten in place.
 TEST_F(SkimcfgTest, TheDoorsUserSavesItsFileInADirectoryItCannotWrite) {
-  if (!test_support::can_be_another_user()) GTEST_SKIP() << "needs root";
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
   ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
   test_support::put_file(cfg(), saved_file(kDefaults) + "a longer old file\r\n");
   ASSERT_EQ(::chown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
@@ -846,7 +874,9 @@ TEST_P(SkimcfgSizes, ShowTheFormOrThePartAroundTheCursor) {
   EXPECT_TRUE(s->cursor().visible);
   for (int row = 0; row < size.rows; ++row) {
     for (int col = 0; col < size.cols; ++col) {
-      if (row >= v.down && row < v.down + v.rows && col >= v.across && col < v.across + v.cols) continue;
+      if (row >= v.down && row < v.down + v.rows && col >= v.across && col < v.across + v.cols) {
+        continue;
+      }
       const pty::Cell c = s->cell(row, col);
       ASSERT_TRUE(c.chars.empty() || c.chars == U" ") << "margin " << row << "," << col;
       ASSERT_EQ(c.bg, Colour{}) << "margin " << row << "," << col;

@@ -31,7 +31,9 @@ inline constexpr std::string_view kFormTitle = "[ ESC to Abort or F10 to save ]"
 
 inline std::unique_ptr<pty::Session> start_skimcfg(const std::filesystem::path& dir,
                                                    pty::Options options = {}) {
-  if (options.argv.empty()) options.argv = {SKIMCFG};
+  if (options.argv.empty()) {
+    options.argv = {SKIMCFG};
+  }
   options.cwd = dir.string();
   return pty::Session::start(options);
 }

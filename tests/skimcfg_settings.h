@@ -41,7 +41,9 @@ class Settings {
  public:
   Settings() : values_(settings().size()) {}
   Settings(std::initializer_list<std::pair<const char*, std::string>> values) : Settings() {
-    for (const auto& [buffer, value] : values) (*this)[buffer] = value;
+    for (const auto& [buffer, value] : values) {
+      (*this)[buffer] = value;
+    }
   }
 
   std::string& operator[](const char* buffer) { return values_[row_of(buffer)]; }
@@ -54,13 +56,17 @@ class Settings {
   // What the buffers hold.
   static Settings current() {
     Settings s;
-    for (const Setting& setting : settings()) s[setting.buffer] = setting.buffer;
+    for (const Setting& setting : settings()) {
+      s[setting.buffer] = setting.buffer;
+    }
     return s;
   }
 
   // Into the buffers, each zero-filled first.
   void apply() const {
-    for (const Setting& setting : settings()) put(setting.buffer, setting.size, (*this)[setting.buffer]);
+    for (const Setting& setting : settings()) {
+      put(setting.buffer, setting.size, (*this)[setting.buffer]);
+    }
   }
 
   static void put(char* buffer, std::size_t size, const std::string& value) {
@@ -86,7 +92,9 @@ class Settings {
  private:
   static std::size_t row_of(const char* buffer) {
     const Setting* setting = setting_of(buffer);
-    if (setting == nullptr) throw std::invalid_argument("no setting has that buffer");
+    if (setting == nullptr) {
+      throw std::invalid_argument("no setting has that buffer");
+    }
     return static_cast<std::size_t>(setting->row);
   }
 
@@ -126,8 +134,9 @@ inline std::string saved_file(const Settings& s) {
       const Setting* end = setting_on(line, Place::week_end);
       const std::string times = pad(s[start->buffer], static_cast<std::size_t>(start->width)) + "   " +
                                 pad(s[end->buffer], static_cast<std::size_t>(end->width));
-      for (const std::string_view day : kDays)
+      for (const std::string_view day : kDays) {
         text += cfg_line(std::string(day) + std::string(start->key), times);
+      }
       line += static_cast<int>(std::size(kDays)) - 1;
     } else {
       return text;
@@ -140,8 +149,9 @@ inline std::string saved_file(const Settings& s) {
 inline Settings read_back(const Settings& s) {
   Settings back = s;
   for (const Setting& setting : settings()) {
-    if (setting.place == Place::line)
+    if (setting.place == Place::line) {
       back[setting.buffer] = pad(s[setting.buffer], static_cast<std::size_t>(setting.width));
+    }
   }
   return back;
 }

@@ -40,7 +40,9 @@ constexpr std::uint8_t kTitle = 0x1F;
 
 void put(Platform& screen, int row, int col, std::uint8_t attr, const std::string& text) {
   for (const char c : text) {
-    if (col >= kScreenCols) return;
+    if (col >= kScreenCols) {
+      return;
+    }
     screen.cells[static_cast<std::size_t>(row * kScreenCols + col++)] =
         static_cast<std::uint16_t>(attr << 8 | static_cast<std::uint8_t>(c));
   }
@@ -64,7 +66,9 @@ std::string cp437_text(std::string_view utf8) {
 void clear_row(Platform& screen, int row) { put(screen, row, 0, kText, std::string(kScreenCols, ' ')); }
 
 void clear(Platform& screen) {
-  for (int row = 0; row < kScreenRows; ++row) clear_row(screen, row);
+  for (int row = 0; row < kScreenRows; ++row) {
+    clear_row(screen, row);
+  }
 }
 
 void set_cursor(Platform& screen, int row, int col, std::uint8_t start, std::uint8_t end) {
@@ -80,7 +84,9 @@ std::string hex(unsigned value, int digits) {
 // Row 0 title, row 2 "last: 0xCODE NAME", row 3 "count: N", rows 5-24 the
 // keys before, newest first.
 int show_keys(Platform& screen, bool caps_lock) {
-  if (caps_lock) screen.keyboard_flags |= textwin::platform::kCapsLockFlag;
+  if (caps_lock) {
+    screen.keyboard_flags |= textwin::platform::kCapsLockFlag;
+  }
   clear(screen);
   put(screen, 0, 0, kTitle,
       caps_lock ? "termdemo caps: Caps Lock on; Esc twice ends" : "termdemo keys: Esc twice ends");
@@ -96,12 +102,16 @@ int show_keys(Platform& screen, bool caps_lock) {
     clear_row(screen, 3);
     put(screen, 3, 0, kText, "count: " + std::to_string(count));
     history.push_front(line);
-    if (history.size() > 20) history.pop_back();
+    if (history.size() > 20) {
+      history.pop_back();
+    }
     for (int i = 0; i < static_cast<int>(history.size()); ++i) {
       clear_row(screen, 5 + i);
       put(screen, 5 + i, 0, kText, history[static_cast<std::size_t>(i)]);
     }
-    if (key == kEsc && previous == kEsc) return 0;
+    if (key == kEsc && previous == kEsc) {
+      return 0;
+    }
     previous = key;
   }
 }
@@ -129,7 +139,9 @@ void draw_glyph_page(Platform& screen, int page) {
 int show_glyphs(Platform& screen, int first_page) {
   for (int page = first_page; page < 64; ++page) {
     draw_glyph_page(screen, page);
-    if (screen.read_key() == kEsc) break;
+    if (screen.read_key() == kEsc) {
+      break;
+    }
   }
   return 0;
 }
@@ -198,7 +210,9 @@ int show_runs(Platform& screen, unsigned seed) {
   set_cursor(screen, 0, 0, 0x30, 0);
   for (int n = 0;; ++n) {
     screen.cells = textwin::platform::test::frame(seed, n);
-    if (screen.read_key() == kEsc) return 0;
+    if (screen.read_key() == kEsc) {
+      return 0;
+    }
   }
 }
 
@@ -206,7 +220,9 @@ int crash(Platform& screen, const std::string& how) {
   clear(screen);
   put(screen, 0, 0, kText, "crash " + how + ": a key ends the program by that signal");
   screen.read_key();
-  if (how == "segv") std::raise(SIGSEGV);
+  if (how == "segv") {
+    std::raise(SIGSEGV);
+  }
   std::abort();
 }
 
@@ -218,13 +234,27 @@ int usage() {
 }
 
 int run(Platform& screen, const std::string& mode, const char* arg) {
-  if (mode == "keys") return show_keys(screen, false);
-  if (mode == "caps") return show_keys(screen, true);
-  if (mode == "glyphs") return show_glyphs(screen, arg != nullptr ? std::atoi(arg) % 64 : 0);
-  if (mode == "cursor") return show_cursor(screen);
-  if (mode == "delay") return show_delay(screen, arg != nullptr ? std::atoi(arg) : 18);
-  if (mode == "bell") return show_bell(screen);
-  if (mode == "runs") return show_runs(screen, arg != nullptr ? static_cast<unsigned>(std::atoi(arg)) : 1);
+  if (mode == "keys") {
+    return show_keys(screen, false);
+  }
+  if (mode == "caps") {
+    return show_keys(screen, true);
+  }
+  if (mode == "glyphs") {
+    return show_glyphs(screen, arg != nullptr ? std::atoi(arg) % 64 : 0);
+  }
+  if (mode == "cursor") {
+    return show_cursor(screen);
+  }
+  if (mode == "delay") {
+    return show_delay(screen, arg != nullptr ? std::atoi(arg) : 18);
+  }
+  if (mode == "bell") {
+    return show_bell(screen);
+  }
+  if (mode == "runs") {
+    return show_runs(screen, arg != nullptr ? static_cast<unsigned>(std::atoi(arg)) : 1);
+  }
   return crash(screen, arg != nullptr ? arg : "abort");
 }
 

@@ -34,7 +34,9 @@ std::string screen_words(const Session& s) {
   std::string words;
   for (int row = 0; row < s.rows(); ++row) {
     const std::string line = trimmed(s.row_text(row));
-    if (line.empty()) continue;
+    if (line.empty()) {
+      continue;
+    }
     words += (words.empty() ? "" : " ") + line;
   }
   return words;
@@ -112,8 +114,12 @@ std::string page_faults(const Session& s, int page, int colours) {
       const char32_t glyph = kCodePage437[static_cast<std::size_t>(g)];
       // A blank may arrive as a space or as an erased cell.
       const bool glyph_ok = c.chars == std::u32string(1, glyph) || (glyph == U' ' && c.chars.empty());
-      if (glyph_ok && looks(c, want)) continue;
-      if (faults.size() > 2000) return faults + "...";
+      if (glyph_ok && looks(c, want)) {
+        continue;
+      }
+      if (faults.size() > 2000) {
+        return faults + "...";
+      }
       faults += "attr " + hex4(attr) + " glyph " + hex4(static_cast<unsigned>(g)) + ": shows U+" +
                 (c.chars.empty() ? std::string("none") : hex4(static_cast<unsigned>(c.chars[0]))) + " fg " +
                 std::to_string(c.fg.index) + " bg " + std::to_string(c.bg.index) + (c.bold ? " bold" : "") +
@@ -188,7 +194,9 @@ TEST(TerminalWithDelays, ShowsTheFrameExactly) {
           EXPECT_EQ(s->row_text(1).substr(static_cast<std::size_t>(20 * k), 20),
                     "  attr " + hex2(page * 4 + k) + std::string(9, ' '));
         }
-        for (int row = 18; row < 25; ++row) EXPECT_EQ(trimmed(s->row_text(row)), "") << row;
+        for (int row = 18; row < 25; ++row) {
+          EXPECT_EQ(trimmed(s->row_text(row)), "") << row;
+        }
         EXPECT_FALSE(s->screen_contains("$<"));
       }
       ASSERT_TRUE(s->send(" "));
@@ -386,7 +394,9 @@ KeyBytes mode_bytes(Key key, const pty::KeyboardModes& m) {
 
 KeyBytes first_of(std::initializer_list<KeyBytes> choices) {
   for (const auto& c : choices) {
-    if (c) return c;
+    if (c) {
+      return c;
+    }
   }
   return std::nullopt;
 }
@@ -417,9 +427,15 @@ KeyBytes xterm_bytes(Key key, const pty::KeyboardModes& m) {
 // keypad full stop as the Linux console sends it.
 KeyBytes tmux_bytes(Key key, const pty::KeyboardModes& m) {
   namespace t = pty::keys::tmux;
-  if (key == Key::home) return std::string(t::Home);
-  if (key == Key::end) return std::string(t::End);
-  if (key == Key::keypad_full_stop) return mode_bytes(key, m);
+  if (key == Key::home) {
+    return std::string(t::Home);
+  }
+  if (key == Key::end) {
+    return std::string(t::End);
+  }
+  if (key == Key::keypad_full_stop) {
+    return mode_bytes(key, m);
+  }
   return xterm_bytes(key, m);
 }
 
@@ -459,7 +475,9 @@ KeyBytes rxvt_bytes(Key key, const pty::KeyboardModes& m) {
 // CSI u; everything else as xterm sends it.
 KeyBytes kitty_bytes(Key key, const pty::KeyboardModes& m) {
   namespace k = pty::keys::kitty;
-  if (m.kitty_flags() != 1) return std::nullopt;
+  if (m.kitty_flags() != 1) {
+    return std::nullopt;
+  }
   switch (key) {
     case Key::esc: return std::string(k::Esc);
     case Key::ctrl_backspace: return std::string(k::CtrlBackspace);
@@ -510,7 +528,9 @@ TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
     ASSERT_TRUE(code) << s->screen_text();
     EXPECT_EQ(*code, hex4(key.code));
   }
-  if (!not_sent.empty()) std::printf("%s cannot send:%s\n", GetParam().label, not_sent.c_str());
+  if (!not_sent.empty()) {
+    std::printf("%s cannot send:%s\n", GetParam().label, not_sent.c_str());
+  }
   // Esc twice ends keys mode.
   const std::string esc = GetParam().bytes(Key::esc, modes).value();
   ASSERT_TRUE(s->send(esc));
@@ -896,10 +916,14 @@ struct SizeCase {
 };
 
 bool shows_keys_screen(const Session& t, const SizeCase& size, int count) {
-  if (t.rows() != size.rows || t.cols() != size.cols) return false;
+  if (t.rows() != size.rows || t.cols() != size.cols) {
+    return false;
+  }
   const auto canvas_row = [&](int row) {
     const int at = row + size.down;
-    if (at < 0 || at >= size.rows) return std::string();
+    if (at < 0 || at >= size.rows) {
+      return std::string();
+    }
     return trimmed(t.row_text(at).substr(static_cast<std::size_t>(std::max(size.across, 0))));
   };
   const std::string title = "termdemo keys: Esc twice ends";

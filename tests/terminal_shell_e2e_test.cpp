@@ -183,7 +183,9 @@ TEST(TerminalGone, EndsTheProgramAsAHangup) {
   for (const bool blocked : {true, false}) {
     SCOPED_TRACE(blocked ? "SIGHUP blocked" : "SIGHUP as usual");
     pty::Options options;
-    if (blocked) options.blocked_signals = {SIGHUP};
+    if (blocked) {
+      options.blocked_signals = {SIGHUP};
+    }
     auto s = termdemo({"cursor"}, "xterm-256color", options);
     ASSERT_TRUE(s);
     ASSERT_TRUE(s->wait_for_text("cursor: small", kTimeout));
@@ -218,16 +220,21 @@ int call_number(const std::string& syscall, const std::string& marker) {
   const test_support::TempDirectory dir("termdemo-calls");
   const std::string log = dir / "strace.log";
   auto s = under_strace({"-e", "trace=" + syscall, "-o", log}, {"cursor"});
-  if (!s || !s->wait_for_text("cursor: small", kTimeout) || !s->send("q") || !s->wait_exit(kTimeout))
+  if (!s || !s->wait_for_text("cursor: small", kTimeout) || !s->send("q") || !s->wait_exit(kTimeout)) {
     return 0;
+  }
   std::ifstream in(log);
   std::string line;
   int count = 0;
   int found = 0;
   while (found == 0 && std::getline(in, line)) {
-    if (line.find(syscall + "(") == std::string::npos) continue;
+    if (line.find(syscall + "(") == std::string::npos) {
+      continue;
+    }
     ++count;
-    if (line.find(marker) != std::string::npos) found = count;
+    if (line.find(marker) != std::string::npos) {
+      found = count;
+    }
   }
   return found;
 }
@@ -251,7 +258,9 @@ int count_in_file(const std::string& path, const std::string& word) {
   std::ifstream in(path);
   std::string line;
   int count = 0;
-  while (std::getline(in, line)) count += line.find(word) != std::string::npos ? 1 : 0;
+  while (std::getline(in, line)) {
+    count += line.find(word) != std::string::npos ? 1 : 0;
+  }
   return count;
 }
 

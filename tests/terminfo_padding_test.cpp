@@ -69,13 +69,17 @@ TEST(TerminfoPadding, NoDelayReachesTheTerminalFromEitherProgram) {
     SCOPED_TRACE(name);
     textwin::platform::TermInfo info;
     std::string why;
-    if (!textwin::platform::load_terminfo(name, false, info, why)) continue;
+    if (!textwin::platform::load_terminfo(name, false, info, why)) {
+      continue;
+    }
     ++placing;
     EXPECT_FALSE(padded(back_end_bytes(info)));
     ::setenv("TERM", name.c_str(), 1);
     if (const auto codes = dropfix::LoadTerminalCodes(null_fd)) {
       std::string all = codes->clear + codes->reset;
-      for (const auto& colour : codes->color) all += colour;
+      for (const auto& colour : codes->color) {
+        all += colour;
+      }
       EXPECT_FALSE(padded(all));
     }
   }

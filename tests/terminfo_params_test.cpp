@@ -32,10 +32,14 @@ TEST(TerminfoParams, EveryEntryFilledAsTiparmFillsIt) {
   int left = 0;
   for (const std::string& entry : entries) {
     const auto strings = textwin::platform::terminfo_strings(entry, names);
-    if (!strings) continue;
+    if (!strings) {
+      continue;
+    }
     for (std::size_t n = 0; n < names.size(); ++n) {
       const std::string& cap = (*strings)[n];
-      if (cap.empty() || cap.find('%') == std::string::npos) continue;
+      if (cap.empty() || cap.find('%') == std::string::npos) {
+        continue;
+      }
       const auto steps = ParamString::read(cap);
       if (!steps) {
         ++left;

@@ -50,7 +50,9 @@ struct Recording {
 std::string from_hex(const std::string& hex) {
   std::istringstream in(hex);
   std::string out, byte;
-  while (in >> byte) out.push_back(static_cast<char>(std::stoi(byte, nullptr, 16)));
+  while (in >> byte) {
+    out.push_back(static_cast<char>(std::stoi(byte, nullptr, 16)));
+  }
   return out;
 }
 
@@ -68,13 +70,23 @@ std::vector<std::string> split_tabs(const std::string& line) {
 
 bool read_recording(const char* path, Recording& r) {
   std::ifstream in(path);
-  if (!in) return false;
+  if (!in) {
+    return false;
+  }
   std::string line;
   while (std::getline(in, line)) {
-    if (line.starts_with("# TERM=")) r.term = line.substr(7);
-    if (line.starts_with("# erase=")) r.erase = line.substr(8) == "^H" ? '\x08' : '\x7f';
-    if (line.starts_with("# replies=")) r.replies = from_hex(line.substr(10));
-    if (line.empty() || line[0] == '#') continue;
+    if (line.starts_with("# TERM=")) {
+      r.term = line.substr(7);
+    }
+    if (line.starts_with("# erase=")) {
+      r.erase = line.substr(8) == "^H" ? '\x08' : '\x7f';
+    }
+    if (line.starts_with("# replies=")) {
+      r.replies = from_hex(line.substr(10));
+    }
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
     auto f = split_tabs(line);
     f.resize(4);
     r.presses.push_back({f[0], f[1], f[2], from_hex(f[3])});
@@ -106,7 +118,9 @@ std::string c_string(const std::string& bytes) {
     const auto b = static_cast<unsigned char>(c);
     if (b >= 0x20 && b < 0x7F && c != '"' && c != '\\') {
       // A hex escape swallows the hex digits after it: close the string.
-      if (out.size() >= 4 && out[out.size() - 4] == '\\' && std::isxdigit(b)) out += "\" \"";
+      if (out.size() >= 4 && out[out.size() - 4] == '\\' && std::isxdigit(b)) {
+        out += "\" \"";
+      }
       out += c;
     } else {
       char hex[8];
@@ -121,8 +135,12 @@ void print_table(const KeyDecoderConfig& config, const Recording& r) {
   std::map<std::string, std::vector<const Press*>> by_bytes;
   std::vector<std::string> order;
   for (const Press& p : r.presses) {
-    if (p.bytes.empty()) continue;
-    if (by_bytes[p.bytes].empty()) order.push_back(p.bytes);
+    if (p.bytes.empty()) {
+      continue;
+    }
+    if (by_bytes[p.bytes].empty()) {
+      order.push_back(p.bytes);
+    }
     by_bytes[p.bytes].push_back(&p);
   }
   for (const std::string& bytes : order) {
@@ -136,7 +154,9 @@ void print_table(const KeyDecoderConfig& config, const Recording& r) {
     std::string list;
     if (codes != "-") {
       std::istringstream in(codes);
-      for (std::string code; in >> code;) list += (list.empty() ? "0x" : ", 0x") + code;
+      for (std::string code; in >> code;) {
+        list += (list.empty() ? "0x" : ", 0x") + code;
+      }
     }
     std::cout << "    {" << c_string(bytes) << "s, {" << list << "}},  // " << names
               << (right ? "" : "  [WRONG]") << "\n";
@@ -149,8 +169,12 @@ void print_table(const KeyDecoderConfig& config, const Recording& r) {
 bool main_keyboard_bytes(const std::string& bytes) {
   const std::string_view b = bytes;
   const std::string_view rest = b.starts_with("\x1b\x1b") ? b.substr(1) : b;
-  if (!rest.starts_with("\x1b[") && !rest.starts_with("\x1bO")) return true;
-  if (!rest.starts_with("\x1b[") || rest.back() != 'u') return false;
+  if (!rest.starts_with("\x1b[") && !rest.starts_with("\x1bO")) {
+    return true;
+  }
+  if (!rest.starts_with("\x1b[") || rest.back() != 'u') {
+    return false;
+  }
   const int code = std::atoi(std::string(rest.substr(2)).c_str());
   return code < 0x20;
 }
@@ -183,13 +207,21 @@ int main(int argc, char** argv) {
   // The presses of each byte string: the string decodes right when it gives
   // the code of one of them (the terminal cannot tell them apart).
   std::map<std::string, std::vector<const Press*>> senders;
-  for (const Press& p : r.presses) senders[p.bytes].push_back(&p);
+  for (const Press& p : r.presses) {
+    senders[p.bytes].push_back(&p);
+  }
   int strings = 0, right = 0;
   for (const auto& [bytes, presses] : senders) {
-    if (bytes.empty() || bytes == std::string(1, '\0')) continue;
+    if (bytes.empty() || bytes == std::string(1, '\0')) {
+      continue;
+    }
     bool keypad = true;
-    for (const Press* p : presses) keypad = keypad && p->name.starts_with("NL");
-    if (keypad && main_keyboard_bytes(bytes)) continue;
+    for (const Press* p : presses) {
+      keypad = keypad && p->name.starts_with("NL");
+    }
+    if (keypad && main_keyboard_bytes(bytes)) {
+      continue;
+    }
     const std::string got = decoded(config, r.replies, bytes);
     ++strings;
     for (const Press* p : presses) {
@@ -202,7 +234,9 @@ int main(int argc, char** argv) {
   for (const Press& p : r.presses) {
     const std::string got = decoded(config, r.replies, p.bytes);
     bool other = false;
-    for (const Press* q : senders[p.bytes]) other = other || q->expected == got;
+    for (const Press* q : senders[p.bytes]) {
+      other = other || q->expected == got;
+    }
     const char* verdict = p.expected == got ? "ok    "
                           : p.bytes.empty() ? "none  "
                           : other           ? "same  "

@@ -19,8 +19,12 @@ void output_callback(const char* bytes, size_t len, void* user) {
 
 int settermprop_callback(VTermProp prop, VTermValue* value, void* user) {
   const VTermValueType type = vterm_get_prop_type(prop);
-  if (type == VTERM_VALUETYPE_BOOL) self(user).on_property(prop, value->boolean);
-  if (type == VTERM_VALUETYPE_INT) self(user).on_property(prop, value->number);
+  if (type == VTERM_VALUETYPE_BOOL) {
+    self(user).on_property(prop, value->boolean);
+  }
+  if (type == VTERM_VALUETYPE_INT) {
+    self(user).on_property(prop, value->number);
+  }
   return 1;
 }
 
@@ -47,8 +51,12 @@ const VTermParserCallbacks fallbacks = [] {
 }();
 
 Colour colour_of(const VTermColor& c, bool background) {
-  if (background ? VTERM_COLOR_IS_DEFAULT_BG(&c) : VTERM_COLOR_IS_DEFAULT_FG(&c)) return {};
-  if (VTERM_COLOR_IS_INDEXED(&c)) return Colour::palette_index(c.indexed.idx);
+  if (background ? VTERM_COLOR_IS_DEFAULT_BG(&c) : VTERM_COLOR_IS_DEFAULT_FG(&c)) {
+    return {};
+  }
+  if (VTERM_COLOR_IS_INDEXED(&c)) {
+    return Colour::palette_index(c.indexed.idx);
+  }
   return Colour::rgb_value(c.rgb.red, c.rgb.green, c.rgb.blue);
 }
 
@@ -77,8 +85,12 @@ namespace {
 std::size_t incomplete_utf8_tail(std::string_view text) {
   for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
     const auto b = static_cast<unsigned char>(text[text.size() - back]);
-    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-    if (b < 0xC0) return 0;
+    if ((b & 0xC0) == 0x80) {
+      continue;  // a continuation byte: look further back
+    }
+    if (b < 0xC0) {
+      return 0;
+    }
     const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
     return length > back ? back : 0;
   }
@@ -122,12 +134,16 @@ int Emulator::cols() const {
 Cell Emulator::cell(int row, int col) const {
   VTermScreenCell c{};
   Cell out;
-  if (!vterm_screen_get_cell(screen_, VTermPos{row, col}, &c)) return out;
+  if (!vterm_screen_get_cell(screen_, VTermPos{row, col}, &c)) {
+    return out;
+  }
   // libvterm marks the cell that a wide glyph covers with chars[0] == -1.
   if (c.chars[0] == static_cast<uint32_t>(-1)) {
     out.width = 0;
   } else {
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) out.chars.push_back(c.chars[i]);
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) {
+      out.chars.push_back(c.chars[i]);
+    }
     out.width = c.width;
   }
   out.fg = colour_of(c.fg, false);

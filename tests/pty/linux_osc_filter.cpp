@@ -41,7 +41,9 @@ std::string LinuxOscFilter::filter(std::string_view bytes) {
         }
         break;
       case State::palette:
-        if (std::isxdigit(static_cast<unsigned char>(c)) && ++digits_ < 7) break;
+        if (std::isxdigit(static_cast<unsigned char>(c)) && ++digits_ < 7) {
+          break;
+        }
         if (digits_ == 7) {
           ++palette_changes_;
           state_ = State::ground;

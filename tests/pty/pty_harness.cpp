@@ -46,23 +46,35 @@ bool is_set(const std::vector<std::string>& names, std::string_view name) {
 std::vector<std::string> child_environment(const Options& o) {
   std::vector<std::string> removed = o.unset_env;
   removed.insert(removed.end(), {"LINES", "COLUMNS", "TERM"});
-  if (!o.locale.empty()) removed.push_back("LC_ALL");
-  for (const auto& [name, value] : o.env) removed.push_back(name);
+  if (!o.locale.empty()) {
+    removed.push_back("LC_ALL");
+  }
+  for (const auto& [name, value] : o.env) {
+    removed.push_back(name);
+  }
 
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string_view entry(*e);
-    if (!is_set(removed, entry.substr(0, entry.find('=')))) env.emplace_back(entry);
+    if (!is_set(removed, entry.substr(0, entry.find('=')))) {
+      env.emplace_back(entry);
+    }
   }
   env.push_back("TERM=" + o.term);
-  if (!o.locale.empty()) env.push_back("LC_ALL=" + o.locale);
-  for (const auto& [name, value] : o.env) env.push_back(name + "=" + value);
+  if (!o.locale.empty()) {
+    env.push_back("LC_ALL=" + o.locale);
+  }
+  for (const auto& [name, value] : o.env) {
+    env.push_back(name + "=" + value);
+  }
   return env;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> out;
-  for (auto& s : strings) out.push_back(s.data());
+  for (auto& s : strings) {
+    out.push_back(s.data());
+  }
   out.push_back(nullptr);
   return out;
 }
@@ -81,12 +93,18 @@ int open_pidfd(pid_t pid) {
 // unless asked for.
 [[noreturn]] void run_child(int go_fd, int status_fd, const char* cwd, char** argv, char** envp,
                             const sigset_t& blocked, bool nonblocking) {
-  for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
+  for (int s = 1; s < NSIG; ++s) {
+    ::signal(s, SIG_DFL);
+  }
   sigprocmask(SIG_SETMASK, &blocked, nullptr);
   // Standard input, output and error share the one description of the pty.
-  if (nonblocking) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+  if (nonblocking) {
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+  }
   char go = 0;
-  if (read(go_fd, &go, 1) != 1) _exit(127);
+  if (read(go_fd, &go, 1) != 1) {
+    _exit(127);
+  }
   int err = 0;
   if (cwd[0] != '\0' && chdir(cwd) != 0) {
     err = errno;
@@ -94,12 +112,16 @@ int open_pidfd(pid_t pid) {
     execvpe(argv[0], argv, envp);
     err = errno;
   }
-  if (write(status_fd, &err, sizeof err) < 0) _exit(127);
+  if (write(status_fd, &err, sizeof err) < 0) {
+    _exit(127);
+  }
   _exit(127);
 }
 
 void close_fd(int& fd) {
-  if (fd >= 0) close(fd);
+  if (fd >= 0) {
+    close(fd);
+  }
   fd = -1;
 }
 
@@ -107,10 +129,14 @@ void close_fd(int& fd) {
 
 std::unique_ptr<Session> Session::start(const Options& options, std::string* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<Session> {
-    if (error != nullptr) *error = why;
+    if (error != nullptr) {
+      *error = why;
+    }
     return nullptr;
   };
-  if (options.argv.empty()) return fail("no program given");
+  if (options.argv.empty()) {
+    return fail("no program given");
+  }
 
   std::vector<std::string> env = child_environment(options);
   std::vector<std::string> args = options.argv;
@@ -118,10 +144,14 @@ std::unique_ptr<Session> Session::start(const Options& options, std::string* err
 
   sigset_t blocked;
   sigemptyset(&blocked);
-  for (const int s : options.blocked_signals) sigaddset(&blocked, s);
+  for (const int s : options.blocked_signals) {
+    sigaddset(&blocked, s);
+  }
 
   int go[2], status[2];
-  if (pipe2(go, O_CLOEXEC) != 0) return fail(std::string("pipe: ") + std::strerror(errno));
+  if (pipe2(go, O_CLOEXEC) != 0) {
+    return fail(std::string("pipe: ") + std::strerror(errno));
+  }
   if (pipe2(status, O_CLOEXEC) != 0) {
     close(go[0]);
     close(go[1]);
@@ -132,8 +162,9 @@ std::unique_ptr<Session> Session::start(const Options& options, std::string* err
   size.ws_col = static_cast<unsigned short>(options.cols);
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid == 0)
+  if (pid == 0) {
     run_child(go[0], status[1], options.cwd.c_str(), argv.data(), envp.data(), blocked, options.nonblocking);
+  }
   close(go[0]);
   close(status[1]);
   if (pid < 0) {
@@ -148,7 +179,9 @@ std::unique_ptr<Session> Session::start(const Options& options, std::string* err
   termios tio{};
   if (tcgetattr(master, &tio) == 0) {
     tio.c_iflag |= IUTF8;
-    if (options.erase != 0) tio.c_cc[VERASE] = static_cast<cc_t>(options.erase);
+    if (options.erase != 0) {
+      tio.c_cc[VERASE] = static_cast<cc_t>(options.erase);
+    }
     tcsetattr(master, TCSANOW, &tio);
   }
   std::unique_ptr<Session> session(new Session(master, pid, open_pidfd(pid), options));
@@ -179,7 +212,9 @@ Session::~Session() {
   if (!wait_status_) {
     close_master();  // the kernel hangs up the terminal: SIGHUP
     const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (!wait_status_ && Clock::now() < deadline) wait_for_event(deadline);
+    while (!wait_status_ && Clock::now() < deadline) {
+      wait_for_event(deadline);
+    }
     if (!wait_status_) {
       kill(-pid_, SIGKILL);  // the zombie-to-be keeps pid_ ours until reaped
       kill(pid_, SIGKILL);
@@ -203,15 +238,21 @@ bool Session::send(std::string_view bytes) {
   const auto deadline = Clock::now() + default_timeout;
   while (!pending_input_.empty() && !master_eof_ && Clock::now() < deadline) {
     flush_input();
-    if (!pending_input_.empty()) wait_for_event(deadline);
+    if (!pending_input_.empty()) {
+      wait_for_event(deadline);
+    }
   }
   const bool all = pending_input_.empty();
-  if (master_eof_) pending_input_.clear();
+  if (master_eof_) {
+    pending_input_.clear();
+  }
   return all;
 }
 
 bool Session::paste(std::string_view text) {
-  if (!keyboard_modes().bracketed_paste) return send(text);
+  if (!keyboard_modes().bracketed_paste) {
+    return send(text);
+  }
   return send("\x1b[200~" + std::string(text) + "\x1b[201~");
 }
 
@@ -223,7 +264,9 @@ void Session::flush_input() {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
-      if (n < 0 && errno != EAGAIN) pending_input_.clear();  // the terminal is gone
+      if (n < 0 && errno != EAGAIN) {
+        pending_input_.clear();  // the terminal is gone
+      }
       return;
     }
   }
@@ -233,7 +276,9 @@ bool Session::resize(int rows, int cols) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
-  if (master_eof_ || ioctl(master_, TIOCSWINSZ, &size) != 0) return false;
+  if (master_eof_ || ioctl(master_, TIOCSWINSZ, &size) != 0) {
+    return false;
+  }
   emulator_->resize(rows, cols);
   return true;
 }
@@ -264,7 +309,9 @@ void Session::read_available() {
     } else {
       // EIO: every holder of the slave side has closed it and all it wrote
       // has been read.
-      if (n == 0 || errno != EAGAIN) master_eof_ = true;
+      if (n == 0 || errno != EAGAIN) {
+        master_eof_ = true;
+      }
       break;
     }
   }
@@ -279,7 +326,9 @@ void Session::feed(std::string_view bytes) {
 }
 
 void Session::reap() {
-  if (wait_status_) return;
+  if (wait_status_) {
+    return;
+  }
   int status = 0;
   if (waitpid(pid_, &status, WNOHANG) == pid_) {
     wait_status_ = status;
@@ -295,8 +344,12 @@ void Session::update_finished() {
 
 void Session::wait_for_event(Clock::time_point deadline) {
   auto until = deadline;
-  if ((pidfd_ < 0 || polling_) && !wait_status_) until = std::min(until, Clock::now() + reap_poll);
-  if (wait_status_ && !master_eof_) until = std::min(until, reaped_at_ + drain_grace);
+  if ((pidfd_ < 0 || polling_) && !wait_status_) {
+    until = std::min(until, Clock::now() + reap_poll);
+  }
+  if (wait_status_ && !master_eof_) {
+    until = std::min(until, reaped_at_ + drain_grace);
+  }
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
   pollfd fds[2];
   nfds_t count = 0;
@@ -304,7 +357,9 @@ void Session::wait_for_event(Clock::time_point deadline) {
     const short wanted = static_cast<short>((holding_ ? 0 : POLLIN) | (pending_input_.empty() ? 0 : POLLOUT));
     fds[count++] = {master_, wanted, 0};
   }
-  if (pidfd_ >= 0) fds[count++] = {pidfd_, POLLIN, 0};
+  if (pidfd_ >= 0) {
+    fds[count++] = {pidfd_, POLLIN, 0};
+  }
   poll(fds, count, static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
   flush_input();
   read_available();
@@ -317,8 +372,12 @@ bool Session::wait_until(const std::function<bool(const Session&)>& condition,
   const auto deadline = Clock::now() + timeout;
   read_available();
   for (;;) {
-    if (condition(*this)) return true;
-    if (finished_ || Clock::now() >= deadline) return false;
+    if (condition(*this)) {
+      return true;
+    }
+    if (finished_ || Clock::now() >= deadline) {
+      return false;
+    }
     wait_for_event(deadline);
   }
 }
@@ -345,8 +404,12 @@ bool Session::wait_quiet(std::chrono::milliseconds quiet, std::chrono::milliseco
   auto last_output = Clock::now();
   std::size_t seen = bytes_written();
   for (;;) {
-    if (finished_ || Clock::now() >= last_output + quiet) return true;
-    if (Clock::now() >= deadline) return false;
+    if (finished_ || Clock::now() >= last_output + quiet) {
+      return true;
+    }
+    if (Clock::now() >= deadline) {
+      return false;
+    }
     wait_for_event(std::min(deadline, last_output + quiet));
     if (bytes_written() != seen) {
       seen = bytes_written();
@@ -374,7 +437,9 @@ std::string Session::row_text(int row) const {
   std::string text;
   for (int col = 0; col < cols(); ++col) {
     const Cell c = cell(row, col);
-    if (c.width != 0) text += c.utf8();
+    if (c.width != 0) {
+      text += c.utf8();
+    }
   }
   return text;
 }
@@ -391,7 +456,9 @@ std::string Session::screen_text() const {
 
 bool Session::screen_contains(std::string_view text) const {
   for (int row = 0; row < rows(); ++row) {
-    if (row_text(row).find(text) != std::string::npos) return true;
+    if (row_text(row).find(text) != std::string::npos) {
+      return true;
+    }
   }
   return false;
 }
@@ -399,12 +466,16 @@ bool Session::screen_contains(std::string_view text) const {
 // --- The process
 
 std::optional<int> Session::exit_code() const {
-  if (wait_status_ && WIFEXITED(*wait_status_)) return WEXITSTATUS(*wait_status_);
+  if (wait_status_ && WIFEXITED(*wait_status_)) {
+    return WEXITSTATUS(*wait_status_);
+  }
   return std::nullopt;
 }
 
 std::optional<int> Session::exit_signal() const {
-  if (wait_status_ && WIFSIGNALED(*wait_status_)) return WTERMSIG(*wait_status_);
+  if (wait_status_ && WIFSIGNALED(*wait_status_)) {
+    return WTERMSIG(*wait_status_);
+  }
   return std::nullopt;
 }
 

@@ -20,7 +20,9 @@ namespace {
 void put(std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
-    if (n <= 0) return;
+    if (n <= 0) {
+      return;
+    }
     text.remove_prefix(static_cast<std::size_t>(n));
   }
 }
@@ -48,7 +50,9 @@ int echo_hex() {
   char buffer[256];
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n <= 0) return 0;
+    if (n <= 0) {
+      return 0;
+    }
     put(hex(std::string_view(buffer, static_cast<std::size_t>(n))));
   }
 }
@@ -64,7 +68,9 @@ int query() {
   pollfd in{STDIN_FILENO, POLLIN, 0};
   while (answer.empty() || answer.back() != 'c') {
     char c = 0;
-    if (poll(&in, 1, 2000) <= 0 || read(STDIN_FILENO, &c, 1) != 1) break;
+    if (poll(&in, 1, 2000) <= 0 || read(STDIN_FILENO, &c, 1) != 1) {
+      break;
+    }
     answer += c;
   }
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
@@ -86,18 +92,26 @@ int winch() {
     ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
     put("size " + std::to_string(size.ws_row) + "x" + std::to_string(size.ws_col) + "\r\n");
     last_signal = 0;
-    while (last_signal == 0) sigsuspend(&old);
+    while (last_signal == 0) {
+      sigsuspend(&old);
+    }
   }
 }
 
 int catch_signal() {
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, record);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    std::signal(s, record);
+  }
   sigset_t blocked, old;
   sigemptyset(&blocked);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, s);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    sigaddset(&blocked, s);
+  }
   sigprocmask(SIG_BLOCK, &blocked, &old);
   put("ready\r\n");
-  while (last_signal == 0) sigsuspend(&old);
+  while (last_signal == 0) {
+    sigsuspend(&old);
+  }
   put("caught " + std::to_string(last_signal) + "\r\n");
   return 0;
 }
@@ -106,10 +120,18 @@ int catch_signal() {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "echo-hex") return echo_hex();
-  if (mode == "query") return query();
-  if (mode == "winch") return winch();
-  if (mode == "catch") return catch_signal();
+  if (mode == "echo-hex") {
+    return echo_hex();
+  }
+  if (mode == "query") {
+    return query();
+  }
+  if (mode == "winch") {
+    return winch();
+  }
+  if (mode == "catch") {
+    return catch_signal();
+  }
   std::fprintf(stderr, "usage: pty_probe echo-hex|query|winch|catch\n");
   return 2;
 }

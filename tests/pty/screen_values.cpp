@@ -31,9 +31,13 @@ void append_utf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string Cell::utf8() const {
-  if (chars.empty()) return width == 0 ? "" : " ";
+  if (chars.empty()) {
+    return width == 0 ? "" : " ";
+  }
   std::string out;
-  for (char32_t c : chars) append_utf8(out, c);
+  for (char32_t c : chars) {
+    append_utf8(out, c);
+  }
   return out;
 }
 
@@ -59,7 +63,9 @@ std::ostream& operator<<(std::ostream& out, CursorShape shape) {
 // GNU stty -g: the four flag words, then every control character, in hex.
 std::string stty_settings_of(int tty_fd) {
   termios tio{};
-  if (tcgetattr(tty_fd, &tio) != 0) return "";
+  if (tcgetattr(tty_fd, &tio) != 0) {
+    return "";
+  }
   char buffer[32];
   std::string out;
   for (tcflag_t flags : {tio.c_iflag, tio.c_oflag, tio.c_cflag, tio.c_lflag}) {

@@ -16,7 +16,9 @@ using textwin::platform::CellStyle;
 using textwin::platform::CursorShape;
 
 bool same_colour(const pty::Colour& shown, const CellStyle& want, std::uint8_t index, int colours) {
-  if (want.default_colours || colours < 8) return shown.kind == pty::Colour::Kind::terminal_default;
+  if (want.default_colours || colours < 8) {
+    return shown.kind == pty::Colour::Kind::terminal_default;
+  }
   return shown.kind == pty::Colour::Kind::palette && shown.index == index;
 }
 

@@ -16,8 +16,12 @@ std::vector<std::string> terminfo_entries() {
     std::error_code error;
     for (const auto& e : fs::recursive_directory_iterator(dir, error)) {
       struct stat st {};
-      if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) continue;
-      if (seen.insert({st.st_dev, st.st_ino}).second) names.push_back(e.path().filename());
+      if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) {
+        continue;
+      }
+      if (seen.insert({st.st_dev, st.st_ino}).second) {
+        names.push_back(e.path().filename());
+      }
     }
   }
   return names;

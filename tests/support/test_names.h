@@ -12,7 +12,9 @@ inline std::string term_test_name(std::string_view term) {
   std::string name(term);
   for (char& c : name) {
     const bool fits = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (!fits) c = '_';
+    if (!fits) {
+      c = '_';
+    }
   }
   return name;
 }

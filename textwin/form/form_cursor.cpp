@@ -141,7 +141,9 @@ void position_at_column(FormRecord& form, int col) {
     }
     if (step == Step::changed) {
       carried = true;
-      if (form.current == chosen) break;
+      if (form.current == chosen) {
+        break;
+      }
     }
   }
   while (carried && form.current != chosen) {

@@ -90,7 +90,9 @@ TEST_F(FormCursor, MovesInsideAField) {
        1,
        1},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(FormCursor, MovesAcrossFields) {
@@ -167,7 +169,9 @@ TEST_F(FormCursor, MovesAcrossFields) {
        1,
        {"b0"}},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(FormCursor, UpAndDownFindTheNearestFieldAndKeepTheColumn) {
@@ -227,7 +231,9 @@ TEST_F(FormCursor, UpAndDownFindTheNearestFieldAndKeepTheColumn) {
        0,
        {"b0", "a0", "a1", "b2", "b2"}},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(FormCursor, UpAndDownSwitchInsertModeOffEvenWithoutAFieldToGoTo) {
@@ -286,7 +292,9 @@ TEST_F(FormCursor, AFieldOfModeTwoIsReplacedWhenEnteredByTabOrAtTheStart) {
        0,
        0},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(FormCursor, TheValidityCheckRefusesAChangeOfField) {
@@ -369,7 +377,9 @@ TEST_F(FormCursor, TheValidityCheckRefusesAChangeOfField) {
        1,
        {"b0", "a0", "b1"}},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 }  // namespace

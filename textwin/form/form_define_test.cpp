@@ -210,7 +210,9 @@ TEST_F(FormDefine, EveryCallNeedsAWindowAndAllButWinpbegAForm) {
   char buffer[8] = "";
   const auto no_window = {winpbeg(kFieldAttr, kCurrentAttr), winpdef(0, 0, buffer, "#", 0, 1, nullptr, 0),
                           winpfba(nullptr, nullptr), winpkey(nullptr, nullptr)};
-  for (const std::int16_t status : no_window) EXPECT_EQ(status, WERR_NOWINDOW);
+  for (const std::int16_t status : no_window) {
+    EXPECT_EQ(status, WERR_NOWINDOW);
+  }
   ASSERT_NE(wopen(0, 0, 10, 40, 0, 0x1B, 0x1A), 0);
   EXPECT_EQ(winpdef(0, 0, buffer, "#", 0, 1, nullptr, 0), WERR_NOFORM);
   EXPECT_EQ(winpfba(nullptr, nullptr), WERR_NOFORM);

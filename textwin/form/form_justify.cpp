@@ -18,17 +18,25 @@ int integer_positions(const FieldRecord& field) { return field.point_pos - 1; }
 void set_right(char* buffer, int begin, int end) {
   int to = end - 1;
   for (int from = end - 1; from >= begin; --from) {
-    if (buffer[from] != kBlank) buffer[to--] = buffer[from];
+    if (buffer[from] != kBlank) {
+      buffer[to--] = buffer[from];
+    }
   }
-  for (; to >= begin; --to) buffer[to] = kBlank;
+  for (; to >= begin; --to) {
+    buffer[to] = kBlank;
+  }
 }
 
 void set_left(char* buffer, int begin, int end) {
   int to = begin;
   for (int from = begin; from < end; ++from) {
-    if (buffer[from] != kBlank) buffer[to++] = buffer[from];
+    if (buffer[from] != kBlank) {
+      buffer[to++] = buffer[from];
+    }
   }
-  for (; to < end; ++to) buffer[to] = kBlank;
+  for (; to < end; ++to) {
+    buffer[to] = kBlank;
+  }
 }
 
 }  // namespace
@@ -39,13 +47,21 @@ void justify_integer(FieldRecord& field, int start) {
     return;
   }
   char* buffer = field.work_buffer;
-  for (int i = start; i <= last; ++i) buffer[i] = kBlank;
+  for (int i = start; i <= last; ++i) {
+    buffer[i] = kBlank;
+  }
   set_right(buffer, 0, last + 1);
   int i = 0;
-  while (i < last && buffer[i] == kBlank) ++i;
+  while (i < last && buffer[i] == kBlank) {
+    ++i;
+  }
   // Leading zeros go, but never the units.
-  for (; i < last && buffer[i] == '0'; ++i) buffer[i] = kBlank;
-  if (buffer[last] == kBlank) buffer[last] = '0';
+  for (; i < last && buffer[i] == '0'; ++i) {
+    buffer[i] = kBlank;
+  }
+  if (buffer[last] == kBlank) {
+    buffer[last] = '0';
+  }
 }
 
 void justify_numeric(FieldRecord& field, int start) {
@@ -54,7 +70,9 @@ void justify_numeric(FieldRecord& field, int start) {
   const int fraction = integer_positions(field);
   char* buffer = field.work_buffer;
   set_left(buffer, fraction, field.length);
-  for (int i = field.length - 1; i >= fraction && buffer[i] == kBlank; --i) buffer[i] = '0';
+  for (int i = field.length - 1; i >= fraction && buffer[i] == kBlank; --i) {
+    buffer[i] = '0';
+  }
 }
 
 }  // namespace textwin

@@ -92,7 +92,9 @@ TEST_F(EditingKeys, TypingConvertsCaseAndTestsEachPosition) {
        3,
        3},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(EditingKeys, NumericFieldsKeepTheirShape) {
@@ -197,7 +199,9 @@ TEST_F(EditingKeys, NumericFieldsKeepTheirShape) {
        {"b0"},
        {"3.5"}},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(EditingKeys, BackspaceAndDel) {
@@ -248,7 +252,9 @@ TEST_F(EditingKeys, BackspaceAndDel) {
        {"b0", "a0", "b1"}},
       {"Del closes up from the cursor", {{0, 0, "*****", "abcde"}}, {kKeyRight, kKeyDel}, {"acde "}, 0, 1, 1},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(EditingKeys, RestoringAndBlanking) {
@@ -281,7 +287,9 @@ TEST_F(EditingKeys, RestoringAndBlanking) {
        {},
        {"abc", "de   ", "ijk"}},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 TEST_F(EditingKeys, Words) {
@@ -358,7 +366,9 @@ TEST_F(EditingKeys, Words) {
        0,
        0},
   };
-  for (const KeyScript& script : scripts) run(script);
+  for (const KeyScript& script : scripts) {
+    run(script);
+  }
 }
 
 }  // namespace

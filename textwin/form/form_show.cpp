@@ -29,13 +29,19 @@ void show_field(const FieldRecord& field, int from, int attr) {
     const bool drawn = position >= from;
     if (item.kind == ItemKind::literal) {
       for (int i = item.begin + 1; i < item.end - 1; ++i, ++col) {
-        if (drawn) wprintc(field.row, col, attr, static_cast<unsigned char>(field.format[i]));
+        if (drawn) {
+          wprintc(field.row, col, attr, static_cast<unsigned char>(field.format[i]));
+        }
       }
     } else if (item.kind == ItemKind::point) {
-      if (drawn) wprintc(field.row, col, attr, '.');
+      if (drawn) {
+        wprintc(field.row, col, attr, '.');
+      }
       ++col;
     } else if (item.input()) {
-      if (drawn) wprintc(field.row, col, attr, shown_byte(field, item, position));
+      if (drawn) {
+        wprintc(field.row, col, attr, shown_byte(field, item, position));
+      }
       ++col;
       ++position;
     }

@@ -17,16 +17,28 @@ bool on_space(const FormRecord& form) { return under_cursor(form) == ' '; }
 
 void word_left(FormRecord& form) {
   step_left(form);
-  while (on_space(form) && !at_first_position(form)) step_left(form);
-  while (!on_space(form) && !at_first_position(form)) step_left(form);
-  if (!at_first_position(form)) step_right(form);
+  while (on_space(form) && !at_first_position(form)) {
+    step_left(form);
+  }
+  while (!on_space(form) && !at_first_position(form)) {
+    step_left(form);
+  }
+  if (!at_first_position(form)) {
+    step_right(form);
+  }
 }
 
 void word_right(FormRecord& form) {
   step_right(form);
-  while (!on_space(form) && !at_last_position(form)) step_right(form);
-  while (on_space(form) && !at_last_position(form)) step_right(form);
-  if (at_last_position(form)) step_right(form);
+  while (!on_space(form) && !at_last_position(form)) {
+    step_right(form);
+  }
+  while (on_space(form) && !at_last_position(form)) {
+    step_right(form);
+  }
+  if (at_last_position(form)) {
+    step_right(form);
+  }
 }
 
 // From after the field's first position: the word before the cursor becomes
@@ -37,7 +49,9 @@ void delete_word_left(FormRecord& form) {
   char* buffer = form.current->work_buffer;
   const int from = form.buffer_pos;
   step_left(form);
-  while (!at_first_position(form) && on_space(form)) step_left(form);
+  while (!at_first_position(form) && on_space(form)) {
+    step_left(form);
+  }
   while (!at_first_position(form) && !on_space(form)) {
     buffer[form.buffer_pos] = ' ';
     step_left(form);
@@ -47,8 +61,12 @@ void delete_word_left(FormRecord& form) {
   } else {
     step_right(form);
   }
-  while (!at_first_position(form) && on_space(form)) step_left(form);
-  if (!on_space(form)) step_right(form);
+  while (!at_first_position(form) && on_space(form)) {
+    step_left(form);
+  }
+  if (!on_space(form)) {
+    step_right(form);
+  }
   if (form.insert_mode != 0) {
     strshl(buffer + form.buffer_pos, static_cast<std::int16_t>(from - form.buffer_pos));
   }
@@ -60,8 +78,12 @@ void delete_word_left(FormRecord& form) {
 void delete_word_right(FormRecord& form) {
   const FieldRecord& field = *form.current;
   int end = form.buffer_pos;
-  while (end < field.length && field.work_buffer[end] != ' ') ++end;
-  while (end < field.length && field.work_buffer[end] == ' ') ++end;
+  while (end < field.length && field.work_buffer[end] != ' ') {
+    ++end;
+  }
+  while (end < field.length && field.work_buffer[end] == ' ') {
+    ++end;
+  }
   strshl(field.work_buffer + form.buffer_pos, static_cast<std::int16_t>(end - form.buffer_pos));
   show_current(form, form.buffer_pos, true);
 }

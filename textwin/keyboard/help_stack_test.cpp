@@ -48,7 +48,9 @@ TEST_F(HelpStackTest, CategoriesComeBackNewestFirstUntilTheStackIsEmpty) {
 TEST_F(HelpStackTest, TwentyCategoriesFillTheStackAndAPushTooManyChangesNothing) {
   HelpStack stack;
   _winfo.help = &stack;
-  for (int i = 0; i < kHelpStackSlots; ++i) EXPECT_EQ(whelpushc(100 + i), WERR_NONE) << i;
+  for (int i = 0; i < kHelpStackSlots; ++i) {
+    EXPECT_EQ(whelpushc(100 + i), WERR_NONE) << i;
+  }
   EXPECT_EQ(whelpushc(999), WERR_HELPFULL);
   EXPECT_EQ(_winfo.error, WERR_HELPFULL);
   _winfo.help_category = 998;

@@ -14,8 +14,12 @@ using KeyboardTest = ScreenTest;
 TEST_F(KeyboardTest, GetxchReturnsEachKeyOnceInTheOrderTyped) {
   const std::uint16_t keys[] = {kKeyF10,  kKeyEsc, kKeyCtrlEnter, kKeyEnter, kKeyFullStop, kKeyKeypadFullStop,
                                 kKeyLeft, 0x1E61};
-  for (const std::uint16_t key : keys) screen.type(key);
-  for (const std::uint16_t key : keys) EXPECT_EQ(getxch(), key);
+  for (const std::uint16_t key : keys) {
+    screen.type(key);
+  }
+  for (const std::uint16_t key : keys) {
+    EXPECT_EQ(getxch(), key);
+  }
   EXPECT_EQ(screen.keys_left(), 0u);
   EXPECT_FALSE(screen.ran_dry());
 }

@@ -34,7 +34,9 @@ void* allocate_bytes(std::size_t bytes, bool zeroed) {
   // malloc(0) may give null; a block of no bytes is still a block.
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (block != nullptr) {
-    if (zeroed) std::memset(block, 0, bytes);
+    if (zeroed) {
+      std::memset(block, 0, bytes);
+    }
     ++held;
   }
   return block;

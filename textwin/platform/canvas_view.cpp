@@ -44,16 +44,22 @@ int first_shown(int previous, int size, int canvas, Span area, std::optional<int
   const int lowest = std::clamp(bounds.lo, 0, last_first);
   const int highest = std::clamp(bounds.hi - size + 1, lowest, last_first);
   const int kept = std::clamp(previous, lowest, highest);
-  if (!cursor) return kept;
+  if (!cursor) {
+    return kept;
+  }
   const int margin = size / 8;
   const int before = kept > 0 ? margin : 0;  // no margin at the canvas's own edge
   const int after = kept + size < canvas ? margin : 0;
-  if (*cursor >= kept + before && *cursor <= kept + size - 1 - after) return kept;
+  if (*cursor >= kept + before && *cursor <= kept + size - 1 - after) {
+    return kept;
+  }
   return std::clamp(*cursor - size / 2, lowest, highest);
 }
 
 Placement place(int terminal, int canvas, int previous, Span area, std::optional<int> cursor) {
-  if (terminal >= canvas) return {0, canvas, (terminal - canvas) / 2};
+  if (terminal >= canvas) {
+    return {0, canvas, (terminal - canvas) / 2};
+  }
   return {first_shown(previous, terminal, canvas, area, cursor), terminal, 0};
 }
 
@@ -98,10 +104,18 @@ Frame CanvasView::frame(const std::array<CellWord, kCellCount>& cells, const Cur
   }
   const int last_row = frame.rows - 1;
   const int last_col = frame.cols - 1;
-  if (top_ > 0) put_mark(frame, 0, last_col, kArrowUp);
-  if (left_ + frame.cols < kScreenCols) put_mark(frame, last_row, last_col, kArrowRight);
-  if (top_ + frame.rows < kScreenRows) put_mark(frame, last_row, 0, kArrowDown);
-  if (left_ > 0) put_mark(frame, 0, 0, kArrowLeft);
+  if (top_ > 0) {
+    put_mark(frame, 0, last_col, kArrowUp);
+  }
+  if (left_ + frame.cols < kScreenCols) {
+    put_mark(frame, last_row, last_col, kArrowRight);
+  }
+  if (top_ + frame.rows < kScreenRows) {
+    put_mark(frame, last_row, 0, kArrowDown);
+  }
+  if (left_ > 0) {
+    put_mark(frame, 0, 0, kArrowLeft);
+  }
 
   const int r = cursor_row - top_;
   const int c = cursor_col - left_;
@@ -125,7 +139,9 @@ std::string size_notice(int rows, int cols) {
       "Enlarge to " + std::to_string(CanvasView::kMinCols) + "x" + std::to_string(CanvasView::kMinRows),
   };
   for (const std::string& text : wordings) {
-    if (static_cast<int>(text.size()) <= cols) return text;
+    if (static_cast<int>(text.size()) <= cols) {
+      return text;
+    }
   }
   return wordings[3].substr(0, static_cast<std::size_t>(std::max(cols, 0)));
 }

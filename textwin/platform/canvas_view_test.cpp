@@ -32,7 +32,9 @@ std::string marks_of(const Frame& frame) {
   for (int r = 0; r < frame.rows; ++r) {
     for (int c = 0; c < frame.cols; ++c) {
       const FrameCell cell = frame.at(r, c);
-      if ((cell & kMark) == 0) continue;
+      if ((cell & kMark) == 0) {
+        continue;
+      }
       const char* name = (cell & 0xFF) == 0x1E   ? "up"
                          : (cell & 0xFF) == 0x1F ? "down"
                          : (cell & 0xFF) == 0x11 ? "left"
@@ -48,7 +50,9 @@ std::string marks_of(const Frame& frame) {
 void expect_canvas_under(const CanvasView& view, const Frame& frame, const Cells& cells) {
   for (int r = 0; r < frame.rows; ++r) {
     for (int c = 0; c < frame.cols; ++c) {
-      if ((frame.at(r, c) & kMark) != 0) continue;
+      if ((frame.at(r, c) & kMark) != 0) {
+        continue;
+      }
       ASSERT_EQ(frame.at(r, c),
                 cells[static_cast<std::size_t>((view.top() + r) * kScreenCols + view.left() + c)])
           << r << "," << c;
@@ -112,7 +116,9 @@ TEST(CanvasView, FollowsTheCursorInStepsNotAtEveryKey) {
   int left = -1;
   for (int col = 29; col < 64; ++col) {
     const Frame frame = view.frame(cells, at(10, col));
-    if (left >= 0 && view.left() != left) ++moves;
+    if (left >= 0 && view.left() != left) {
+      ++moves;
+    }
     left = view.left();
     ASSERT_EQ(frame.cursor, CursorShape::underline) << col;
     EXPECT_GE(frame.cursor_col, 5) << col;

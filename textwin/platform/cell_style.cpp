@@ -29,7 +29,9 @@ CellStyle cell_style(std::uint8_t attribute, int colours) {
   style.foreground = dosfiles::ansi_colour(attribute & 7u);
   style.background = dosfiles::ansi_colour(attribute >> 4u);
   if (colours >= 16) {
-    if (intense) style.foreground = static_cast<std::uint8_t>(style.foreground + 8);
+    if (intense) {
+      style.foreground = static_cast<std::uint8_t>(style.foreground + 8);
+    }
   } else {
     style.bold = intense;
   }

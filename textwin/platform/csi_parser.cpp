@@ -23,13 +23,19 @@ bool in(char c, int low, int high) {
 
 std::size_t csi_length(std::string_view bytes) {
   if (bytes.size() > 2 && bytes[2] == '[') {
-    if (bytes.size() < 4) return 0;
+    if (bytes.size() < 4) {
+      return 0;
+    }
     return in(bytes[3], 0x40, 0x7E) ? 4 : 3;
   }
   for (std::size_t i = 2; i < bytes.size(); ++i) {
     const char c = bytes[i];
-    if (c == '$' || in(c, 0x40, 0x7E)) return i + 1;
-    if (!in(c, 0x20, 0x3F)) return i;
+    if (c == '$' || in(c, 0x40, 0x7E)) {
+      return i + 1;
+    }
+    if (!in(c, 0x20, 0x3F)) {
+      return i;
+    }
   }
   return 0;
 }
@@ -37,8 +43,12 @@ std::size_t csi_length(std::string_view bytes) {
 std::size_t ss3_length(std::string_view bytes) {
   for (std::size_t i = 2; i < bytes.size(); ++i) {
     const char c = bytes[i];
-    if (in(c, 0x40, 0x7E)) return i + 1;
-    if (!in(c, 0x30, 0x3F)) return i;
+    if (in(c, 0x40, 0x7E)) {
+      return i + 1;
+    }
+    if (!in(c, 0x30, 0x3F)) {
+      return i;
+    }
   }
   return 0;
 }
@@ -59,7 +69,9 @@ std::optional<Params> read_params(std::string_view text) {
     } else if (c >= '0' && c <= '9') {
       auto& value = params.back().back();
       const std::uint32_t v = value.value_or(0) * 10 + static_cast<std::uint32_t>(c - '0');
-      if (v > 0x10FFFF) return std::nullopt;
+      if (v > 0x10FFFF) {
+        return std::nullopt;
+      }
       value = v;
     } else {
       return std::nullopt;
@@ -69,14 +81,18 @@ std::optional<Params> read_params(std::string_view text) {
 }
 
 std::uint32_t get(const Params& p, std::size_t i, std::size_t sub, std::uint32_t fallback) {
-  if (i >= p.size() || sub >= p[i].size() || !p[i][sub]) return fallback;
+  if (i >= p.size() || sub >= p[i].size() || !p[i][sub]) {
+    return fallback;
+  }
   return *p[i][sub];
 }
 
 // The modifier parameter is 1 + bits (Shift 1, Alt 2, Ctrl 4, then Super,
 // Hyper, Meta, Caps Lock, Num Lock); the PC has only the first three.
 std::uint8_t mods_of(std::uint32_t param) {
-  if (param == 0) return 0;
+  if (param == 0) {
+    return 0;
+  }
   return static_cast<std::uint8_t>((param - 1) & (kShift | kAlt | kCtrl));
 }
 
@@ -183,76 +199,116 @@ std::optional<Stroke> numbered_codepoint(std::uint32_t code) {
     case 127: return key(Named::backspace);
     default: break;
   }
-  if (code >= 57399 && code <= 57408)
+  if (code >= 57399 && code <= 57408) {
     return key(static_cast<Named>(static_cast<std::uint32_t>(Named::kp0) + code - 57399));
+  }
   static constexpr std::array<Named, 18> kKeypad = {
       Named::kp_decimal, Named::kp_divide, Named::kp_multiply, Named::kp_subtract, Named::kp_add,
       Named::kp_enter,   Named::none,      Named::none,        Named::left,        Named::right,
       Named::up,         Named::down,      Named::page_up,     Named::page_down,   Named::home,
       Named::end,        Named::insert,    Named::del};
-  if (code == 57415) return text(U'=');  // KP_Equal
-  if (code == 57416) return text(U',');  // KP_Separator
-  if (code == 57427) return key(Named::kp_begin);
-  if (code >= 57409 && code < 57409 + kKeypad.size()) return key(kKeypad[code - 57409]);
-  if (code < 0x20 || code == 0x7F || (code >= 0xE000 && code <= 0xF8FF)) return std::nullopt;
+  if (code == 57415) {
+    return text(U'=');  // KP_Equal
+  }
+  if (code == 57416) {
+    return text(U',');  // KP_Separator
+  }
+  if (code == 57427) {
+    return key(Named::kp_begin);
+  }
+  if (code >= 57409 && code < 57409 + kKeypad.size()) {
+    return key(kKeypad[code - 57409]);
+  }
+  if (code < 0x20 || code == 0x7F || (code >= 0xE000 && code <= 0xF8FF)) {
+    return std::nullopt;
+  }
   return text(static_cast<char32_t>(code));
 }
 
 Parsed codepoint_key(std::uint32_t code, std::uint32_t mod_param, std::uint32_t event) {
-  if (event == 3) return {};  // a key release
+  if (event == 3) {
+    return {};  // a key release
+  }
   auto stroke = numbered_codepoint(code);
-  if (!stroke) return {};
+  if (!stroke) {
+    return {};
+  }
   stroke->mods |= mods_of(mod_param);
   return found(*stroke);
 }
 
 Parsed with_mods(std::optional<Stroke> stroke, std::uint8_t mods) {
-  if (!stroke) return {};
+  if (!stroke) {
+    return {};
+  }
   stroke->mods |= mods;
   return found(*stroke);
 }
 
 Parsed private_csi(char marker, char final) {
-  if (marker == '?' && final == 'u') return {Parsed::Kind::kitty_flags, {}};
-  if (marker == '?' && final == 'c') return {Parsed::Kind::primary_attributes, {}};
-  if (marker == '>' && final == 'c') return {Parsed::Kind::secondary_attributes, {}};
+  if (marker == '?' && final == 'u') {
+    return {Parsed::Kind::kitty_flags, {}};
+  }
+  if (marker == '?' && final == 'c') {
+    return {Parsed::Kind::primary_attributes, {}};
+  }
+  if (marker == '>' && final == 'c') {
+    return {Parsed::Kind::secondary_attributes, {}};
+  }
   return {};  // another reply: consumed, no key
 }
 
 // rxvt's CSI n $, CSI n ^, CSI n @: one number and the suffix's modifiers.
 Parsed rxvt_key(const Params& params, std::uint8_t mods) {
-  if (params.size() != 1 || !params[0][0]) return {};
+  if (params.size() != 1 || !params[0][0]) {
+    return {};
+  }
   return with_mods(numbered_key(*params[0][0]), mods);
 }
 
 Parsed parse_csi(std::string_view body) {
   if (body.size() == 2 && body[0] == '[') {
-    if (body[1] >= 'A' && body[1] <= 'E')
+    if (body[1] >= 'A' && body[1] <= 'E') {
       return found(key(static_cast<Named>(static_cast<int>(Named::f1) + (body[1] - 'A'))));
+    }
     return {};
   }
   const char final = body.back();
   std::string_view params_text = body.substr(0, body.size() - 1);
-  if (!params_text.empty() && in(params_text[0], 0x3C, 0x3F)) return private_csi(params_text[0], final);
+  if (!params_text.empty() && in(params_text[0], 0x3C, 0x3F)) {
+    return private_csi(params_text[0], final);
+  }
   const auto params = read_params(params_text);
-  if (!params) return {};
+  if (!params) {
+    return {};
+  }
   const std::uint32_t first = get(*params, 0, 0, 1);
   const std::uint32_t mod_param = get(*params, 1, 0, 1);
   const std::uint32_t event = get(*params, 1, 1, 1);
-  if (event == 3) return {};
+  if (event == 3) {
+    return {};
+  }
   switch (final) {
     case 'u':
-      if (!(*params)[0][0]) return {};
+      if (!(*params)[0][0]) {
+        return {};
+      }
       return codepoint_key(first, mod_param, event);
     case '~':
-      if (!(*params)[0][0]) return {};
-      if (first == 27 && params->size() >= 3) return codepoint_key(get(*params, 2, 0, 0), mod_param, 1);
+      if (!(*params)[0][0]) {
+        return {};
+      }
+      if (first == 27 && params->size() >= 3) {
+        return codepoint_key(get(*params, 2, 0, 0), mod_param, 1);
+      }
       return with_mods(numbered_key(first), mods_of(mod_param));
     case '$': return rxvt_key(*params, kShift);
     case '^': return rxvt_key(*params, kCtrl);
     case '@': return rxvt_key(*params, kCtrl | kShift);
     default:
-      if (first != 1) return {};
+      if (first != 1) {
+        return {};
+      }
       return with_mods(csi_letter(final), mods_of(mod_param));
   }
 }
@@ -262,7 +318,9 @@ Parsed parse_csi(std::string_view body) {
 Parsed parse_ss3(std::string_view body) {
   const char final = body.back();
   const auto params = read_params(body.substr(0, body.size() - 1));
-  if (!params) return {};
+  if (!params) {
+    return {};
+  }
   const std::uint32_t mod_param = get(*params, params->size() - 1, 0, 1);
   return with_mods(ss3_letter(final), mods_of(mod_param));
 }
@@ -270,13 +328,23 @@ Parsed parse_ss3(std::string_view body) {
 }  // namespace
 
 std::size_t escape_length(std::string_view bytes) {
-  if (bytes.size() < 2) return 0;
+  if (bytes.size() < 2) {
+    return 0;
+  }
   const char second = bytes[1];
-  if (second == '[') return csi_length(bytes);
-  if (second == 'O') return ss3_length(bytes);
+  if (second == '[') {
+    return csi_length(bytes);
+  }
+  if (second == 'O') {
+    return ss3_length(bytes);
+  }
   if (second == kEsc) {
-    if (bytes.size() < 3) return 0;
-    if (bytes[2] != '[' && bytes[2] != 'O') return 1;
+    if (bytes.size() < 3) {
+      return 0;
+    }
+    if (bytes[2] != '[' && bytes[2] != 'O') {
+      return 1;
+    }
     const std::size_t inner = escape_length(bytes.substr(1));
     return inner == 0 ? 0 : inner + 1;
   }
@@ -284,19 +352,31 @@ std::size_t escape_length(std::string_view bytes) {
 }
 
 std::uint8_t ss3_modifiers(std::string_view seq) {
-  if (seq.size() < 4) return 0;
+  if (seq.size() < 4) {
+    return 0;
+  }
   const auto params = read_params(seq.substr(2, seq.size() - 3));
-  if (!params) return 0;
+  if (!params) {
+    return 0;
+  }
   return mods_of(get(*params, params->size() - 1, 0, 1));
 }
 
 Parsed parse_sequence(std::string_view seq) {
-  if (seq.size() < 3 || seq[0] != kEsc) return {};
+  if (seq.size() < 3 || seq[0] != kEsc) {
+    return {};
+  }
   const char final = seq.back();
-  if (!in(final, 0x40, 0x7E) && final != '$') return {};  // ended early by a stray byte
+  if (!in(final, 0x40, 0x7E) && final != '$') {
+    return {};  // ended early by a stray byte
+  }
   const std::string_view body = seq.substr(2);
-  if (seq[1] == '[') return parse_csi(body);
-  if (seq[1] == 'O') return parse_ss3(body);
+  if (seq[1] == '[') {
+    return parse_csi(body);
+  }
+  if (seq[1] == 'O') {
+    return parse_ss3(body);
+  }
   return {};
 }
 

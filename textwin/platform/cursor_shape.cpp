@@ -4,7 +4,9 @@
 namespace textwin::platform {
 
 CursorShape cursor_shape(const Cursor& cursor) {
-  if ((cursor.start & 0x30) != 0) return CursorShape::hidden;
+  if ((cursor.start & 0x30) != 0) {
+    return CursorShape::hidden;
+  }
   return (cursor.start & 0x0F) <= 3 ? CursorShape::block : CursorShape::underline;
 }
 

@@ -25,7 +25,9 @@ bool known_to_take_both(std::string_view term) {
                                                                  "gnome",  "kitty",     "rxvt",   "konsole",
                                                                  "mlterm", "alacritty", "putty",  "foot"};
   for (const std::string_view prefix : kPrefixes) {
-    if (term.starts_with(prefix)) return true;
+    if (term.starts_with(prefix)) {
+      return true;
+    }
   }
   return named(term, "st") || named(term, "stterm");
 }
@@ -33,22 +35,32 @@ bool known_to_take_both(std::string_view term) {
 }  // namespace
 
 InputModes input_modes_for(std::string_view term, const InputCaps& caps) {
-  if (console(term)) return {};
+  if (console(term)) {
+    return {};
+  }
   const bool known = known_to_take_both(term);
   return {!caps.paste_on.empty() || known, caps.mouse || known};
 }
 
 std::string input_on_bytes(const InputCaps& caps, const InputModes& modes) {
   std::string bytes;
-  if (modes.bracketed_paste) bytes += caps.paste_on.empty() ? std::string(kPasteOn) : caps.paste_on;
-  if (modes.mouse) bytes += kMouseOn;
+  if (modes.bracketed_paste) {
+    bytes += caps.paste_on.empty() ? std::string(kPasteOn) : caps.paste_on;
+  }
+  if (modes.mouse) {
+    bytes += kMouseOn;
+  }
   return bytes;
 }
 
 std::string input_off_bytes(const InputCaps& caps, const InputModes& modes) {
   std::string bytes;
-  if (modes.mouse) bytes += kMouseOff;
-  if (modes.bracketed_paste) bytes += caps.paste_off.empty() ? std::string(kPasteOff) : caps.paste_off;
+  if (modes.mouse) {
+    bytes += kMouseOff;
+  }
+  if (modes.bracketed_paste) {
+    bytes += caps.paste_off.empty() ? std::string(kPasteOff) : caps.paste_off;
+  }
   return bytes;
 }
 

@@ -29,7 +29,9 @@ struct CharKey {
 };
 
 std::optional<CharKey> char_key(char32_t ch) {
-  if (ch == U' ') return CharKey{0x39, ' ', ' '};
+  if (ch == U' ') {
+    return CharKey{0x39, ' ', ' '};
+  }
   for (std::size_t row = 0; row < kUnshifted.size(); ++row) {
     for (std::size_t i = 0; i < kUnshifted[row].size(); ++i) {
       if (ch == static_cast<char32_t>(kUnshifted[row][i]) || ch == static_cast<char32_t>(kShifted[row][i])) {
@@ -45,7 +47,9 @@ std::uint16_t make(std::uint8_t scan, char ch) {
 }
 
 std::optional<std::uint16_t> ctrl_char_code(const CharKey& k) {
-  if (k.unshifted >= 'a' && k.unshifted <= 'z') return make(k.scan, static_cast<char>(k.unshifted & 0x1F));
+  if (k.unshifted >= 'a' && k.unshifted <= 'z') {
+    return make(k.scan, static_cast<char>(k.unshifted & 0x1F));
+  }
   switch (k.unshifted) {
     case '2': return 0x0300;  // Ctrl-@: NUL, no character
     case '6': return 0x071E;
@@ -60,21 +64,33 @@ std::optional<std::uint16_t> ctrl_char_code(const CharKey& k) {
 
 std::uint16_t alt_char_code(const CharKey& k) {
   // The digit row has Alt codes of its own (0x78-0x83); the rest keep the scan code.
-  if (k.scan >= 0x02 && k.scan <= 0x0D) return static_cast<std::uint16_t>((k.scan + 0x76) << 8);
-  if (k.scan == 0x39) return 0x3920;
+  if (k.scan >= 0x02 && k.scan <= 0x0D) {
+    return static_cast<std::uint16_t>((k.scan + 0x76) << 8);
+  }
+  if (k.scan == 0x39) {
+    return 0x3920;
+  }
   return static_cast<std::uint16_t>(k.scan << 8);
 }
 
 std::optional<std::uint16_t> char_code(char32_t ch, std::uint8_t mods) {
   const auto k = char_key(ch);
   if (!k) {
-    if (mods & (kAlt | kCtrl)) return std::nullopt;
+    if (mods & (kAlt | kCtrl)) {
+      return std::nullopt;
+    }
     const auto byte = cp437_from_unicode(ch);
-    if (!byte || ch < 0x80) return std::nullopt;  // ASCII controls are no characters here
+    if (!byte || ch < 0x80) {
+      return std::nullopt;  // ASCII controls are no characters here
+    }
     return *byte;
   }
-  if (mods & kAlt) return alt_char_code(*k);
-  if (mods & kCtrl) return ctrl_char_code(*k);
+  if (mods & kAlt) {
+    return alt_char_code(*k);
+  }
+  if (mods & kCtrl) {
+    return ctrl_char_code(*k);
+  }
   const char typed = (mods & kShift) ? k->shifted : static_cast<char>(ch);
   return make(k->scan, typed);
 }
@@ -139,9 +155,15 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Named::count)> k
 };
 
 std::size_t column(std::uint8_t mods) {
-  if (mods & kAlt) return 3;
-  if (mods & kCtrl) return 2;
-  if (mods & kShift) return 1;
+  if (mods & kAlt) {
+    return 3;
+  }
+  if (mods & kCtrl) {
+    return 2;
+  }
+  if (mods & kShift) {
+    return 1;
+  }
   return 0;
 }
 
@@ -168,8 +190,9 @@ std::map<std::uint16_t, std::string> build_names() {
   const auto add_named = [&](Named first, Named last) {
     for (std::size_t col = 0; col < 4; ++col) {
       for (auto n = static_cast<std::size_t>(first); n <= static_cast<std::size_t>(last); ++n) {
-        if (kNamed[n][col] != 0)
+        if (kNamed[n][col] != 0) {
           names.emplace(kNamed[n][col], std::string(kPrefixes[col]) + std::string(kNames[n]));
+        }
       }
     }
   };
@@ -183,13 +206,17 @@ std::map<std::uint16_t, std::string> build_names() {
       for (const char ch : row) {
         const auto code = char_code(static_cast<char32_t>(ch), kColumnMods[col]);
         const char shown = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-        if (code) names.emplace(*code, std::string(kPrefixes[col]) + shown);
+        if (code) {
+          names.emplace(*code, std::string(kPrefixes[col]) + shown);
+        }
       }
     }
   }
   add_named(Named::kp0, Named::kp_begin);
   for (unsigned byte = 1; byte < 256; ++byte) {
-    if (byte >= 0x20 && byte < 0x7F) continue;
+    if (byte >= 0x20 && byte < 0x7F) {
+      continue;
+    }
     names.emplace(static_cast<std::uint16_t>(byte),
                   quoted(dosfiles::cp437_to_utf8(static_cast<std::uint8_t>(byte))));
   }
@@ -199,9 +226,13 @@ std::map<std::uint16_t, std::string> build_names() {
 }  // namespace
 
 std::optional<std::uint16_t> pc_code(const Stroke& stroke) {
-  if (stroke.named == Named::none) return char_code(stroke.ch, stroke.mods);
+  if (stroke.named == Named::none) {
+    return char_code(stroke.ch, stroke.mods);
+  }
   const std::uint16_t code = kNamed[static_cast<std::size_t>(stroke.named)][column(stroke.mods)];
-  if (code == 0) return std::nullopt;
+  if (code == 0) {
+    return std::nullopt;
+  }
   return code;
 }
 

@@ -36,14 +36,22 @@ constexpr std::string_view kCsiO = "\x1b[O";
 }  // namespace
 
 TerminalFamily family_of(std::string_view term) {
-  if (term.starts_with("tmux")) return TerminalFamily::tmux;
-  if (term.starts_with("screen")) return TerminalFamily::screen;
-  if (term == "linux" || term.starts_with("linux-")) return TerminalFamily::linux_console;
+  if (term.starts_with("tmux")) {
+    return TerminalFamily::tmux;
+  }
+  if (term.starts_with("screen")) {
+    return TerminalFamily::screen;
+  }
+  if (term == "linux" || term.starts_with("linux-")) {
+    return TerminalFamily::linux_console;
+  }
   if (term.starts_with("rxvt") || term.starts_with("mlterm") || term == "st" || term.starts_with("st-") ||
       term.starts_with("stterm")) {
     return TerminalFamily::rxvt;
   }
-  if (term.empty()) return TerminalFamily::other;
+  if (term.empty()) {
+    return TerminalFamily::other;
+  }
   return TerminalFamily::xterm;
 }
 
@@ -54,7 +62,9 @@ TerminalFamily family_of(const char* term) {
 std::span<const char* const> terminfo_key_names() {
   static const std::vector<const char*> names = [] {
     std::vector<const char*> out;
-    for (const auto& k : keys::terminfo_keys()) out.push_back(k.name);
+    for (const auto& k : keys::terminfo_keys()) {
+      out.push_back(k.name);
+    }
     return out;
   }();
   return names;
@@ -83,7 +93,9 @@ KeyDecoder::KeyDecoder(KeyDecoderConfig config)
 
 void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t console_shift) {
   settle_overdue(now_ms);
-  if (bytes.empty()) return;
+  if (bytes.empty()) {
+    return;
+  }
   console_shift_ = console_shift;
   pending_.append(bytes);
   decode(false);
@@ -93,7 +105,9 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t now_ms, std::uint8_t 
 void KeyDecoder::advance(std::int64_t now_ms) { settle_overdue(now_ms); }
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
-  if (in_paste_ || (pending_.empty() && discarding_ == Discard::none)) return std::nullopt;
+  if (in_paste_ || (pending_.empty() && discarding_ == Discard::none)) {
+    return std::nullopt;
+  }
   return pending_since_ + config_.esc_delay_ms;
 }
 
@@ -104,7 +118,9 @@ void KeyDecoder::input_discarded() {
 }
 
 std::optional<Keystroke> KeyDecoder::next() {
-  if (keys_.empty()) return std::nullopt;
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
   const Keystroke key = keys_.front();
   keys_.pop_front();
   return key;
@@ -112,7 +128,9 @@ std::optional<Keystroke> KeyDecoder::next() {
 
 void KeyDecoder::settle_overdue(std::int64_t now_ms) {
   const auto due = deadline();
-  if (due && now_ms >= *due) decode(true);
+  if (due && now_ms >= *due) {
+    decode(true);
+  }
 }
 
 // Decodes pending_ from the front. With settle, no more bytes will join
@@ -122,11 +140,15 @@ void KeyDecoder::decode(bool settle) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     if (discarding_ != Discard::none) {
-      if (discard(bytes[pos])) ++pos;
+      if (discard(bytes[pos])) {
+        ++pos;
+      }
       continue;
     }
     const Step step = decode_one(bytes.substr(pos), settle);
-    if (step.length == 0) break;
+    if (step.length == 0) {
+      break;
+    }
     pos += step.length;
     emit(step);
   }
@@ -146,16 +168,24 @@ void KeyDecoder::decode(bool settle) {
 bool KeyDecoder::discard(char byte) {
   const auto b = static_cast<unsigned char>(byte);
   const unsigned char lowest = discarding_ == Discard::csi ? 0x20 : 0x30;
-  if (b >= lowest && b <= 0x3F && !(discarding_ == Discard::csi && byte == '$')) return true;
+  if (b >= lowest && b <= 0x3F && !(discarding_ == Discard::csi && byte == '$')) {
+    return true;
+  }
   discarding_ = Discard::none;
   return (b >= 0x40 && b <= 0x7E) || (byte == '$' && lowest == 0x20);
 }
 
 KeyDecoder::Step KeyDecoder::decode_one(std::string_view bytes, bool settle) {
-  if (in_paste_) return decode_pasted(bytes);
+  if (in_paste_) {
+    return decode_pasted(bytes);
+  }
   const auto b = static_cast<unsigned char>(bytes[0]);
-  if (b == kEsc) return decode_escape(bytes, settle);
-  if (b < 0x80) return decode_byte(bytes[0]);
+  if (b == kEsc) {
+    return decode_escape(bytes, settle);
+  }
+  if (b < 0x80) {
+    return decode_byte(bytes[0]);
+  }
   return decode_character(bytes, settle);
 }
 
@@ -166,8 +196,12 @@ keys::Utf8Char KeyDecoder::character_at(std::string_view bytes) const {
 // A character beyond ASCII: its code page 437 byte, if it has one.
 KeyDecoder::Step KeyDecoder::decode_character(std::string_view bytes, bool settle) const {
   const keys::Utf8Char ch = character_at(bytes);
-  if (ch.length == 0) return {settle ? bytes.size() : 0, std::nullopt};
-  if (!ch.ch) return {ch.length, std::nullopt};
+  if (ch.length == 0) {
+    return {settle ? bytes.size() : 0, std::nullopt};
+  }
+  if (!ch.ch) {
+    return {ch.length, std::nullopt};
+  }
   return {ch.length, keys::text(*ch.ch)};
 }
 
@@ -181,19 +215,31 @@ KeyDecoder::Step KeyDecoder::decode_pasted(std::string_view bytes) {
     in_paste_ = false;
     return {end.size(), std::nullopt};
   }
-  if (end.starts_with(bytes)) return {};
+  if (end.starts_with(bytes)) {
+    return {};
+  }
   const auto b = static_cast<unsigned char>(bytes[0]);
-  if (b < 0x20 || b == 0x7F) return {1, std::nullopt};
-  if (b < 0x80) return {1, keys::text(b), true};
+  if (b < 0x20 || b == 0x7F) {
+    return {1, std::nullopt};
+  }
+  if (b < 0x80) {
+    return {1, keys::text(b), true};
+  }
   const keys::Utf8Char ch = character_at(bytes);
-  if (ch.length == 0) return {};
-  if (!ch.ch) return {ch.length, std::nullopt};
+  if (ch.length == 0) {
+    return {};
+  }
+  if (!ch.ch) {
+    return {ch.length, std::nullopt};
+  }
   return {ch.length, keys::text(*ch.ch), true};
 }
 
 // A mouse report in its first form: ESC [ M and three bytes of any value.
 KeyDecoder::Step KeyDecoder::decode_mouse(std::string_view bytes, bool settle) const {
-  if (bytes.size() < keys::kMouseFirstFormLength) return {settle ? bytes.size() : 0, std::nullopt};
+  if (bytes.size() < keys::kMouseFirstFormLength) {
+    return {settle ? bytes.size() : 0, std::nullopt};
+  }
   return {keys::kMouseFirstFormLength,
           keys::first_form_mouse_key(bytes.substr(0, keys::kMouseFirstFormLength))};
 }
@@ -202,41 +248,69 @@ KeyDecoder::Step KeyDecoder::decode_escape(std::string_view bytes, bool settle) 
   // Alt with a character beyond ASCII (no PC code), or Esc and a broken one.
   if (bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= 0x80) {
     const keys::Utf8Char ch = character_at(bytes.substr(1));
-    if (ch.length == 0) return {settle ? bytes.size() : 0, std::nullopt};
-    if (!ch.ch) return {1, keys::key(Named::esc)};
+    if (ch.length == 0) {
+      return {settle ? bytes.size() : 0, std::nullopt};
+    }
+    if (!ch.ch) {
+      return {1, keys::key(Named::esc)};
+    }
     return {1 + ch.length, keys::text(*ch.ch, kAlt)};
   }
   const std::size_t length = keys::escape_length(bytes);
   if (length == 0) {
-    if (!settle) return {};
+    if (!settle) {
+      return {};
+    }
     // Nothing more came: a lone Esc, Alt with '[' or 'O', or a sequence cut short.
-    if (bytes.size() == 1 || bytes[1] == kEsc) return {1, keys::key(Named::esc)};
-    if (bytes.size() == 2) return {2, keys::text(static_cast<char32_t>(bytes[1]), kAlt)};
+    if (bytes.size() == 1 || bytes[1] == kEsc) {
+      return {1, keys::key(Named::esc)};
+    }
+    if (bytes.size() == 2) {
+      return {2, keys::text(static_cast<char32_t>(bytes[1]), kAlt)};
+    }
     return {bytes.size(), std::nullopt};
   }
-  if (length == 1) return {1, keys::key(Named::esc)};
-  if (length > kMaxHeld) return {length, std::nullopt};  // as if it had come in pieces
+  if (length == 1) {
+    return {1, keys::key(Named::esc)};
+  }
+  if (length > kMaxHeld) {
+    return {length, std::nullopt};  // as if it had come in pieces
+  }
   const std::string_view seq = bytes.substr(0, length);
   if (seq == config_.paste_start) {
     in_paste_ = true;
     ++pastes_;
     return {length, std::nullopt};
   }
-  if (seq == keys::kMouseFirstForm) return decode_mouse(bytes, settle);
-  if (seq == kCsiO) return decode_csi_o(bytes, settle);
-  if (keys::is_sgr_mouse_report(seq)) return {length, keys::sgr_mouse_key(seq)};
-  if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) return {length, it->second};
-  if (starts_sequence(seq[1])) return {length, lookup(seq)};
+  if (seq == keys::kMouseFirstForm) {
+    return decode_mouse(bytes, settle);
+  }
+  if (seq == kCsiO) {
+    return decode_csi_o(bytes, settle);
+  }
+  if (keys::is_sgr_mouse_report(seq)) {
+    return {length, keys::sgr_mouse_key(seq)};
+  }
+  if (const auto it = table_->strokes.find(seq); it != table_->strokes.end()) {
+    return {length, it->second};
+  }
+  if (starts_sequence(seq[1])) {
+    return {length, lookup(seq)};
+  }
   // Alt sent as an Esc prefix: ESC ESC [ A is Alt-Up, ESC r is Alt-R.
   std::optional<Stroke> inner = seq[1] == kEsc ? lookup(seq.substr(1)) : decode_byte(seq[1]).stroke;
-  if (inner) inner->mods |= kAlt;
+  if (inner) {
+    inner->mods |= kAlt;
+  }
   return {length, inner};
 }
 
 // A whole CSI or SS3 sequence: the tables' strings first, then an SS3
 // string of the tables with a modifier in it, then the common forms.
 std::optional<Stroke> KeyDecoder::lookup(std::string_view sequence) {
-  if (const auto it = table_->strokes.find(sequence); it != table_->strokes.end()) return it->second;
+  if (const auto it = table_->strokes.find(sequence); it != table_->strokes.end()) {
+    return it->second;
+  }
   if (sequence[1] == 'O' && sequence.size() > 3) {
     const std::string plain = std::string("\x1bO") + sequence.back();
     if (const auto it = table_->strokes.find(plain); it != table_->strokes.end()) {
@@ -255,8 +329,12 @@ std::optional<Stroke> KeyDecoder::lookup(std::string_view sequence) {
 KeyDecoder::Step KeyDecoder::decode_csi_o(std::string_view bytes, bool settle) {
   const std::string ss3 = "\x1bO" + std::string(bytes.substr(kCsiO.size()));
   const std::size_t length = keys::escape_length(ss3);
-  if (length == 0) return {settle ? kCsiO.size() : 0, std::nullopt};
-  if (length <= 2) return {kCsiO.size(), std::nullopt};
+  if (length == 0) {
+    return {settle ? kCsiO.size() : 0, std::nullopt};
+  }
+  if (length <= 2) {
+    return {kCsiO.size(), std::nullopt};
+  }
   return {kCsiO.size() + length - 2, lookup(std::string_view(ss3).substr(0, length))};
 }
 
@@ -306,7 +384,9 @@ KeyDecoder::Step KeyDecoder::decode_byte(char byte) const {
     case 0x1F: return {1, keys::text(U'_', kCtrl)};
     default: break;
   }
-  if (b < 0x20) return {1, keys::text(static_cast<char32_t>('a' + b - 1), kCtrl)};
+  if (b < 0x20) {
+    return {1, keys::text(static_cast<char32_t>('a' + b - 1), kCtrl)};
+  }
   return {1, keys::text(static_cast<char32_t>(b))};
 }
 
@@ -314,19 +394,33 @@ KeyDecoder::Step KeyDecoder::decode_byte(char byte) const {
 // takes the Linux console's shift state, which is the only way to tell
 // Ctrl-Enter or Ctrl-Left there.
 void KeyDecoder::emit(const Step& step) {
-  if (!step.stroke) return;
+  if (!step.stroke) {
+    return;
+  }
   Stroke stroke = *step.stroke;
   if (console_shift_ != 0 && stroke.named != Named::none && stroke.mods == 0) {
-    if (console_shift_ & 0x01) stroke.mods |= kShift;
-    if (console_shift_ & 0x04) stroke.mods |= kCtrl;
-    if (console_shift_ & 0x08) stroke.mods |= kAlt;
+    if (console_shift_ & 0x01) {
+      stroke.mods |= kShift;
+    }
+    if (console_shift_ & 0x04) {
+      stroke.mods |= kCtrl;
+    }
+    if (console_shift_ & 0x08) {
+      stroke.mods |= kAlt;
+    }
     // The console's keymap sends F11 and F12 for Shift-F1 and Shift-F2.
     if (config_.family == TerminalFamily::linux_console && stroke.mods == kShift) {
-      if (stroke.named == Named::f11) stroke.named = Named::f1;
-      if (stroke.named == Named::f12) stroke.named = Named::f2;
+      if (stroke.named == Named::f11) {
+        stroke.named = Named::f1;
+      }
+      if (stroke.named == Named::f12) {
+        stroke.named = Named::f2;
+      }
     }
   }
-  if (const auto code = keys::pc_code(stroke)) keys_.push_back({*code, step.pasted ? pastes_ : 0});
+  if (const auto code = keys::pc_code(stroke)) {
+    keys_.push_back({*code, step.pasted ? pastes_ : 0});
+  }
 }
 
 std::string key_name(std::uint16_t code) { return keys::code_name(code); }

@@ -21,7 +21,9 @@ inline void PrintTo(const Keystroke& key, std::ostream* os) {
   char code[8];
   std::snprintf(code, sizeof code, "%04X", key.code);
   *os << code;
-  if (key.paste != 0) *os << " (paste " << key.paste << ")";
+  if (key.paste != 0) {
+    *os << " (paste " << key.paste << ")";
+  }
 }
 
 }  // namespace textwin::platform
@@ -41,19 +43,25 @@ struct Case {
 
 inline Keys typed(const Codes& codes) {
   Keys keys;
-  for (const std::uint16_t code : codes) keys.push_back({code, 0});
+  for (const std::uint16_t code : codes) {
+    keys.push_back({code, 0});
+  }
   return keys;
 }
 
 inline Keys drain_keys(KeyDecoder& decoder) {
   Keys out;
-  while (const auto key = decoder.next()) out.push_back(*key);
+  while (const auto key = decoder.next()) {
+    out.push_back(*key);
+  }
   return out;
 }
 
 inline Codes drain(KeyDecoder& decoder) {
   Codes out;
-  while (const auto key = decoder.next()) out.push_back(key->code);
+  while (const auto key = decoder.next()) {
+    out.push_back(key->code);
+  }
   return out;
 }
 
@@ -99,7 +107,9 @@ inline void check_keys(const KeyDecoderConfig& config, const std::string& bytes,
 
 inline void check_table(const KeyDecoderConfig& config, const std::vector<Case>& cases,
                         const std::string& replies = {}) {
-  for (const Case& c : cases) check_keys(config, c.bytes, typed(c.codes), c.console_shift, replies);
+  for (const Case& c : cases) {
+    check_keys(config, c.bytes, typed(c.codes), c.console_shift, replies);
+  }
 }
 
 inline void check_table(TerminalFamily family, const std::vector<Case>& cases,

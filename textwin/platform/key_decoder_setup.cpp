@@ -14,9 +14,15 @@ KeyDecoderConfig decoder_config_for(const TermInfo& info, std::string_view term,
   config.esc_delay_ms = esc_delay_ms;
   config.erase = erase;
   config.line_feed_is_enter = line_feed_is_enter(term);
-  if (!info.input.paste_start.empty()) config.paste_start = info.input.paste_start;
-  if (!info.input.paste_end.empty()) config.paste_end = info.input.paste_end;
-  if (!info.output.utf8) config.locale = std::make_shared<const LocaleText>("");
+  if (!info.input.paste_start.empty()) {
+    config.paste_start = info.input.paste_start;
+  }
+  if (!info.input.paste_end.empty()) {
+    config.paste_end = info.input.paste_end;
+  }
+  if (!info.output.utf8) {
+    config.locale = std::make_shared<const LocaleText>("");
+  }
   return config;
 }
 

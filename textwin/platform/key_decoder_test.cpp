@@ -211,7 +211,9 @@ TEST(KeyDecoderTerminfo, BackspaceFollowsEraseThenKbs) {
   };
   for (const BackspaceCase& c : cases) {
     KeyDecoderConfig config{TerminalFamily::xterm, {}, kDefaultEscDelayMs, c.erase};
-    if (c.kbs != nullptr) config.terminfo_keys.emplace_back("kbs", c.kbs);
+    if (c.kbs != nullptr) {
+      config.terminfo_keys.emplace_back("kbs", c.kbs);
+    }
     KeyDecoder decoder(config);
     decoder.feed("\x08\x7f", 0);
     EXPECT_EQ(drain(decoder), c.codes) << (c.kbs ? int{c.kbs[0]} : -1) << " erase " << int{c.erase};
@@ -251,7 +253,9 @@ TEST(KeyDecoderTerminfo, EveryNameAskedForIsUsed) {
   const std::string unknown = "\x1b[99~";
   ASSERT_EQ(decode(TerminalFamily::other, unknown), Codes{});
   for (const char* name : terminfo_key_names()) {
-    if (std::string(name) == "kbs") continue;
+    if (std::string(name) == "kbs") {
+      continue;
+    }
     const Codes codes = decode(TerminalFamily::other, unknown, {{name, unknown}});
     ASSERT_EQ(codes.size(), 1u) << name;
     EXPECT_NE(key_name(codes[0]), "") << name;
@@ -437,7 +441,9 @@ std::string pasted(std::string_view text) {
 // The codes the text gives when typed, marked as paste number n.
 Keys paste_of(const std::string& text, std::uint32_t n = 1) {
   Keys keys;
-  for (const std::uint16_t code : decode(TerminalFamily::xterm, text)) keys.push_back({code, n});
+  for (const std::uint16_t code : decode(TerminalFamily::xterm, text)) {
+    keys.push_back({code, n});
+  }
   return keys;
 }
 
@@ -469,7 +475,9 @@ TEST(KeyDecoderPaste, TextArrivesAsTextAndNothingElse) {
       {pasted("ab") + "x" + pasted("c"), paste_of("ab") + typed({0x2D78}) + paste_of("c", 2)},
       {"\x1b[201~a", typed({0x1E61})},  // an end without a start is an unknown sequence
   };
-  for (const PasteCase& c : cases) check_keys(config_for(TerminalFamily::xterm), c.bytes, c.keys);
+  for (const PasteCase& c : cases) {
+    check_keys(config_for(TerminalFamily::xterm), c.bytes, c.keys);
+  }
 }
 
 // A paste has no Esc wait: its bytes, and a part of its end, wait for the
@@ -574,7 +582,9 @@ TEST(KeyName, NamesOfTheTableAndCharacters) {
       {0x8600, "F12"},      {0x5400, "Shift-F1"},  {0x0082, "'\xc3\xa9'"},     {0x0000, ""},
       {0xFFFF, ""},
   };
-  for (const auto& [code, name] : cases) EXPECT_EQ(key_name(code), name) << std::hex << code;
+  for (const auto& [code, name] : cases) {
+    EXPECT_EQ(key_name(code), name) << std::hex << code;
+  }
 }
 
 }  // namespace

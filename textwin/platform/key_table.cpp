@@ -45,7 +45,9 @@ std::vector<Entry> family_entries(TerminalFamily family) {
   const bool num_lock_off = family == TerminalFamily::rxvt || family == TerminalFamily::xterm;
   add_keypad(num_lock_off ? kNumLockOff : kNumLockOn, entries);
   // The Linux console sends ESC Tab for Shift-Tab; elsewhere it is Alt-Tab.
-  if (family == TerminalFamily::linux_console) entries.push_back({"\x1b\t", key(Named::tab, kShift)});
+  if (family == TerminalFamily::linux_console) {
+    entries.push_back({"\x1b\t", key(Named::tab, kShift)});
+  }
   return entries;
 }
 
@@ -115,7 +117,9 @@ void add_putty_keys(SequenceTable& table) {
       {"\x1bOR", key(Named::kp_multiply)},  {"\x1bOS", key(Named::kp_subtract)},
       {"\x1bOl", key(Named::kp_add)},       {"\x1bOm", key(Named::kp_add)},
   };
-  for (const Entry& e : entries) table.strokes.insert_or_assign(e.bytes, e.stroke);
+  for (const Entry& e : entries) {
+    table.strokes.insert_or_assign(e.bytes, e.stroke);
+  }
 }
 
 SequenceTable build_table(TerminalFamily family,
@@ -123,19 +127,27 @@ SequenceTable build_table(TerminalFamily family,
   SequenceTable table;
   for (const auto& [name, bytes] : terminfo) {
     if (name == "kbs") {
-      if (bytes.size() == 1 && backspace_byte(bytes[0])) table.backspace = bytes[0];
+      if (bytes.size() == 1 && backspace_byte(bytes[0])) {
+        table.backspace = bytes[0];
+      }
       continue;
     }
     for (const TerminfoKey& k : kTerminfoKeys) {
-      if (name == k.name && usable(bytes)) table.strokes.insert_or_assign(bytes, k.stroke);
+      if (name == k.name && usable(bytes)) {
+        table.strokes.insert_or_assign(bytes, k.stroke);
+      }
     }
   }
   // The family's own strings win: terminfo's kb2 is often one of the keypad
   // strings (mlterm's \EOr, which its keypad sends for Down).
-  for (Entry& e : family_entries(family)) table.strokes.insert_or_assign(std::move(e.bytes), e.stroke);
+  for (Entry& e : family_entries(family)) {
+    table.strokes.insert_or_assign(std::move(e.bytes), e.stroke);
+  }
   // The erase character is what this keyboard is set up to send; terminfo
   // only says what the terminal sends by default.
-  if (backspace_byte(erase)) table.backspace = erase;
+  if (backspace_byte(erase)) {
+    table.backspace = erase;
+  }
   return table;
 }
 

@@ -28,7 +28,9 @@ bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 Utf8Char decode_utf8(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead < 0x80) return {1, lead};
+  if (lead < 0x80) {
+    return {1, lead};
+  }
   std::size_t length = 0;
   char32_t ch = 0;
   char32_t least = 0;  // smallest code point of that length: shorter forms are overlong
@@ -42,23 +44,34 @@ Utf8Char decode_utf8(std::string_view bytes) {
     return {1, std::nullopt};
   }
   for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) return {0, std::nullopt};
+    if (i >= bytes.size()) {
+      return {0, std::nullopt};
+    }
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (!is_continuation(b)) return {1, std::nullopt};
+    if (!is_continuation(b)) {
+      return {1, std::nullopt};
+    }
     ch = (ch << 6) | (b & 0x3Fu);
   }
-  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return {length, std::nullopt};
+  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+    return {length, std::nullopt};
+  }
   return {length, ch};
 }
 
 std::optional<unsigned char> cp437_from_unicode(char32_t ch) {
-  if (ch == 0) return std::nullopt;
+  if (ch == 0) {
+    return std::nullopt;
+  }
   for (int byte = 1; byte < 256; ++byte) {
-    if (dosfiles::cp437_to_unicode(static_cast<std::uint8_t>(byte)) == ch)
+    if (dosfiles::cp437_to_unicode(static_cast<std::uint8_t>(byte)) == ch) {
       return static_cast<unsigned char>(byte);
+    }
   }
   for (const Alias& alias : kAliases) {
-    if (alias.ch == ch) return alias.byte;
+    if (alias.ch == ch) {
+      return alias.byte;
+    }
   }
   return std::nullopt;
 }

@@ -28,7 +28,9 @@ bool is_sgr_mouse_report(std::string_view seq) {
 }
 
 std::optional<Stroke> sgr_mouse_key(std::string_view seq) {
-  if (!is_sgr_mouse_report(seq) || seq.back() == 'm') return std::nullopt;
+  if (!is_sgr_mouse_report(seq) || seq.back() == 'm') {
+    return std::nullopt;
+  }
   const std::string_view params = seq.substr(3, seq.size() - 4);
   int button = 0;
   const auto [end, error] = std::from_chars(params.data(), params.data() + params.size(), button);
@@ -39,7 +41,9 @@ std::optional<Stroke> sgr_mouse_key(std::string_view seq) {
 }
 
 std::optional<Stroke> first_form_mouse_key(std::string_view report) {
-  if (report.size() != kMouseFirstFormLength || !report.starts_with(kMouseFirstForm)) return std::nullopt;
+  if (report.size() != kMouseFirstFormLength || !report.starts_with(kMouseFirstForm)) {
+    return std::nullopt;
+  }
   const int button = static_cast<unsigned char>(report[3]) - 32;
   return button < 0 ? std::nullopt : wheel_key(button);
 }

@@ -34,7 +34,9 @@ OutputCaps ecma48_caps(int colours, bool utf8) {
   for (int c = 0; c < 8; ++c) {
     caps.setaf[static_cast<std::size_t>(c)] = "\x1b[3" + std::to_string(c) + "m";
     caps.setab[static_cast<std::size_t>(c)] = "\x1b[4" + std::to_string(c) + "m";
-    if (colours >= 16) caps.setaf[static_cast<std::size_t>(c + 8)] = "\x1b[9" + std::to_string(c) + "m";
+    if (colours >= 16) {
+      caps.setaf[static_cast<std::size_t>(c + 8)] = "\x1b[9" + std::to_string(c) + "m";
+    }
   }
   caps.sgr0 = "\x1b(B\x1b[m";
   caps.bold = "\x1b[1m";

@@ -14,7 +14,9 @@ bool PasteCut::admit(std::uint32_t paste, const std::array<CellWord, kCellCount>
                      const Cursor& cursor) {
   const int row = cursor.row;
   const int col = cursor.col;
-  if (row >= kScreenRows || col >= kScreenCols) return false;
+  if (row >= kScreenRows || col >= kScreenCols) {
+    return false;
+  }
   if (paste != paste_) {
     paste_ = paste;
     full_ = false;
@@ -22,8 +24,12 @@ bool PasteCut::admit(std::uint32_t paste, const std::array<CellWord, kCellCount>
     first_ = col;
     last_ = col;
     const int attr = attribute(cells, row, col);
-    while (first_ > 0 && attribute(cells, row, first_ - 1) == attr) --first_;
-    while (last_ + 1 < kScreenCols && attribute(cells, row, last_ + 1) == attr) ++last_;
+    while (first_ > 0 && attribute(cells, row, first_ - 1) == attr) {
+      --first_;
+    }
+    while (last_ + 1 < kScreenCols && attribute(cells, row, last_ + 1) == attr) {
+      ++last_;
+    }
   } else if (full_ || row != row_ || col < first_ || col > last_) {
     full_ = true;
     return false;

@@ -38,14 +38,18 @@ Cursor at(int row, int col) {
 std::vector<bool> admitted(PasteCut& cut, std::uint32_t paste, const std::vector<Cursor>& cursors) {
   const auto cells = form_screen();
   std::vector<bool> out;
-  for (const Cursor& c : cursors) out.push_back(cut.admit(paste, cells, c));
+  for (const Cursor& c : cursors) {
+    out.push_back(cut.admit(paste, cells, c));
+  }
   return out;
 }
 
 TEST(PasteCut, FillsTheRestOfTheFieldAndNoMore) {
   PasteCut cut;
   std::vector<Cursor> cursors;
-  for (int col = 60; col <= kLast; ++col) cursors.push_back(at(kRow, col));
+  for (int col = 60; col <= kLast; ++col) {
+    cursors.push_back(at(kRow, col));
+  }
   // The last character has taken the form on to the next field's start.
   cursors.push_back(at(kRow + 1, kFirst));
   cursors.push_back(at(kRow + 1, kFirst + 1));

@@ -2428,7 +2428,9 @@ INSTANTIATE_TEST_SUITE_P(Emulators, RecordedKeys, ::testing::ValuesIn(kEmulators
                          [](const auto& param_info) {
                            std::string name = param_info.param->emulator;
                            for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             if (!std::isalnum(static_cast<unsigned char>(c))) {
+                               c = '_';
+                             }
                            }
                            return name;
                          });

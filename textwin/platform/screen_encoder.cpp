@@ -29,7 +29,9 @@ const std::string& ScreenEncoder::Counted::operator()(int count) {
     static const std::string none;
     return none;
   }
-  if (!done_[i] && fill_) filled_[i] = fill_(count);
+  if (!done_[i] && fill_) {
+    filled_[i] = fill_(count);
+  }
   done_[i] = true;
   return filled_[i];
 }
@@ -87,7 +89,9 @@ void ScreenEncoder::encode(const Frame& frame, std::string& out) {
   take_place(frame);
   const Layout layout = layout_of(frame);
   for (int r = 0; r <= layout.last_changed_row; ++r) {
-    if (encode_row(frame, layout, r, out)) break;
+    if (encode_row(frame, layout, r, out)) {
+      break;
+    }
   }
   cells_known_ = true;
   // A hidden cursor is not moved: nobody can see where it is, and the move
@@ -98,7 +102,9 @@ void ScreenEncoder::encode(const Frame& frame, std::string& out) {
   if (frame.cursor != CursorShape::hidden) {
     const TerminalCursor at{frame.row + frame.cursor_row, frame.col + frame.cursor_col, true, false};
     const bool moved = !last_cursor_.known || last_cursor_.row != at.row || last_cursor_.col != at.col;
-    if (moved && (!pos_.known || pos_.row != at.row)) ready_for_typing(frame, out);
+    if (moved && (!pos_.known || pos_.row != at.row)) {
+      ready_for_typing(frame, out);
+    }
     move_to(frame, frame.cursor_row, frame.cursor_col, out);
     last_cursor_ = at;
   }
@@ -108,10 +114,14 @@ void ScreenEncoder::encode(const Frame& frame, std::string& out) {
 // A frame in another place than the one shown is sent whole, unless the
 // terminal was cleared: then it is known to show own blanks everywhere.
 void ScreenEncoder::take_place(const Frame& frame) {
-  if (frame.same_place(shown_) && !cleared_) return;
+  if (frame.same_place(shown_) && !cleared_) {
+    return;
+  }
   shown_ = frame;  // for its place: its cells count as shown once they are sent
   cells_known_ = cleared_;
-  if (cleared_) shown_.cells.fill(kOwnBlank);
+  if (cleared_) {
+    shown_.cells.fill(kOwnBlank);
+  }
   cleared_ = false;
 }
 
@@ -120,9 +130,13 @@ ScreenEncoder::Layout ScreenEncoder::layout_of(const Frame& frame) const {
   for (int r = 0; r < frame.rows; ++r) {
     const FrameCell last = frame.at(r, frame.cols - 1);
     int start = frame.cols - 1;
-    while (start > 0 && frame.at(r, start - 1) == last) --start;
+    while (start > 0 && frame.at(r, start - 1) == last) {
+      --start;
+    }
     layout.tail_start[static_cast<std::size_t>(r)] = start;
-    if (next_changed(frame, r, 0) < frame.cols) layout.last_changed_row = r;
+    if (next_changed(frame, r, 0) < frame.cols) {
+      layout.last_changed_row = r;
+    }
   }
   const FrameCell last = frame.at(frame.rows - 1, frame.cols - 1);
   layout.uniform_rows = frame.rows;
@@ -139,7 +153,9 @@ bool ScreenEncoder::changed(const Frame& frame, int row, int col) const {
 }
 
 int ScreenEncoder::next_changed(const Frame& frame, int row, int col) const {
-  while (col < frame.cols && !changed(frame, row, col)) ++col;
+  while (col < frame.cols && !changed(frame, row, col)) {
+    ++col;
+  }
   return col;
 }
 
@@ -147,7 +163,9 @@ ScreenEncoder::Run ScreenEncoder::run_at(const Frame& frame, int row, int col) c
   Run run{col, col + 1, col, frame.cols};
   const FrameCell cell = frame.at(row, col);
   for (; run.end < frame.cols && frame.at(row, run.end) == cell; ++run.end) {
-    if (changed(frame, row, run.end)) run.last_changed = run.end;
+    if (changed(frame, row, run.end)) {
+      run.last_changed = run.end;
+    }
   }
   run.next_changed = next_changed(frame, row, run.end);
   return run;
@@ -164,8 +182,12 @@ bool ScreenEncoder::encode_row(const Frame& frame, const Layout& layout, int row
       send_repeat(frame, row, run, out);
     } else {
       send_erase(frame, row, run, way, out);
-      if (way == Way::erase_screen) return true;
-      if (way == Way::erase_line) return false;
+      if (way == Way::erase_screen) {
+        return true;
+      }
+      if (way == Way::erase_line) {
+        return false;
+      }
     }
     col = run.next_changed;
   }
@@ -180,7 +202,9 @@ ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout&
   const Glyph& glyph = glyph_of(cell);
   const auto written = static_cast<std::size_t>(run.last_changed - run.first + 1);
   const auto then_move = [&](int col_after, bool repeat) {
-    if (run.next_changed == frame.cols) return std::size_t{0};
+    if (run.next_changed == frame.cols) {
+      return std::size_t{0};
+    }
     return move_cost(frame, cursor_after(frame, row, col_after, repeat), row, run.next_changed);
   };
   Way best = Way::glyphs;
@@ -200,18 +224,24 @@ ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout&
                                 then_move(run.first + repeated, true));
     }
   }
-  if (!erase_gives(cell)) return best;
+  if (!erase_gives(cell)) {
+    return best;
+  }
   if (const std::string& erase = erase_(static_cast<int>(written)); !erase.empty()) {
     consider(Way::erase_cells, erase.size() + then_move(run.first, false));
   }
   const bool tail = layout.tail_start[static_cast<std::size_t>(row)] <= run.first;
-  if (tail && !caps_.el.empty() && erase_line_fits(frame)) consider(Way::erase_line, caps_.el.size());
+  if (tail && !caps_.el.empty() && erase_line_fits(frame)) {
+    consider(Way::erase_line, caps_.el.size());
+  }
   // Rows below with changes cost at least a move each: an erase that does
   // them at once is cheaper than anything else.
   const bool rest_alike =
       tail && layout.uniform_rows <= row + 1 && cell == frame.at(frame.rows - 1, frame.cols - 1);
   if (rest_alike && !caps_.ed.empty() && erase_screen_fits(frame)) {
-    if (layout.last_changed_row > row) return Way::erase_screen;
+    if (layout.last_changed_row > row) {
+      return Way::erase_screen;
+    }
     consider(Way::erase_screen, caps_.ed.size());
   }
   return best;
@@ -237,7 +267,9 @@ std::size_t ScreenEncoder::move_cost(const Frame& frame, const TerminalCursor& f
 
 void ScreenEncoder::send_glyphs(const Frame& frame, int row, const Run& run, std::string& out) {
   for (int col = run.first; col <= run.last_changed; ++col) {
-    if (changed(frame, row, col)) put_cell(frame, row, col, out);
+    if (changed(frame, row, col)) {
+      put_cell(frame, row, col, out);
+    }
   }
 }
 
@@ -265,7 +297,9 @@ void ScreenEncoder::send_erase(const Frame& frame, int row, const Run& run, Way 
   }
   out += way == Way::erase_line ? caps_.el : caps_.ed;
   mark_shown(frame, row, run.first, frame.cols);
-  for (int r = row + 1; way == Way::erase_screen && r < frame.rows; ++r) mark_shown(frame, r, 0, frame.cols);
+  for (int r = row + 1; way == Way::erase_screen && r < frame.rows; ++r) {
+    mark_shown(frame, r, 0, frame.cols);
+  }
 }
 
 void ScreenEncoder::mark_shown(const Frame& frame, int row, int from, int to) {
@@ -312,7 +346,9 @@ bool ScreenEncoder::shows(FrameCell shown, FrameCell want) const {
 CellStyle ScreenEncoder::style_of(FrameCell cell) const {
   CellStyle style =
       (cell & kMark) != 0 ? reverse_video() : cell_style(static_cast<std::uint8_t>(cell >> 8), caps_.colours);
-  if (caps_.colours < 8) style.default_colours = false;
+  if (caps_.colours < 8) {
+    style.default_colours = false;
+  }
   return style;
 }
 
@@ -331,14 +367,19 @@ void ScreenEncoder::put_cell(const Frame& frame, int row, int col, std::string& 
 // shows them, when they need neither a style nor a set change; else nothing
 // usable.
 std::string ScreenEncoder::gap_bytes(const Frame& frame, int row, int from, int to) const {
-  if (!cells_known_ || !style_known_ || !line_drawing_known_ || from < 0 || to - from > kMaxGapCells)
+  if (!cells_known_ || !style_known_ || !line_drawing_known_ || from < 0 || to - from > kMaxGapCells) {
     return {};
+  }
   std::string bytes;
   for (int col = from; col < to; ++col) {
     const FrameCell cell = frame.at(row, col);
-    if (!shows(shown_.at(row, col), cell)) return {};
+    if (!shows(shown_.at(row, col), cell)) {
+      return {};
+    }
     const Glyph& glyph = glyph_of(cell);
-    if (glyph.line_drawing != line_drawing_ || !(style_of(cell) == style_)) return {};
+    if (glyph.line_drawing != line_drawing_ || !(style_of(cell) == style_)) {
+      return {};
+    }
     bytes += glyph.bytes;
   }
   return bytes;
@@ -350,8 +391,9 @@ void ScreenEncoder::move_to(const Frame& frame, int frame_row, int frame_col, st
   const int col = frame.col + frame_col;
   std::string rewrite;
   const int from = pos_.at_margin ? 0 : pos_.col;
-  if (pos_.known && pos_.row == row && col > from)
+  if (pos_.known && pos_.row == row && col > from) {
     rewrite = gap_bytes(frame, frame_row, from - frame.col, frame_col);
+  }
   out += shortest_move(caps_, pos_, row, col, rewrite);
   pos_ = TerminalCursor{row, col, true, false};
 }

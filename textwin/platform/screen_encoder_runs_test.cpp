@@ -23,7 +23,9 @@ constexpr Cursor kHidden{0, 0, 0x30, 0};
 CellWord cell(int attr, int ch) { return static_cast<CellWord>(attr << 8 | ch); }
 
 void put(Cells& cells, int row, int from, int to, CellWord word) {
-  for (int col = from; col < to; ++col) cells[static_cast<std::size_t>(row * kScreenCols + col)] = word;
+  for (int col = from; col < to; ++col) {
+    cells[static_cast<std::size_t>(row * kScreenCols + col)] = word;
+  }
 }
 
 // A frame of `before`, then one of `after` on a terminal of the screen's
@@ -118,7 +120,9 @@ TEST(EncoderRuns, WithoutBceOnlyBlanksInTheTerminalsOwnColoursAreErased) {
 TEST(EncoderRuns, BlankRowsToTheBottomAreOneEraseOfTheScreen) {
   const Cells before = filled(kLetter);
   Cells after = before;
-  for (int row = 10; row < kScreenRows; ++row) put(after, row, 0, kScreenCols, kBlank);
+  for (int row = 10; row < kScreenRows; ++row) {
+    put(after, row, 0, kScreenCols, kBlank);
+  }
   EXPECT_EQ(bytes_between(ecma48_caps(16, true), before, after), "\x1b[11;1H\x1b[J");
 }
 
@@ -135,12 +139,15 @@ TEST(EncoderRuns, ErasesLeaveTheMarginsBesideAFrameAlone) {
     frame.terminal_cols = 100;
     frame.row = 3;
     frame.col = 10;
-    for (auto& c : frame.cells) c = cell(0x07, 'A');
+    for (auto& c : frame.cells) {
+      c = cell(0x07, 'A');
+    }
     std::string out;
     encoder.encode(frame, out);
     for (int row = 5; row < kScreenRows; ++row) {
-      for (int col = 30; col < kScreenCols; ++col)
+      for (int col = 30; col < kScreenCols; ++col) {
         frame.cells[static_cast<std::size_t>(row * kScreenCols + col)] = 0x0720;
+      }
     }
     encoder.encode(frame, out);
     emulator.feed(out);
@@ -190,7 +197,9 @@ TEST(EncoderRuns, WithoutColoursAMarkAndAReversedCellShareTheirStyle) {
   ScreenEncoder encoder(ecma48_caps(0, true));
   Frame frame;
   frame.rows = 2;
-  for (auto& c : frame.cells) c = cell(0x07, 'A');
+  for (auto& c : frame.cells) {
+    c = cell(0x07, 'A');
+  }
   frame.cells[kScreenCols - 1] = kMark | 0x10;
   frame.cells[kScreenCols] = cell(0x60, 'a');  // a light background: reversed
   std::string out;

@@ -13,12 +13,20 @@ namespace {
 // start with "\x1b(B" or end with SI, which only select the ASCII set that
 // the encoder tracks on its own.
 std::optional<std::string> sgr_parameter(std::string_view seq) {
-  if (seq.starts_with("\x1b(B")) seq.remove_prefix(3);
-  if (seq.ends_with("\x0f")) seq.remove_suffix(1);
-  if (!seq.starts_with("\x1b[") || !seq.ends_with("m") || seq.size() < 3) return std::nullopt;
+  if (seq.starts_with("\x1b(B")) {
+    seq.remove_prefix(3);
+  }
+  if (seq.ends_with("\x0f")) {
+    seq.remove_suffix(1);
+  }
+  if (!seq.starts_with("\x1b[") || !seq.ends_with("m") || seq.size() < 3) {
+    return std::nullopt;
+  }
   const std::string_view param = seq.substr(2, seq.size() - 3);
   for (const char c : param) {
-    if ((c < '0' || c > '9') && c != ';') return std::nullopt;
+    if ((c < '0' || c > '9') && c != ';') {
+      return std::nullopt;
+    }
   }
   return std::string(param);
 }
@@ -36,15 +44,23 @@ bool needs_reset(const CellStyle& from, const CellStyle& want, bool colours) {
 }  // namespace
 
 bool ScreenEncoder::combinable_sgr(const OutputCaps& caps) {
-  if (caps.sgr0.empty() || !sgr_parameter(caps.sgr0)) return false;
+  if (caps.sgr0.empty() || !sgr_parameter(caps.sgr0)) {
+    return false;
+  }
   for (const auto* s : {&caps.bold, &caps.blink, &caps.rev, &caps.smul}) {
-    if (!s->empty() && !sgr_parameter(*s)) return false;
+    if (!s->empty() && !sgr_parameter(*s)) {
+      return false;
+    }
   }
   for (const auto& s : caps.setaf) {
-    if (!s.empty() && !sgr_parameter(s)) return false;
+    if (!s.empty() && !sgr_parameter(s)) {
+      return false;
+    }
   }
   for (const auto& s : caps.setab) {
-    if (!s.empty() && !sgr_parameter(s)) return false;
+    if (!s.empty() && !sgr_parameter(s)) {
+      return false;
+    }
   }
   return true;
 }
@@ -57,34 +73,60 @@ bool ScreenEncoder::combinable_sgr(const OutputCaps& caps) {
 std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
   std::string params;
   const auto add = [&params](const std::string& p) {
-    if (!params.empty()) params += ';';
+    if (!params.empty()) {
+      params += ';';
+    }
     params += p.empty() ? "0" : p;
   };
   const auto add_cap = [&add](const std::string& cap) {
-    if (!cap.empty()) add(param(cap));
+    if (!cap.empty()) {
+      add(param(cap));
+    }
   };
   if (reset) {
     add("0");
   } else {
-    if (style_.bold && !want.bold) add("22");
-    if (style_.underline && !want.underline) add("24");
-    if (style_.blink && !want.blink) add("25");
-    if (style_.reverse && !want.reverse) add("27");
+    if (style_.bold && !want.bold) {
+      add("22");
+    }
+    if (style_.underline && !want.underline) {
+      add("24");
+    }
+    if (style_.blink && !want.blink) {
+      add("25");
+    }
+    if (style_.reverse && !want.reverse) {
+      add("27");
+    }
   }
-  if (want.bold && (reset || !style_.bold)) add_cap(caps_.bold);
-  if (want.underline && (reset || !style_.underline)) add_cap(caps_.smul);
-  if (want.blink && (reset || !style_.blink)) add_cap(caps_.blink);
-  if (want.reverse && (reset || !style_.reverse)) add_cap(caps_.rev);
+  if (want.bold && (reset || !style_.bold)) {
+    add_cap(caps_.bold);
+  }
+  if (want.underline && (reset || !style_.underline)) {
+    add_cap(caps_.smul);
+  }
+  if (want.blink && (reset || !style_.blink)) {
+    add_cap(caps_.blink);
+  }
+  if (want.reverse && (reset || !style_.reverse)) {
+    add_cap(caps_.rev);
+  }
   if (caps_.colours >= 8 && !want.default_colours) {
     const bool again = reset || style_.default_colours;
-    if (again || want.foreground != style_.foreground) add(param(caps_.setaf[want.foreground]));
-    if (again || want.background != style_.background) add(param(caps_.setab[want.background]));
+    if (again || want.foreground != style_.foreground) {
+      add(param(caps_.setaf[want.foreground]));
+    }
+    if (again || want.background != style_.background) {
+      add(param(caps_.setab[want.background]));
+    }
   }
   return params;
 }
 
 void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
-  if (style_known_ && want == style_) return;
+  if (style_known_ && want == style_) {
+    return;
+  }
   const bool colours = caps_.colours >= 8;
   const bool reset = !style_known_ || needs_reset(style_, want, colours);
   if (combinable_sgr_) {
@@ -92,24 +134,40 @@ void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
     const bool to_own_colours = want.default_colours && !style_.default_colours;
     if (reset && style_known_ && colours && !to_own_colours) {
       std::string without_reset = sgr_params(want, false);
-      if (without_reset.size() < params.size()) params = std::move(without_reset);
+      if (without_reset.size() < params.size()) {
+        params = std::move(without_reset);
+      }
     }
     // No parameters would be a reset: nothing that shows changes.
-    if (!params.empty()) out += "\x1b[" + params + "m";
+    if (!params.empty()) {
+      out += "\x1b[" + params + "m";
+    }
   } else {
     if (reset) {
       out += caps_.sgr0;
       // Some sgr0 strings also leave the line-drawing set.
       line_drawing_known_ = caps_.utf8;
     }
-    if (want.bold && (reset || !style_.bold)) out += caps_.bold;
-    if (want.underline && (reset || !style_.underline)) out += caps_.smul;
-    if (want.blink && (reset || !style_.blink)) out += caps_.blink;
-    if (want.reverse && (reset || !style_.reverse)) out += caps_.rev;
+    if (want.bold && (reset || !style_.bold)) {
+      out += caps_.bold;
+    }
+    if (want.underline && (reset || !style_.underline)) {
+      out += caps_.smul;
+    }
+    if (want.blink && (reset || !style_.blink)) {
+      out += caps_.blink;
+    }
+    if (want.reverse && (reset || !style_.reverse)) {
+      out += caps_.rev;
+    }
     if (colours && !want.default_colours) {
       const bool again = reset || style_.default_colours;
-      if (again || want.foreground != style_.foreground) out += caps_.setaf[want.foreground];
-      if (again || want.background != style_.background) out += caps_.setab[want.background];
+      if (again || want.foreground != style_.foreground) {
+        out += caps_.setaf[want.foreground];
+      }
+      if (again || want.background != style_.background) {
+        out += caps_.setab[want.background];
+      }
     }
   }
   style_ = want;
@@ -117,14 +175,18 @@ void ScreenEncoder::set_style(const CellStyle& want, std::string& out) {
 }
 
 void ScreenEncoder::set_line_drawing(bool on, std::string& out) {
-  if (line_drawing_known_ && line_drawing_ == on) return;
+  if (line_drawing_known_ && line_drawing_ == on) {
+    return;
+  }
   out += on ? caps_.smacs : caps_.rmacs;
   line_drawing_ = on;
   line_drawing_known_ = true;
 }
 
 std::size_t ScreenEncoder::line_drawing_cost(bool on) const {
-  if (line_drawing_known_ && line_drawing_ == on) return 0;
+  if (line_drawing_known_ && line_drawing_ == on) {
+    return 0;
+  }
   return (on ? caps_.smacs : caps_.rmacs).size();
 }
 
@@ -132,11 +194,15 @@ std::size_t ScreenEncoder::line_drawing_cost(bool on) const {
 // in the attribute of the cell it lands on and in the ordinary set.
 void ScreenEncoder::ready_for_typing(const Frame& frame, std::string& out) {
   set_style(style_of(frame.at(frame.cursor_row, frame.cursor_col)), out);
-  if (line_drawing_known_ && line_drawing_) set_line_drawing(false, out);
+  if (line_drawing_known_ && line_drawing_) {
+    set_line_drawing(false, out);
+  }
 }
 
 void ScreenEncoder::set_shape(CursorShape shape, std::string& out) {
-  if (shape_known_ && shape == shape_) return;
+  if (shape_known_ && shape == shape_) {
+    return;
+  }
   if (shape == CursorShape::hidden) {
     out += caps_.civis;
   } else {
@@ -144,8 +210,12 @@ void ScreenEncoder::set_shape(CursorShape shape, std::string& out) {
     // cnorm makes the cursor visible and ordinary; without DECSCUSR the
     // block is cvvis on top of it (on some terminals cvvis alone does not
     // undo civis).
-    if (!shape_known_ || shape_ == CursorShape::hidden || decscusr.empty()) out += caps_.cnorm;
-    if (shape == CursorShape::block && decscusr.empty()) out += caps_.cvvis;
+    if (!shape_known_ || shape_ == CursorShape::hidden || decscusr.empty()) {
+      out += caps_.cnorm;
+    }
+    if (shape == CursorShape::block && decscusr.empty()) {
+      out += caps_.cvvis;
+    }
     out += decscusr;
   }
   shape_ = shape;

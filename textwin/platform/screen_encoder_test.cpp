@@ -28,7 +28,9 @@ void expect_shows(const pty::Emulator& emulator, const Cells& cells, const Curso
 
 Cells random_cells(std::mt19937& random) {
   Cells cells;
-  for (auto& c : cells) c = static_cast<CellWord>(random() & 0xFFFF);
+  for (auto& c : cells) {
+    c = static_cast<CellWord>(random() & 0xFFFF);
+  }
   return cells;
 }
 
@@ -55,7 +57,9 @@ TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
         const auto at = random() % kCellCount;
         const auto run = random() % 6 == 0 ? random() % 120 : 1;
         const auto word = static_cast<CellWord>(random() & 0xFFFF);
-        for (std::size_t j = at; j < at + run && j < kCellCount; ++j) cells[j] = word;
+        for (std::size_t j = at; j < at + run && j < kCellCount; ++j) {
+          cells[j] = word;
+        }
       }
     }
     if (frame == 60) {
@@ -67,7 +71,9 @@ TEST_P(EncoderOnEmulator, FramesOfRandomChangesShowExactly) {
     encoder.encode(cells, cursor, out);
     emulator.feed(out);
     expect_shows(emulator, cells, cursor, colours);
-    if (HasFailure()) FAIL() << "frame " << frame;
+    if (HasFailure()) {
+      FAIL() << "frame " << frame;
+    }
   }
 }
 
@@ -100,7 +106,9 @@ TEST(EncoderFrames, FramesAtAnyPlaceShowExactly) {
       frame.col = place.col;
       frame.rows = place.rows;
       frame.cols = place.cols;
-      for (auto& cell : frame.cells) cell = random() & 0xFFFF;
+      for (auto& cell : frame.cells) {
+        cell = random() & 0xFFFF;
+      }
       for (int step = 0; step < 30; ++step) {
         for (int i = step == 0 ? 0 : static_cast<int>(random() % 20); i > 0; --i) {
           const int r = static_cast<int>(random() % static_cast<unsigned>(frame.rows));
@@ -112,9 +120,10 @@ TEST(EncoderFrames, FramesAtAnyPlaceShowExactly) {
         for (const auto& [r, c, glyph] :
              {std::tuple{0, 0, 0x11}, std::tuple{0, last_col, 0x1E}, std::tuple{last_row, 0, 0x1F},
               std::tuple{last_row, last_col, 0x10}}) {
-          if (random() % 2 == 0)
+          if (random() % 2 == 0) {
             frame.cells[static_cast<std::size_t>(r * kScreenCols + c)] =
                 kMark | static_cast<FrameCell>(glyph);
+          }
         }
         frame.cursor = static_cast<CursorShape>(random() % 3);
         frame.cursor_row = static_cast<int>(random() % static_cast<unsigned>(frame.rows));
@@ -123,7 +132,9 @@ TEST(EncoderFrames, FramesAtAnyPlaceShowExactly) {
         encoder.encode(frame, out);
         emulator.feed(out);
         EXPECT_EQ(test_support::frame_difference(emulator, frame, colours), "");
-        if (HasFailure()) FAIL() << "step " << step;
+        if (HasFailure()) {
+          FAIL() << "step " << step;
+        }
       }
     }
   }
@@ -151,7 +162,9 @@ TEST_P(EncoderWithTerminfo, FramesShowExactly) {
     encoder.encode(cells, cursor, out);
     emulator.feed(out);
     expect_shows(emulator, cells, cursor, colours, shapes);
-    if (HasFailure()) FAIL() << GetParam() << " frame " << frame;
+    if (HasFailure()) {
+      FAIL() << GetParam() << " frame " << frame;
+    }
   }
 }
 
@@ -206,10 +219,13 @@ TEST(ScreenEncoder, OneChangedCellIsShortAndRight) {
 TEST(ScreenEncoder, WithoutUtf8OnlyAsciiAndLineDrawingGoOut) {
   OutputCaps caps = ecma48_caps(8, false);
   Cells cells;
-  for (int i = 0; i < kCellCount; ++i)
+  for (int i = 0; i < kCellCount; ++i) {
     cells[static_cast<std::size_t>(i)] = static_cast<CellWord>(0x0700 | (i & 0xFF));
+  }
   for (const bool line_drawing : {true, false}) {
-    if (!line_drawing) caps.smacs.clear();
+    if (!line_drawing) {
+      caps.smacs.clear();
+    }
     ScreenEncoder encoder(caps);
     std::string out;
     encoder.encode(cells, Cursor{}, out);

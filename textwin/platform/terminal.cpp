@@ -54,13 +54,17 @@ std::int64_t monotonic_ms() {
 void write_all_waiting(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd fd{STDOUT_FILENO, POLLOUT, 0};
       ::poll(&fd, 1, -1);
       continue;
     }
-    if (n <= 0) return;  // the terminal has gone away
+    if (n <= 0) {
+      return;  // the terminal has gone away
+    }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
@@ -89,14 +93,18 @@ termios raw_settings(const termios& saved) {
 // program cannot do without did is read back.
 bool raw_in_effect() {
   termios now{};
-  if (::tcgetattr(STDIN_FILENO, &now) != 0) return false;
+  if (::tcgetattr(STDIN_FILENO, &now) != 0) {
+    return false;
+  }
   return (now.c_lflag & (ICANON | ECHO)) == 0 && (now.c_oflag & OPOST) == 0 && now.c_cc[VMIN] == 1;
 }
 
 // The PC code of the Ctrl-letter key that sends the terminal driver's
 // control character c (Ctrl-C for 0x03), if c is one.
 std::optional<std::uint16_t> ctrl_letter_code(cc_t c, tcflag_t lflag) {
-  if ((lflag & ISIG) == 0 || c < 1 || c > 26) return std::nullopt;
+  if ((lflag & ISIG) == 0 || c < 1 || c > 26) {
+    return std::nullopt;
+  }
   return keys::pc_code(keys::text(static_cast<char32_t>(U'a' + c - 1), keys::kCtrl));
 }
 
@@ -242,7 +250,9 @@ bool Terminal::State::passes_notice(std::uint16_t key) const {
 // draws the view on the cleared screen, the margins in the terminal's own
 // colours.
 void Terminal::State::resized() {
-  if (!terminal_owned()) return;  // stopped: take_over() comes first
+  if (!terminal_owned()) {
+    return;  // stopped: take_over() comes first
+  }
   winsize size{};
   int rows = kScreenRows;
   int cols = kScreenCols;
@@ -261,16 +271,22 @@ void Terminal::State::resized() {
 }
 
 void Terminal::State::draw(const Platform& screen) {
-  if (view.too_small() || !terminal_owned()) return;
+  if (view.too_small() || !terminal_owned()) {
+    return;
+  }
   out.clear();
   encoder.encode(view.frame(screen.cells, screen.cursor), out);
-  if (!out.empty() || !held.empty()) send(out);
+  if (!out.empty() || !held.empty()) {
+    send(out);
+  }
 }
 
 // What is held goes first; the restore waits for the answer to queries
 // only once they are out.
 void Terminal::State::send(std::string_view bytes) {
-  if (queries_held) set_reply_pending(true);
+  if (queries_held) {
+    set_reply_pending(true);
+  }
   queries_held = false;
   held += bytes;
   write_all_waiting(held);
@@ -282,8 +298,12 @@ void Terminal::State::send(std::string_view bytes) {
 bool Terminal::State::read_input() {
   char bytes[256];
   const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
-  if (n <= 0) return false;
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+    return true;
+  }
+  if (n <= 0) {
+    return false;
+  }
   char shift = kConsoleShiftState;
   std::uint8_t console_shift = 0;
   if (console() && ::ioctl(STDIN_FILENO, TIOCLINUX, &shift) == 0) {
@@ -299,7 +319,9 @@ bool Terminal::State::read_input() {
 // where the terminal takes it. The restore learns of a mode before it goes
 // out, so that no signal in between leaves it on.
 void Terminal::State::check_replies() {
-  if (!queried || answered || !decoder.replies().primary_attributes) return;
+  if (!queried || answered || !decoder.replies().primary_attributes) {
+    return;
+  }
   answered = true;
   set_reply_pending(false);
   if (decoder.replies().kitty_keyboard) {
@@ -308,7 +330,9 @@ void Terminal::State::check_replies() {
     modify_other_keys = true;
   }
   update_restore();
-  if (kitty_pushed || modify_other_keys) send(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
+  if (kitty_pushed || modify_other_keys) {
+    send(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
+  }
 }
 
 // Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty
@@ -366,7 +390,9 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
   TermInfo info;
   const bool utf8 =
       dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
-  if (!load_terminfo(term, utf8, info, why)) return nullptr;
+  if (!load_terminfo(term, utf8, info, why)) {
+    return nullptr;
+  }
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
   const char* tmux = std::getenv("TMUX");
   if (info.output.shape_block.empty() && honours_decscusr(term, tmux != nullptr && *tmux != '\0')) {
@@ -393,7 +419,9 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
 Terminal::Terminal(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Terminal::~Terminal() {
-  if (&current() == this) uninstall();
+  if (&current() == this) {
+    uninstall();
+  }
   present();
   state_->stop();
 }
@@ -411,17 +439,23 @@ void Terminal::wait_for_tick() {
     // The tick and the time to the next from one reading of the clock: read
     // apart, a tick that ends between them would be slept through.
     const std::int64_t now = us_since_local_midnight();
-    if (ticks_at(now) != start) break;
+    if (ticks_at(now) != start) {
+      break;
+    }
     const std::int64_t us = us_to_next_tick(now);
     const timespec wait{static_cast<time_t>(us / 1'000'000), static_cast<long>(us % 1'000'000) * 1000};
     pollfd fd{wake_fd(), POLLIN, 0};
     ::ppoll(&fd, fd.fd >= 0 ? 1 : 0, &wait, nullptr);
-    if (state_->on_wake()) present();
+    if (state_->on_wake()) {
+      present();
+    }
   }
 }
 
 void Terminal::stdout_char(char ch) {
-  if (ch == '\a') state_->send(state_->info.bel.empty() ? std::string("\a") : state_->info.bel);
+  if (ch == '\a') {
+    state_->send(state_->info.bel.empty() ? std::string("\a") : state_->info.bel);
+  }
 }
 
 bool Terminal::last_key_pasted() const { return state_->last_pasted; }
@@ -430,10 +464,16 @@ std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
     // A signal may have come after the last look (or without a pipe).
-    if (wake_pending() && s.on_wake()) present();
+    if (wake_pending() && s.on_wake()) {
+      present();
+    }
     while (const auto key = s.decoder.next()) {
-      if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) continue;
-      if (s.act_as_driver(key->code) || !s.passes_notice(key->code)) continue;
+      if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) {
+        continue;
+      }
+      if (s.act_as_driver(key->code) || !s.passes_notice(key->code)) {
+        continue;
+      }
       s.last_pasted = key->paste != 0;
       return key->code;
     }
@@ -443,8 +483,12 @@ std::uint16_t Terminal::next_key() {
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
     const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
-    if (ready < 0 && errno != EINTR) s.end_as_hangup();
-    if (s.on_wake()) present();
+    if (ready < 0 && errno != EINTR) {
+      s.end_as_hangup();
+    }
+    if (s.on_wake()) {
+      present();
+    }
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0 && !s.read_input()) {
       s.end_as_hangup();
     }

@@ -7,10 +7,18 @@ namespace textwin::platform {
 
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes = info.smcup + info.rmam + info.smkx;
-  if (modes.console) bytes += kKeypadApplication;
-  if (modes.modify_other_keys) bytes += kModifyOtherKeysOn;
-  if (modes.xterm) bytes += kMetaSendsEscapeOn;
-  if (!info.output.utf8) bytes += info.enacs;
+  if (modes.console) {
+    bytes += kKeypadApplication;
+  }
+  if (modes.modify_other_keys) {
+    bytes += kModifyOtherKeysOn;
+  }
+  if (modes.xterm) {
+    bytes += kMetaSendsEscapeOn;
+  }
+  if (!info.output.utf8) {
+    bytes += info.enacs;
+  }
   return bytes + input_on_bytes(info.input, modes.input);
 }
 
@@ -21,18 +29,30 @@ bool has_meta_sends_escape(std::string_view term) {
 std::string query_bytes(const TerminalModes& modes) {
   // The console has no kitty protocol, and it would take the query for a
   // cursor restore.
-  if (modes.console) return {};
+  if (modes.console) {
+    return {};
+  }
   return std::string(kKittyQuery) + std::string(kSecondaryAttributes) + std::string(kPrimaryAttributes);
 }
 
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {
   std::string bytes = input_off_bytes(info.input, modes.input);
-  if (modes.kitty_pushed) bytes += kKittyPop;
-  if (modes.xterm) bytes += kMetaSendsEscapeBack;
-  if (modes.console) bytes += kKeypadNumeric;
-  if (modes.modify_other_keys) bytes += kModifyOtherKeysOff;
+  if (modes.kitty_pushed) {
+    bytes += kKittyPop;
+  }
+  if (modes.xterm) {
+    bytes += kMetaSendsEscapeBack;
+  }
+  if (modes.console) {
+    bytes += kKeypadNumeric;
+  }
+  if (modes.modify_other_keys) {
+    bytes += kModifyOtherKeysOff;
+  }
   bytes += info.rmkx + info.smam + info.output.sgr0 + info.clear;
-  if (!info.output.utf8) bytes += info.output.rmacs;
+  if (!info.output.utf8) {
+    bytes += info.output.rmacs;
+  }
   return bytes + info.cursor_reset + info.rmcup;
 }
 

@@ -76,8 +76,9 @@ TEST(TerminalModes, MetaSendsEscapeInXtermOnly) {
   EXPECT_TRUE(before(leave_bytes(info, xterm), kMetaSendsEscapeBack, info.rmcup));
   EXPECT_EQ(enter_bytes(info, {}).find("1036"), std::string::npos);
   EXPECT_EQ(leave_bytes(info, {}).find("1036"), std::string::npos);
-  for (const char* term : {"xterm", "xterm-256color", "xterm-direct"})
+  for (const char* term : {"xterm", "xterm-256color", "xterm-direct"}) {
     EXPECT_TRUE(has_meta_sends_escape(term));
+  }
   for (const char* term : {"xterm-kitty", "tmux-256color", "screen", "linux", "rxvt-unicode", "vt100"}) {
     EXPECT_FALSE(has_meta_sends_escape(term)) << term;
   }

@@ -16,12 +16,16 @@ bool named(std::string_view term, std::string_view name) {
 }  // namespace
 
 bool honours_decscusr(std::string_view term, bool inside_tmux) {
-  if (inside_tmux) return true;
+  if (inside_tmux) {
+    return true;
+  }
   static constexpr std::array<std::string_view, 12> kFamilies = {
       "xterm",   "rxvt-unicode", "kitty",  "mlterm", "vte",  "gnome",
       "konsole", "st",           "stterm", "tmux",   "foot", "alacritty"};
   for (const std::string_view family : kFamilies) {
-    if (named(term, family)) return true;
+    if (named(term, family)) {
+      return true;
+    }
   }
   return false;
 }

@@ -58,14 +58,18 @@ TEST(TerminalQuirks, ModifyOtherKeysForAllButSt) {
   for (const char* term : {"xterm-256color", "tmux-256color", "screen", "rxvt-unicode", "mlterm", "vt100"}) {
     EXPECT_TRUE(takes_modify_other_keys(term)) << term;
   }
-  for (const char* term : {"st", "st-256color", "stterm-256color"})
+  for (const char* term : {"st", "st-256color", "stterm-256color"}) {
     EXPECT_FALSE(takes_modify_other_keys(term));
+  }
 }
 
 TEST(TerminalQuirks, LineFeedIsEnterInAlacrittyOnly) {
-  for (const char* term : {"alacritty", "alacritty-direct"}) EXPECT_TRUE(line_feed_is_enter(term)) << term;
-  for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "alacrittyx", "rxvt-unicode"})
+  for (const char* term : {"alacritty", "alacritty-direct"}) {
+    EXPECT_TRUE(line_feed_is_enter(term)) << term;
+  }
+  for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "alacrittyx", "rxvt-unicode"}) {
     EXPECT_FALSE(line_feed_is_enter(term)) << term;
+  }
 }
 
 }  // namespace

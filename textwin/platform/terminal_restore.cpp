@@ -53,12 +53,18 @@ struct sigaction previous_continue;
 void write_all_or_give_up(const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
     if (n < 0 && errno == EAGAIN) {
       pollfd fd{STDOUT_FILENO, POLLOUT, 0};
-      if (::poll(&fd, 1, kWriteWaitMs) > 0) continue;
+      if (::poll(&fd, 1, kWriteWaitMs) > 0) {
+        continue;
+      }
     }
-    if (n <= 0) return;  // the terminal is gone or stuck: nothing more to put back
+    if (n <= 0) {
+      return;  // the terminal is gone or stuck: nothing more to put back
+    }
     bytes += n;
     length -= static_cast<std::size_t>(n);
   }
@@ -99,18 +105,26 @@ void drop_until_answered(int owed, long wait_ns) {
   ::clock_gettime(CLOCK_MONOTONIC, &start);
   for (long left = wait_ns; counter.answers < owed && left > 0; left = wait_ns - elapsed_ns(start)) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
-    if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) continue;
+    if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) {
+      continue;
+    }
     char bytes[64];
     const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-    if (n <= 0) return;
-    for (ssize_t i = 0; i < n; ++i) counter.take(bytes[i]);
+    if (n <= 0) {
+      return;
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+      counter.take(bytes[i]);
+    }
   }
 }
 
 // Safe in a signal handler: write(), poll(), read(), clock_gettime() and
 // tcsetattr() only. Does nothing while the terminal is not the program's.
 void give_back() {
-  if (!owned) return;
+  if (!owned) {
+    return;
+  }
   owned = 0;
   const int saved_errno = errno;
   const int which = active;
@@ -126,7 +140,9 @@ void give_back() {
 // (tcsetattr from the background would only stop it again); the main loop
 // sends the modes and redraws.
 void take_back() {
-  if (!armed || owned || ::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) return;
+  if (!armed || owned || ::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) {
+    return;
+  }
   const int saved_errno = errno;
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw_settings);
   owned = 1;
@@ -176,7 +192,9 @@ extern "C" void on_continue(int) { take_back(); }
 void store(int which, std::string_view bytes, bool ends_with_query) {
   asks[which] = ends_with_query;
   const std::size_t length = std::min(bytes.size(), kMaxBytes);
-  if (length > 0) std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
+  if (length > 0) {
+    std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
+  }
   lengths[which] = length;
 }
 
@@ -198,9 +216,13 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
   owned = 1;
   armed = 1;
   const struct sigaction fatal = handler(on_fatal_signal, static_cast<int>(SA_RESETHAND));
-  for (std::size_t i = 0; i < kFatalCount; ++i) ::sigaction(kFatalSignals[i], &fatal, &previous_fatal[i]);
+  for (std::size_t i = 0; i < kFatalCount; ++i) {
+    ::sigaction(kFatalSignals[i], &fatal, &previous_fatal[i]);
+  }
   const struct sigaction stop = handler(on_stop_signal, SA_RESTART);
-  for (std::size_t i = 0; i < kStopCount; ++i) ::sigaction(kStopSignals[i], &stop, &previous_stop[i]);
+  for (std::size_t i = 0; i < kStopCount; ++i) {
+    ::sigaction(kStopSignals[i], &stop, &previous_stop[i]);
+  }
   const struct sigaction resume = handler(on_continue, SA_RESTART);
   ::sigaction(SIGCONT, &resume, &previous_continue);
 }
@@ -216,11 +238,17 @@ void set_reply_pending(bool pending) { reply_pending = pending ? 1 : 0; }
 bool terminal_owned() { return owned != 0; }
 
 void restore_and_disarm() {
-  if (!armed) return;
+  if (!armed) {
+    return;
+  }
   armed = 0;
   give_back();
-  for (std::size_t i = 0; i < kFatalCount; ++i) ::sigaction(kFatalSignals[i], &previous_fatal[i], nullptr);
-  for (std::size_t i = 0; i < kStopCount; ++i) ::sigaction(kStopSignals[i], &previous_stop[i], nullptr);
+  for (std::size_t i = 0; i < kFatalCount; ++i) {
+    ::sigaction(kFatalSignals[i], &previous_fatal[i], nullptr);
+  }
+  for (std::size_t i = 0; i < kStopCount; ++i) {
+    ::sigaction(kStopSignals[i], &previous_stop[i], nullptr);
+  }
   ::sigaction(SIGCONT, &previous_continue, nullptr);
 }
 

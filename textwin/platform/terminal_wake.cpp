@@ -22,14 +22,18 @@ int write_end = -1;
 
 bool open_wake() {
   int fds[2];
-  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+    return false;
+  }
   read_end = fds[0];
   write_end = fds[1];
   return true;
 }
 
 void close_wake() {
-  if (read_end < 0) return;
+  if (read_end < 0) {
+    return;
+  }
   ::close(read_end);
   ::close(write_end);
   read_end = write_end = -1;

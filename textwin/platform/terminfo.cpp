@@ -22,7 +22,9 @@ namespace {
 // in: a parameter sent as a byte (%c) may well be '$' or '<'.
 std::string str(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+    return {};
+  }
   return without_padding(value);
 }
 
@@ -31,7 +33,9 @@ std::string str(const char* name) {
 // terminal of any size. It takes as many parameters as the string names, so
 // all nine are passed.
 std::string expand(const std::string& cap, int a, int b = 0) {
-  if (cap.empty()) return {};
+  if (cap.empty()) {
+    return {};
+  }
   const char* out = tiparm(cap.c_str(), a, b, 0, 0, 0, 0, 0, 0, 0);
   return out != nullptr ? out : "";
 }
@@ -41,7 +45,9 @@ std::string expand(const std::string& cap, int a, int b = 0) {
 // they read it, which cost a fraction of tiparm's parsing at each use.
 using Filled = std::function<std::string(int, int)>;
 Filled filled(const std::string& cap) {
-  if (cap.empty()) return {};
+  if (cap.empty()) {
+    return {};
+  }
   if (auto steps = ParamString::read(cap)) {
     return [steps = std::move(*steps)](int a, int b) { return steps.format(a, b); };
   }
@@ -53,8 +59,12 @@ void load_moves(OutputCaps& caps) {
   const Filled hpa = filled(str("hpa"));
   const Filled cuf = filled(str("cuf"));
   const std::string cuf1 = str("cuf1");
-  if (cup) caps.cup = cup;
-  if (hpa) caps.hpa = [hpa](int col) { return hpa(col, 0); };
+  if (cup) {
+    caps.cup = cup;
+  }
+  if (hpa) {
+    caps.hpa = [hpa](int col) { return hpa(col, 0); };
+  }
   if (cuf || !cuf1.empty()) {
     caps.cuf = [cuf, cuf1](int count) {
       std::string step = cuf ? cuf(count, 0) : std::string();
@@ -75,7 +85,9 @@ bool repeats_last_glyph(const Filled& rep) {
   for (const int count : {2, 10, 100}) {
     const std::string a = rep('A', count);
     const std::string b = rep('B', count);
-    if (a.size() < 2 || a[0] != 'A' || b[0] != 'B' || a.substr(1) != b.substr(1)) return false;
+    if (a.size() < 2 || a[0] != 'A' || b[0] != 'B' || a.substr(1) != b.substr(1)) {
+      return false;
+    }
   }
   return true;
 }
@@ -89,7 +101,9 @@ void load_erases(OutputCaps& caps) {
       return glyph_and_repeat.size() > 1 ? glyph_and_repeat.substr(1) : std::string();
     };
   }
-  if (ech) caps.ech = [ech](int count) { return ech(count, 0); };
+  if (ech) {
+    caps.ech = [ech](int count) { return ech(count, 0); };
+  }
   caps.el = str("el");
   caps.ed = str("ed");
   caps.bce = tigetflag("bce") > 0;
@@ -99,10 +113,16 @@ void load_attributes(OutputCaps& caps) {
   caps.colours = tigetnum("colors");
   const Filled setaf = filled(str("setaf"));
   const Filled setab = filled(str("setab"));
-  if (!setaf || !setab) caps.colours = 0;
+  if (!setaf || !setab) {
+    caps.colours = 0;
+  }
   for (int c = 0; c < 16; ++c) {
-    if (c < caps.colours) caps.setaf[static_cast<std::size_t>(c)] = setaf(c, 0);
-    if (c < 8 && c < caps.colours) caps.setab[static_cast<std::size_t>(c)] = setab(c, 0);
+    if (c < caps.colours) {
+      caps.setaf[static_cast<std::size_t>(c)] = setaf(c, 0);
+    }
+    if (c < 8 && c < caps.colours) {
+      caps.setab[static_cast<std::size_t>(c)] = setab(c, 0);
+    }
   }
   caps.sgr0 = str("sgr0");
   caps.bold = str("bold");
@@ -140,7 +160,9 @@ void load_keys(TermInfo& info) {
   // Exactly the capabilities the decoder knows what to do with.
   for (const char* name : terminfo_key_names()) {
     std::string value = str(name);
-    if (!value.empty()) info.keys.emplace_back(name, std::move(value));
+    if (!value.empty()) {
+      info.keys.emplace_back(name, std::move(value));
+    }
   }
 }
 
@@ -159,7 +181,9 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   // setupterm only reads the entry (and asks fd 1 for its size); it writes nothing.
   if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
     // A refused entry (a printing terminal) may still have been made current.
-    if (cur_term != nullptr) del_curterm(cur_term);
+    if (cur_term != nullptr) {
+      del_curterm(cur_term);
+    }
     why = error == 1   ? "TERM=" + term + " cannot place the cursor"
           : error == 0 ? "TERM=" + term + " is not known to terminfo"
                        : "the terminfo database cannot be read";
@@ -197,11 +221,15 @@ std::optional<std::vector<std::string>> terminfo_strings(const std::string& term
                                                          const std::vector<std::string>& names) {
   int error = 0;
   if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
-    if (cur_term != nullptr) del_curterm(cur_term);
+    if (cur_term != nullptr) {
+      del_curterm(cur_term);
+    }
     return std::nullopt;
   }
   std::vector<std::string> strings;
-  for (const std::string& name : names) strings.push_back(str(name.c_str()));
+  for (const std::string& name : names) {
+    strings.push_back(str(name.c_str()));
+  }
   del_curterm(cur_term);
   return strings;
 }

@@ -13,13 +13,21 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 std::size_t delay_length(std::string_view text) {
   std::size_t i = 2;
   const std::size_t first_digit = i;
-  while (i < text.size() && digit(text[i])) ++i;
-  if (i == first_digit) return 0;
+  while (i < text.size() && digit(text[i])) {
+    ++i;
+  }
+  if (i == first_digit) {
+    return 0;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && digit(text[i])) ++i;
+    while (i < text.size() && digit(text[i])) {
+      ++i;
+    }
   }
-  while (i < text.size() && (text[i] == '*' || text[i] == '/')) ++i;
+  while (i < text.size() && (text[i] == '*' || text[i] == '/')) {
+    ++i;
+  }
   return i < text.size() && text[i] == '>' ? i + 1 : 0;
 }
 
@@ -36,7 +44,9 @@ std::string without_padding(std::string_view cap) {
     }
     // A '<' after a '$' (left over, or met on either side of a delay) is
     // dropped: nothing may read as the start of a delay.
-    if (cap.front() != '<' || out.empty() || out.back() != '$') out += cap.front();
+    if (cap.front() != '<' || out.empty() || out.back() != '$') {
+      out += cap.front();
+    }
     cap.remove_prefix(1);
   }
   return out;

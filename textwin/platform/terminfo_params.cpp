@@ -22,10 +22,16 @@ bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 std::optional<std::size_t> read_decimal(std::string_view at, bool& zero, int& width) {
   std::size_t i = 0;
   zero = i < at.size() && at[i] == '0';
-  if (zero) ++i;
+  if (zero) {
+    ++i;
+  }
   width = 0;
-  while (i < at.size() && digit(at[i]) && width < 100) width = width * 10 + (at[i++] - '0');
-  if (i >= at.size() || at[i] != 'd' || width >= 100) return std::nullopt;
+  while (i < at.size() && digit(at[i]) && width < 100) {
+    width = width * 10 + (at[i++] - '0');
+  }
+  if (i >= at.size() || at[i] != 'd' || width >= 100) {
+    return std::nullopt;
+  }
   return i + 1;
 }
 
@@ -38,11 +44,15 @@ std::size_t skip_to(std::string_view cap, std::size_t from, bool stop_at_else) {
   while (i < cap.size()) {
     if (cap[i] == '%') {
       ++i;
-      if (i >= cap.size()) break;
+      if (i >= cap.size()) {
+        break;
+      }
       if (cap[i] == '?') {
         ++level;
       } else if (cap[i] == ';') {
-        if (level == 0) return i + 1;
+        if (level == 0) {
+          return i + 1;
+        }
         --level;
       } else if (cap[i] == 'e' && level == 0 && stop_at_else) {
         return i + 1;
@@ -70,12 +80,16 @@ std::optional<ParamString> ParamString::read(std::string_view cap) {
   };
   for (std::size_t i = 0; i < cap.size();) {
     if (cap[i] != '%') {
-      if (steps.empty() || steps.back().op != Op::text) add(i, Op::text);
+      if (steps.empty() || steps.back().op != Op::text) {
+        add(i, Op::text);
+      }
       steps.back().text += cap[i++];
       continue;
     }
     const std::string_view rest = cap.substr(i + 1);
-    if (rest.empty()) return std::nullopt;
+    if (rest.empty()) {
+      return std::nullopt;
+    }
     const char op = rest[0];
     std::size_t length = 1;  // of what follows the '%'
     bool zero = false;
@@ -94,7 +108,9 @@ std::optional<ParamString> ParamString::read(std::string_view cap) {
       while (length < rest.size() && digit(rest[length]) && value < 1'000'000) {
         value = value * 10 + (rest[length++] - '0');
       }
-      if (length == 1 || length >= rest.size() || rest[length] != '}') return std::nullopt;
+      if (length == 1 || length >= rest.size() || rest[length] != '}') {
+        return std::nullopt;
+      }
       add(i, Op::push_constant, value);
       length += 1;
     } else if (op == '\'' && rest.size() > 2 && rest[2] == '\'') {
@@ -126,12 +142,18 @@ std::optional<ParamString> ParamString::read(std::string_view cap) {
   }
   // Without %p tparm takes the string for termcap's kind and puts the
   // parameters on the stack beforehand, for the string to pop.
-  if (pops && !uses_params) return std::nullopt;
+  if (pops && !uses_params) {
+    return std::nullopt;
+  }
   for (Step& step : steps) {
-    if (step.op != Op::then && step.op != Op::otherwise) continue;
+    if (step.op != Op::then && step.op != Op::otherwise) {
+      continue;
+    }
     const auto offset = static_cast<std::size_t>(step.value);
     const auto at = std::lower_bound(starts.begin(), starts.end(), offset);
-    if (at != starts.end() && *at != offset) return std::nullopt;  // inside a step: not tparm's way
+    if (at != starts.end() && *at != offset) {
+      return std::nullopt;  // inside a step: not tparm's way
+    }
     step.value = static_cast<int>(at - starts.begin());
   }
   return string;
@@ -146,7 +168,9 @@ std::string ParamString::format(int p1, int p2) const {
   std::string out;
   const auto pop = [&]() { return depth > 0 ? stack[--depth] : 0; };
   const auto push = [&](int v) {
-    if (depth < kStack) stack[depth++] = v;
+    if (depth < kStack) {
+      stack[depth++] = v;
+    }
   };
   for (std::size_t at = 0; at < steps_.size(); ++at) {
     const Step& step = steps_[at];
@@ -173,14 +197,18 @@ std::string ParamString::format(int p1, int p2) const {
       }
       case Op::nothing: break;
       case Op::then:
-        if (pop() == 0) at = static_cast<std::size_t>(step.value) - 1;
+        if (pop() == 0) {
+          at = static_cast<std::size_t>(step.value) - 1;
+        }
         break;
       case Op::otherwise: at = static_cast<std::size_t>(step.value) - 1; break;
       case Op::put_char: {
         // As tparm: 0 goes out as 0x80 (a NUL would end the string), and a
         // value whose low byte is 0 ends it all the same.
         const int c = pop();
-        if (c != 0 && static_cast<char>(c) == '\0') return out;
+        if (c != 0 && static_cast<char>(c) == '\0') {
+          return out;
+        }
         out += c == 0 ? '\x80' : static_cast<char>(c);
         break;
       }
@@ -214,8 +242,12 @@ void ParamString::put_decimal(const Step& step, int value, std::string& out) {
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   const bool negative = value < 0;
   const auto length = static_cast<int>(end - digits);
-  if (step.zero && negative) out += '-';
-  if (length < step.value) out.append(static_cast<std::size_t>(step.value - length), step.zero ? '0' : ' ');
+  if (step.zero && negative) {
+    out += '-';
+  }
+  if (length < step.value) {
+    out.append(static_cast<std::size_t>(step.value - length), step.zero ? '0' : ' ');
+  }
   out.append(digits + (step.zero && negative ? 1 : 0), end);
 }
 

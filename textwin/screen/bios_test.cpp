@@ -28,7 +28,9 @@ class BiosTest : public ScreenTest {
   // Column 11 from row 5 to row 9, as text.
   std::string column() const {
     std::string text;
-    for (int row = 5; row <= 9; ++row) text.push_back(static_cast<char>(screen.char_at(row, 11)));
+    for (int row = 5; row <= 9; ++row) {
+      text.push_back(static_cast<char>(screen.char_at(row, 11)));
+    }
     return text;
   }
 
@@ -75,10 +77,14 @@ TEST_F(BiosTest, ScrollMovesRowsAndBlanksTheUncoveredOnes) {
 }
 
 TEST_F(BiosTest, ScrollClipsItsRectangleToTheScreen) {
-  for (int row = 20; row <= 24; ++row) printc(row, 79, 0x07, 'a' + row - 20);
+  for (int row = 20; row <= 24; ++row) {
+    printc(row, 79, 0x07, 'a' + row - 20);
+  }
   bios::scroll_up(1, 0x07, 20, 79, 30, 85);
   std::string last_column;
-  for (int row = 20; row <= 24; ++row) last_column.push_back(static_cast<char>(screen.char_at(row, 79)));
+  for (int row = 20; row <= 24; ++row) {
+    last_column.push_back(static_cast<char>(screen.char_at(row, 79)));
+  }
   EXPECT_EQ(last_column, "bcde ");
   EXPECT_EQ(screen.char_at(0, 0), ' ');      // nothing wrapped round
   bios::scroll_down(1, 0x07, 7, 12, 5, 12);  // bottom above top: nothing

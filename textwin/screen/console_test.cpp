@@ -10,11 +10,15 @@ namespace {
 using ConsoleTest = ScreenTest;
 
 TEST_F(ConsoleTest, ClearScreenBlanksEveryCellWithoutBlinkAndHomesTheCursor) {
-  for (int row = 0; row < platform::kScreenRows; ++row) prints(row, 0, 0x9E, std::string(80, '*').c_str());
+  for (int row = 0; row < platform::kScreenRows; ++row) {
+    prints(row, 0, 0x9E, std::string(80, '*').c_str());
+  }
   gotoxy_(17, 42);
   setcursz(1, 7);
   clear_screen();
-  for (const CellWord cell : screen.cells) ASSERT_EQ(cell, 0x0720);
+  for (const CellWord cell : screen.cells) {
+    ASSERT_EQ(cell, 0x0720);
+  }
   EXPECT_EQ(screen.cursor.row, 0);
   EXPECT_EQ(screen.cursor.col, 0);
   EXPECT_EQ(screen.cursor.start, 1);  // the shape is not the clear's business

@@ -45,7 +45,9 @@ TEST_F(RetraceTest, NothingOutsideTheCellsIsTouched) {
     cgawrword(c.address, 0x0000);
     std::vector<int> changed;
     for (int i = 0; i < platform::kCellCount; ++i) {
-      if (screen.cells[static_cast<std::size_t>(i)] != 0x0720) changed.push_back(i);
+      if (screen.cells[static_cast<std::size_t>(i)] != 0x0720) {
+        changed.push_back(i);
+      }
     }
     EXPECT_EQ(changed, c.cells) << c.address;
   }

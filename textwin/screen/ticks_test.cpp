@@ -61,7 +61,9 @@ class SteppedClock final : public platform::Platform {
   void wait_for_tick() override {
     ++waits;
     const std::uint32_t step = steps_.empty() ? 1 : steps_.front();
-    if (!steps_.empty()) steps_.pop_front();
+    if (!steps_.empty()) {
+      steps_.pop_front();
+    }
     ticks_ = (ticks_ + step) % kTicksPerDay;
   }
   void stdout_char(char) override {}

@@ -64,8 +64,12 @@ inline void copy_cells(const CellWord* from, std::int64_t n, CellWord* to) {
     std::copy(from, from + n, to);
     return;
   }
-  if (n > 0) to[0] = from[0];
-  if (n > 1) to[1] = from[1];
+  if (n > 0) {
+    to[0] = from[0];
+  }
+  if (n > 1) {
+    to[1] = from[1];
+  }
 }
 
 inline CellWord load(std::int64_t cell) { return on_screen(cell) ? cells()[cell] : kBlankCell; }

@@ -49,7 +49,9 @@ void write_cell(int row, int col, CellWord word) {
   if (_vinfo.via_bios != 0) {
     bios_write(cell, word);
   } else if (_vinfo.snow_wait != 0) {
-    if (video_memory::on_screen(cell)) cgawrword(video_memory::video_offset(cell), word);
+    if (video_memory::on_screen(cell)) {
+      cgawrword(video_memory::video_offset(cell), word);
+    }
   } else {
     video_memory::store(cell, word);
   }

@@ -25,7 +25,9 @@ class VideoTest : public ScreenTest, public ::testing::WithParamInterface<VideoP
   std::vector<int> changed_cells() const {
     std::vector<int> changed;
     for (int i = 0; i < platform::kCellCount; ++i) {
-      if (screen.cells[static_cast<std::size_t>(i)] != kBlank) changed.push_back(i);
+      if (screen.cells[static_cast<std::size_t>(i)] != kBlank) {
+        changed.push_back(i);
+      }
     }
     return changed;
   }

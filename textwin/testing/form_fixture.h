@@ -128,7 +128,9 @@ class FormTest : public WindowTest {
     return read(std::vector<std::uint16_t>(keys), final_key);
   }
   std::int16_t read(const std::vector<std::uint16_t>& keys, std::uint16_t final_key = kKeyEsc) {
-    for (const std::uint16_t key : keys) screen.type(key);
+    for (const std::uint16_t key : keys) {
+      screen.type(key);
+    }
     final = final_key;
     finished = false;
     esc_given = false;
@@ -143,7 +145,9 @@ class FormTest : public WindowTest {
     const std::size_t held = allocation::blocks_held();
     define(script.fields);
     std::vector<std::string> defined_texts;
-    for (int i = 0; i < defined; ++i) defined_texts.push_back(user(i));
+    for (int i = 0; i < defined; ++i) {
+      defined_texts.push_back(user(i));
+    }
     const Snapshot after_definition = snapshot();
     EXPECT_EQ(read(script.keys), WERR_ESCAPE);
     EXPECT_EQ(state.work, script.work);
@@ -158,7 +162,9 @@ class FormTest : public WindowTest {
       EXPECT_EQ(state.cells, script.cells);
     }
     EXPECT_TRUE(cells_as(after_definition));
-    for (int i = 0; i < defined; ++i) EXPECT_EQ(user(i), defined_texts[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < defined; ++i) {
+      EXPECT_EQ(user(i), defined_texts[static_cast<std::size_t>(i)]);
+    }
     EXPECT_EQ(last_key, kKeyEsc);
     EXPECT_EQ(_winfo.active->form, nullptr);
     EXPECT_EQ(allocation::blocks_held(), held);
@@ -214,10 +220,14 @@ class FormTest : public WindowTest {
     FormState taken;
     const FormRecord& form = *_winfo.active->form;
     std::vector<const FieldRecord*> order;
-    for (const FieldRecord* f = form.fields; f != nullptr; f = f->earlier) order.insert(order.begin(), f);
+    for (const FieldRecord* f = form.fields; f != nullptr; f = f->earlier) {
+      order.insert(order.begin(), f);
+    }
     for (std::size_t i = 0; i < order.size(); ++i) {
       taken.work.emplace_back(order[i]->work_buffer);
-      if (order[i] == form.current) taken.field = static_cast<int>(i);
+      if (order[i] == form.current) {
+        taken.field = static_cast<int>(i);
+      }
     }
     taken.buffer_pos = form.buffer_pos;
     taken.edit = {form.edit_row, form.edit_col};
@@ -241,7 +251,9 @@ class FormTest : public WindowTest {
     }
     if (test.finished) {
       // The final key did not end the read: Esc once, then no more.
-      if (test.esc_given) throw platform::KeysRanOut();
+      if (test.esc_given) {
+        throw platform::KeysRanOut();
+      }
       test.esc_given = true;
       return kKeyEsc;
     }
@@ -278,14 +290,18 @@ inline FormTest* FormTest::active_test = nullptr;
 // only at the low byte of an ordinary key, so the scan code is left 0.
 inline std::vector<std::uint16_t> typed(const std::string& text) {
   std::vector<std::uint16_t> keys;
-  for (const char c : text) keys.push_back(static_cast<std::uint8_t>(c));
+  for (const char c : text) {
+    keys.push_back(static_cast<std::uint8_t>(c));
+  }
   return keys;
 }
 
 // Several runs of keys as one.
 inline std::vector<std::uint16_t> keys(std::initializer_list<std::vector<std::uint16_t>> runs) {
   std::vector<std::uint16_t> all;
-  for (const auto& run : runs) all.insert(all.end(), run.begin(), run.end());
+  for (const auto& run : runs) {
+    all.insert(all.end(), run.begin(), run.end());
+  }
   return all;
 }
 

@@ -29,12 +29,16 @@ class CellsTest : public WindowTest, public ::testing::WithParamInterface<VideoP
   static void write_rows() {
     for (int row = 0; row < 4; ++row) {
       const std::string text = std::string("r") + std::to_string(row) + "########";
-      for (int col = 0; col < 10; ++col) wprintc(row, col, 0x1A, text[static_cast<std::size_t>(col)]);
+      for (int col = 0; col < 10; ++col) {
+        wprintc(row, col, 0x1A, text[static_cast<std::size_t>(col)]);
+      }
     }
   }
   std::vector<std::string> rows() const {
     std::vector<std::string> all;
-    for (int row = 0; row < 4; ++row) all.push_back(interior_row(row));
+    for (int row = 0; row < 4; ++row) {
+      all.push_back(interior_row(row));
+    }
     return all;
   }
   void expect_cursor(Position at) const {
@@ -157,7 +161,9 @@ TEST(Tabstop, IsTheNextMultipleOfTheWidthPastTheColumn) {
   const struct {
     int col, width, stop;
   } cases[] = {{0, 8, 8}, {7, 8, 8}, {8, 8, 16}, {15, 4, 16}, {0, 1, 1}, {5, 3, 6}, {3, 0, 4}, {3, -2, 4}};
-  for (const auto& c : cases) EXPECT_EQ(tabstop(c.col, c.width), c.stop) << c.col << " " << c.width;
+  for (const auto& c : cases) {
+    EXPECT_EQ(tabstop(c.col, c.width), c.stop) << c.col << " " << c.width;
+  }
 }
 
 }  // namespace

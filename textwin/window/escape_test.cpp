@@ -229,7 +229,9 @@ TEST_F(EscapeTest, WprintfOutputIsCutTo255Characters) {
   const std::string long_text(300, 'a');
   EXPECT_EQ(wprintf("%s", long_text.c_str()), WERR_NONE);
   std::size_t written = 0;
-  for (const CellWord cell : screen.cells) written += (cell & 0xFF) == 'a' ? 1 : 0;
+  for (const CellWord cell : screen.cells) {
+    written += (cell & 0xFF) == 'a' ? 1 : 0;
+  }
   EXPECT_EQ(written, 255u);
   EXPECT_EQ(window_cursor(), Position(3, 15));
 }

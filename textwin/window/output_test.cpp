@@ -130,11 +130,17 @@ TEST_F(OutputTest, ThreeLinesEndingInLineFeedsFromRowOneScrollOnce) {
 
 TEST_F(OutputTest, LinesLedByLineFeedsFillRowsOneToNineOfTenThenScroll) {
   ASSERT_EQ(wopen(0, 0, 11, 20, 0, 0x1B, 0x1A), 1);  // 10 interior rows
-  for (int i = 1; i <= 9; ++i) wprintf("\nline %d", i);
+  for (int i = 1; i <= 9; ++i) {
+    wprintf("\nline %d", i);
+  }
   EXPECT_EQ(interior_row(0), blank(19));
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(interior_row(i), "line " + std::to_string(i) + blank(13)) << i;
+  for (int i = 1; i <= 9; ++i) {
+    EXPECT_EQ(interior_row(i), "line " + std::to_string(i) + blank(13)) << i;
+  }
   wprintf("\nline %d", 10);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(interior_row(i), "line " + std::to_string(i + 1) + blank(13)) << i;
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(interior_row(i), "line " + std::to_string(i + 1) + blank(13)) << i;
+  }
   EXPECT_EQ(interior_row(9), "line 10" + blank(12));
 }
 
@@ -151,7 +157,9 @@ TEST_F(OutputTest, TheNineFormLabelsStandOnTheNineRowsOfTheirFields) {
       "\n Start paging:        (24 hour format)",
       "\n   End paging:        (24 hour format)",
   };
-  for (const char* label : labels) wprintf("%s", label);
+  for (const char* label : labels) {
+    wprintf("%s", label);
+  }
   for (int i = 0; i < 9; ++i) {
     const std::string label = labels[i] + 1;
     EXPECT_EQ(interior_row(i), label + blank(54 - static_cast<int>(label.size()))) << i;
@@ -182,7 +190,9 @@ TEST_F(OutputTest, TabsSkipToTheNextStopWithoutWritingAndWrapPastTheEdge) {
                {4, 5, {1, 8}}, {1, 3, {1, 4}}, {0, 3, {1, 4}},  {255, 5, {2, 0}}};
   for (const auto& c : cases) {
     _winfo.tab_width = static_cast<std::uint8_t>(c.width);
-    for (int col = 0; col < 78; ++col) wprintc(1, col, 0x1A, 'x');
+    for (int col = 0; col < 78; ++col) {
+      wprintc(1, col, 0x1A, 'x');
+    }
     wgotoxy(1, c.from);
     EXPECT_EQ(wputc('\t'), WERR_NONE);
     EXPECT_EQ(window_cursor(), c.to) << "width " << c.width << " from " << c.from;
@@ -235,7 +245,9 @@ TEST_F(OutputTest, OtherControlBytesAreWrittenAsGlyphsInTheTextAttribute) {
   wputc(0);
   wputc(27);  // only wputs reads escape commands
   EXPECT_EQ(interior_row(0).substr(0, 9), std::string("\x01\x02\x0b\x0c\x1a\x7f\xff\0\x1b", 9));
-  for (int col = 1; col <= 9; ++col) EXPECT_EQ(screen.attr_at(1, col), 0x4F);
+  for (int col = 1; col <= 9; ++col) {
+    EXPECT_EQ(screen.attr_at(1, col), 0x4F);
+  }
   EXPECT_EQ(window_cursor(), Position(0, 9));
 }
 

@@ -42,8 +42,9 @@ void for_each_shadow_run(const WindowRecord& window, Visit visit) {
   };
   std::size_t at = 0;
   for (int row = window.top + 1; row <= window.bottom; ++row, at += 2) {
-    if (const int count = on_screen(row, window.right + 1, 2); count > 0)
+    if (const int count = on_screen(row, window.right + 1, 2); count > 0) {
       visit(ShadowRun{row, window.right + 1, count, at});
+    }
   }
   const int width = window.right - window.left + 1;
   if (const int count = on_screen(window.bottom + 1, window.left + 2, width); count > 0) {

@@ -81,8 +81,12 @@ class WindowStackTest : public WindowTest {
     for (int i = 0; i < 3; ++i) {
       const auto& r = rects[i];
       EXPECT_EQ(wopen(r[0], r[1], r[2], r[3], r[4], 0x1B + i, 0x1A + 0x10 * i), i + 1);
-      if (mix.titles & (1u << i)) wtitle("Title", i, 0x1E);
-      if (mix.shadows & (1u << i)) wshadow(0x08);
+      if (mix.titles & (1u << i)) {
+        wtitle("Title", i, 0x1E);
+      }
+      if (mix.shadows & (1u << i)) {
+        wshadow(0x08);
+      }
       wprintf("window %d\n\tx", i + 1);
       steps.push_back(snapshot());
     }
@@ -303,7 +307,9 @@ TEST_F(WindowStackTest, ABurstOfWindowOperationsIsShownOnceAtTheNextKeyRead) {
   wopen(9, 12, 19, 67, 0, 0x1B, 0x1A);
   wtitle(kFormTitle, kTitleCentre, 0x1E);
   wshadow(0x08);
-  for (int i = 0; i < 9; ++i) wprintf("\nlabel %d:", i);
+  for (int i = 0; i < 9; ++i) {
+    wprintf("\nlabel %d:", i);
+  }
   EXPECT_EQ(screen.presents(), 0u);
   screen.type(kKeyEnter);
   getxch();
