@@ -12,13 +12,14 @@ set -euo pipefail
 build=(cmake ninja-build g++ libncurses-dev ncurses-term)
 # The Debian package: dpkg-buildflags and dpkg-shlibdeps.
 package=(dpkg-dev)
-# The tests: clang's sanitizers and libFuzzer, the source layout check,
+# The tests: clang's sanitizers and libFuzzer, the source layout and
+# clang-tidy checks,
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
 # tests, tmux and GNU screen for the screens seen through them, groff for
 # the manual pages' check, lintian for the package's, the locales' sources
 # from which the tests make locales that are not UTF-8.
 tests=(
-  clang clang-format libclang-rt-dev pkg-config git
+  clang clang-format clang-tidy libclang-rt-dev pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
   strace tmux screen groff-base lintian locales
 )

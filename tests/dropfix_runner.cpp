@@ -125,7 +125,7 @@ RunResult Run(const std::filesystem::path& dir, const RunOptions& options) {
   return Wait(pid, std::move(out));
 }
 
-std::vector<ColoredLine> ColoredLines(const std::string& s, bool* cleared) {
+std::vector<ColoredLine> ColoredLines(const std::string& output, bool* cleared) {
   std::vector<ColoredLine> lines;
   int ansi = -1;
   bool bold = false;
@@ -135,15 +135,15 @@ std::vector<ColoredLine> ColoredLines(const std::string& s, bool* cleared) {
   bool line_open = false;
   int line_color = -1;
   auto color_now = [&] { return ansi < 0 ? -1 : PcColor(ansi, bold || bright); };
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    const char c = output[i];
+    if (c == '\x1b' && i + 1 < output.size() && output[i + 1] == '[') {
       std::size_t j = i + 2;
-      while (j < s.size() && !(s[j] >= '@' && s[j] <= '~')) {
+      while (j < output.size() && !(output[j] >= '@' && output[j] <= '~')) {
         ++j;
       }
-      const std::string params = s.substr(i + 2, j - i - 2);
-      const char final = j < s.size() ? s[j] : '\0';
+      const std::string params = output.substr(i + 2, j - i - 2);
+      const char final = j < output.size() ? output[j] : '\0';
       if (final == 'J' && (params == "2" || params.empty())) {
         seen_clear = seen_clear || lines.empty();
       } else if (final == 'm') {
@@ -169,7 +169,7 @@ std::vector<ColoredLine> ColoredLines(const std::string& s, bool* cleared) {
       i = j;
       continue;
     }
-    if (c == '\x1b' && i + 2 < s.size() && s[i + 1] == '(') {  // character set choice
+    if (c == '\x1b' && i + 2 < output.size() && output[i + 1] == '(') {  // character set choice
       i += 2;
       continue;
     }

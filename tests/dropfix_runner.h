@@ -35,9 +35,9 @@ struct ColoredLine {
   std::string text;
 };
 
-// Interprets the SGR colour sequences of xterm-like terminals (8 colours with
-// bold, or 16) and the screen clear; `cleared` tells whether a clear came
-// before the first line.
-std::vector<ColoredLine> ColoredLines(const std::string& terminal_output, bool* cleared = nullptr);
+// Interprets, in a program's output to an xterm-like terminal, the SGR
+// colour sequences (8 colours with bold, or 16) and the screen clear;
+// `cleared` tells whether a clear came before the first line.
+std::vector<ColoredLine> ColoredLines(const std::string& output, bool* cleared = nullptr);
 
 }  // namespace dropfix::test

@@ -28,7 +28,7 @@ class Emulator {
   Emulator(const Emulator&) = delete;
   Emulator& operator=(const Emulator&) = delete;
 
-  void feed(std::string_view bytes);
+  void feed(std::string_view output);
   int linux_palette_changes() const { return linux_filter_.palette_changes(); }
   std::string take_replies();
   void resize(int rows, int cols);

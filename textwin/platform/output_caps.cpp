@@ -46,7 +46,7 @@ OutputCaps ecma48_caps(int colours, bool utf8) {
   caps.smacs = "\x1b(0";
   caps.rmacs = "\x1b(B";
   for (const char c : std::string("`afgijklmnopqrstuvwxyz{|}~")) {  // xterm's acsc
-    caps.acs_map[static_cast<std::size_t>(c)] = c;
+    caps.acs_map[static_cast<unsigned char>(c)] = c;
   }
   caps.rep = [](int count) { return csi(std::to_string(count), 'b'); };
   caps.ech = [](int count) { return csi(std::to_string(count), 'X'); };

@@ -26,11 +26,11 @@ namespace textwin::platform {
 void arm_restore(const termios& saved, const termios& raw, std::string_view bytes);
 
 // Replaces the bytes, as when a mode was switched on that must be undone.
-// The handlers always see either the old or the new bytes, whole. asks:
-// the bytes end with a DA1 query to a terminal known to answer it; the
-// restore waits for the answer (a second at most) and drops it with
-// everything the terminal sent before it.
-void set_restore_bytes(std::string_view bytes, bool asks = false);
+// The handlers always see either the old or the new bytes, whole.
+// ends_with_query: the bytes end with a DA1 query to a terminal known to
+// answer it; the restore waits for the answer (a second at most) and drops
+// it with everything the terminal sent before it.
+void set_restore_bytes(std::string_view bytes, bool ends_with_query = false);
 
 // Whether the terminal still owes the answer to a query (DA1, which ends
 // with 'c'): a handler then waits for it a little and drops it, so that it

@@ -80,7 +80,8 @@ TEST_P(VideoTest, PrintsRunsOnIntoTheNextRowAndStopsAtTheLastCell) {
     prints(c.row, c.col, 0x1E, c.text);
     EXPECT_EQ(changed_cells(), c.cells) << c.text << " at " << c.row << "," << c.col;
     for (std::size_t i = 0; i < c.cells.size(); ++i) {
-      const auto ch = static_cast<CellWord>(c.text[static_cast<std::size_t>(c.first_char) + i]);
+      const auto ch = static_cast<CellWord>(
+          static_cast<unsigned char>(c.text[static_cast<std::size_t>(c.first_char) + i]));
       EXPECT_EQ(screen.cells[static_cast<std::size_t>(c.cells[i])], 0x1E00 | ch);
     }
     expect_cursor_kept();
