@@ -415,6 +415,19 @@ TEST(KeyDecoderUnknown, OverlongSequenceIsDroppedToItsEnd) {
   EXPECT_EQ(decoder.deadline(), std::nullopt);
 }
 
+// After CSI O (an SS3 key with CSI's introducer) the SS3 sequence is what
+// grows: one too long for any key is dropped to its own end, and what
+// follows is decoded, however the bytes arrive.
+TEST(KeyDecoderUnknown, OverlongSequenceAfterCsiOIsDroppedToItsEnd) {
+  const std::string tail(62, ';');
+  check_table(TerminalFamily::xterm,
+              {
+                  {"\x1b[O" + tail + "\"", {0x2822}},  // a byte no sequence holds ends it
+                  {"\x1b[O" + tail + "3Pg", {0x2267}},
+                  {"\x1b[O" + tail + "1;5P\x1b[O3P", {0x6800}},
+              });
+}
+
 // A line feed is Ctrl-J, the one way to Ctrl-Enter where Ctrl-Enter sends
 // what Enter sends; where a key pressed as Enter sends it (alacritty's
 // keypad Enter) it is Enter.
