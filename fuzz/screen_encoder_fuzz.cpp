@@ -21,11 +21,14 @@
 // with or without UTF-8, and a frame of any size anywhere on a terminal,
 // its cells of any value: the encoder must neither crash nor read out of
 // bounds, and a second encode of the same cells must send nothing.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,9 +136,11 @@ OutputCaps some_of_ecma48(Input& in, int colours) {
 
 // The terminfo entries that the encoder's tests read back through the
 // emulator, each read once; none where the system lacks one.
+constexpr const char* kTerms[] = {"xterm-256color", "xterm",        "tmux-256color", "screen",
+                                  "linux",          "rxvt-unicode", "vt100"};
+constexpr int kTerminfoEntries = static_cast<int>(std::size(kTerms));
+
 const std::optional<OutputCaps>& terminfo_entry(std::size_t which, bool utf8) {
-  static constexpr const char* kTerms[] = {"xterm-256color", "xterm",        "tmux-256color", "screen",
-                                           "linux",          "rxvt-unicode", "vt100"};
   static const auto entries = [] {
     std::array<std::vector<std::optional<OutputCaps>>, 2> read;
     for (const bool with_utf8 : {false, true}) {
@@ -151,7 +156,6 @@ const std::optional<OutputCaps>& terminfo_entry(std::size_t which, bool utf8) {
   const auto& those = entries[utf8];
   return those[which % those.size()];
 }
-constexpr int kTerminfoEntries = 7;
 
 // A terminal's strings and the colours its cells are read back in.
 struct Terminal {
