@@ -26,11 +26,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND SANITIZE)
   set(ignore_file ${PROJECT_BINARY_DIR}/coverage_ignore-${ignore_hash}.txt)
   file(WRITE ${ignore_file} "${ignore}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
-  # All of it, the tests too, at -O1, the level AddressSanitizer's and
-  # libFuzzer's guides advise: unoptimised, every string append and array
-  # access is a call of its own, and the screen encoder's target ran at a few
-  # hundred inputs a second, too few to find anything in a short run.
-  add_compile_options(-O1 -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_file})
+  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_file})
 endif()
 
 set(FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's run in the tests")
