@@ -50,6 +50,7 @@ struct Input {
   std::size_t at = 0;
 
   bool empty() const { return at >= size; }
+  std::size_t left() const { return size - std::min(at, size); }
   std::uint8_t byte() { return at < size ? data[at++] : 0; }
   std::uint16_t word() { return static_cast<std::uint16_t>(byte() << 8 | byte()); }
   std::string string() {
@@ -263,11 +264,14 @@ OutputCaps any_caps(Input& in) {
   return caps;
 }
 
-// A frame of any size anywhere on a terminal, cells of any value in it.
+// A frame of any size anywhere on a terminal, cells of any value in it: as
+// many rows as the input holds cells for (three bytes a cell), so that a
+// short input is a quick one.
 Frame any_frame(Input& in) {
   Frame frame;
   frame.rows = 1 + in.byte() % kScreenRows;
   frame.cols = 1 + in.byte() % kScreenCols;
+  frame.rows = std::clamp(static_cast<int>(in.left() / 3) / frame.cols, 1, frame.rows);
   frame.terminal_rows = frame.rows + in.byte() % 4;
   frame.terminal_cols = frame.cols + in.byte() % 4;
   frame.row = in.byte() % (frame.terminal_rows - frame.rows + 1);
