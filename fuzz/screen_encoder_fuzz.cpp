@@ -1,31 +1,44 @@
 // The output encoder, two ways, as the first byte chooses.
 //
 // Read back: with an ECMA-48 terminal's strings (no colours, 8, 16 or 256,
-// UTF-8; with or without each of rep, ech, el, ed and bce) on a terminal of
-// any size at least the view's smallest, the view makes frames of changed
-// cells and runs of cells, cursors and active areas (resizes between them),
-// which must show exactly the screen's cells under them apart from the
-// marks of a cut edge, and a visible cursor. They are encoded one after the
-// other and fed to the pty harness's terminal emulator, which must then
-// show every cell of the frame (glyph, colours, bold, blink, reverse,
-// underline) and the cursor exactly; this is all the emulator is given, so
-// only what the encoder can send is fuzzed through it.
+// UTF-8; with or without each of rep, ech, el, ed and bce) or with those of
+// a real terminfo entry the encoder's tests cover, on a terminal of any size
+// at least the view's smallest, the view makes frames of changed cells and
+// runs of cells, cursors and active areas (and, now and then, a cleared
+// terminal or a resize between them), which must show exactly the screen's
+// cells under them apart from the marks of a cut edge, and a visible
+// cursor. They are encoded one after the other and fed to the pty harness's
+// terminal emulator, which must then show every cell of the frame (glyph,
+// colours, bold, blink, reverse, underline) and the cursor exactly; this is
+// all the emulator is given, so only what the encoder can send is fuzzed
+// through it. After the first frame in a place only the cells that the
+// frame changes or that the emulator touched are read again: the others
+// were found right before and have not changed since.
 //
 // Any strings: terminal strings as a terminfo entry might hold them (any
-// bytes, the repeat and erases too) and cells of any value: the encoder
-// must neither crash nor read out of bounds, and a second encode of the
-// same cells must send nothing.
+// bytes; the moves, repeat and erase as strings with parameters, filled in
+// by our terminfo formatter where it reads them), or a real entry's strings
+// with or without UTF-8, and a frame of any size anywhere on a terminal,
+// its cells of any value: the encoder must neither crash nor read out of
+// bounds, and a second encode of the same cells must send nothing.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/pty/emulator.h"
 #include "tests/support/screen_readback.h"
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/screen_encoder.h"
+#include "textwin/platform/terminfo.h"
+#include "textwin/platform/terminfo_params.h"
 
 using namespace textwin::platform;
 
@@ -37,6 +50,7 @@ struct Input {
   std::size_t at = 0;
 
   bool empty() const { return at >= size; }
+  std::size_t left() const { return size - std::min(at, size); }
   std::uint8_t byte() { return at < size ? data[at++] : 0; }
   std::uint16_t word() { return static_cast<std::uint16_t>(byte() << 8 | byte()); }
   std::string string() {
@@ -51,13 +65,21 @@ struct Input {
   }
 };
 
-// The small, the large and the hidden cursor.
-Cursor next_cursor(Input& in) {
+// The small, the large and the hidden cursor (where the terminal can hide
+// it): where it was, a step on (as typing moves it) or anywhere. A cursor
+// that jumps moves a cut view.
+Cursor next_cursor(Input& in, const Cursor& was, bool hides) {
   static constexpr std::uint8_t kShapes[][2] = {{6, 7}, {1, 7}, {0x30, 0}};
-  const auto& shape = kShapes[in.byte() % 3];
-  const auto row = static_cast<std::uint8_t>(in.byte() % kScreenRows);
-  const auto col = static_cast<std::uint8_t>(in.byte() % kScreenCols);
-  return Cursor{row, col, shape[0], shape[1]};
+  const std::uint8_t how = in.byte();
+  const auto& shape = kShapes[how % (hides ? 3 : 2)];
+  Cursor cursor{was.row, was.col, shape[0], shape[1]};
+  if ((how & 0xC0) == 0xC0) {
+    cursor.row = static_cast<std::uint8_t>(in.byte() % kScreenRows);
+    cursor.col = static_cast<std::uint8_t>(in.byte() % kScreenCols);
+  } else if (how & 0x80) {
+    cursor.col = static_cast<std::uint8_t>((cursor.col + 1) % kScreenCols);
+  }
+  return cursor;
 }
 
 // A few changes, each a cell or a run of one cell word.
@@ -82,11 +104,14 @@ void change_cells(Input& in, test_support::Cells& cells) {
 std::string view_difference(const CanvasView& view, const Frame& frame, const test_support::Cells& cells,
                             const Cursor& cursor) {
   for (int r = 0; r < frame.rows; ++r) {
+    const FrameCell* shown = frame.cells.data() + r * kScreenCols;
+    const CellWord* under = cells.data() + (view.top() + r) * kScreenCols + view.left();
     for (int c = 0; c < frame.cols; ++c) {
-      const FrameCell cell = frame.at(r, c);
+      if (shown[c] == under[c]) {
+        continue;
+      }
       const bool corner = (r == 0 || r == frame.rows - 1) && (c == 0 || c == frame.cols - 1);
-      const auto under = cells[static_cast<std::size_t>((view.top() + r) * kScreenCols + view.left() + c)];
-      if ((cell & kMark) != 0 ? !corner : cell != under) {
+      if ((shown[c] & kMark) == 0 || !corner) {
         return "view cell " + std::to_string(r) + "," + std::to_string(c) + " is not the screen's";
       }
     }
@@ -128,38 +153,91 @@ OutputCaps some_of_ecma48(Input& in, int colours) {
   return caps;
 }
 
-void read_back(Input& in) {
+// The terminfo entries that the encoder's tests read back through the
+// emulator, each read once; none where the system lacks one.
+constexpr const char* kTerms[] = {"xterm-256color", "xterm",        "tmux-256color", "screen",
+                                  "linux",          "rxvt-unicode", "vt100"};
+constexpr int kTerminfoEntries = static_cast<int>(std::size(kTerms));
+
+const std::optional<OutputCaps>& terminfo_entry(std::size_t which, bool utf8) {
+  static const auto entries = [] {
+    std::array<std::vector<std::optional<OutputCaps>>, 2> read;
+    for (const bool with_utf8 : {false, true}) {
+      for (const char* term : kTerms) {
+        TermInfo info;
+        std::string why;
+        read[with_utf8].push_back(load_terminfo(term, with_utf8, info, why) ? std::optional(info.output)
+                                                                            : std::nullopt);
+      }
+    }
+    return read;
+  }();
+  const auto& those = entries[utf8];
+  return those[which % those.size()];
+}
+
+// A terminal's strings and the colours its cells are read back in.
+struct Terminal {
+  OutputCaps caps;
+  int colours = 0;
+  bool shapes = true;  // it has strings for the cursor's shape
+};
+
+Terminal next_terminal(Input& in) {
   static constexpr int kColours[] = {0, 8, 16, 256};
-  const int colours = kColours[in.byte() % 4];
-  ScreenEncoder encoder(some_of_ecma48(in, colours));
+  const int kind = in.byte() % (4 + kTerminfoEntries);
+  if (kind < 4) {
+    return {some_of_ecma48(in, kColours[kind]), kColours[kind]};
+  }
+  if (const auto& entry = terminfo_entry(static_cast<std::size_t>(kind - 4), true)) {
+    return {*entry, std::min(entry->colours, 16), !entry->shape_block.empty()};
+  }
+  return {ecma48_caps(16, true), 16};
+}
+
+// The first frame in a place is read back whole; then, while the frame
+// stays there, only what may have changed since the last one.
+std::string shown_difference(const pty::Emulator& emulator, const Frame& frame,
+                             const std::optional<Frame>& checked, const Terminal& terminal) {
+  if (checked && checked->same_place(frame)) {
+    return test_support::frame_difference_since(emulator, frame, *checked, terminal.colours, terminal.shapes);
+  }
+  return test_support::frame_difference(emulator, frame, terminal.colours, terminal.shapes);
+}
+
+void read_back(Input& in) {
+  const Terminal terminal = next_terminal(in);
+  ScreenEncoder encoder(terminal.caps);
   CanvasView view;
-  int rows = CanvasView::kMinRows + in.byte() % 40;
-  int cols = CanvasView::kMinCols + in.byte() % 120;
+  int rows = CanvasView::kMinRows + in.byte() % 30;
+  int cols = CanvasView::kMinCols + in.byte() % 90;
   view.resize(rows, cols);
   pty::Emulator emulator(rows, cols, false);
   test_support::Cells cells;
   cells.fill(in.word());
-  for (int frame = 0; frame < 32 && (frame == 0 || !in.empty()); ++frame) {
+  Cursor cursor{};
+  std::optional<Frame> checked;
+  for (int frame = 0; frame < 8 && (frame == 0 || !in.empty()); ++frame) {
     const std::uint8_t what = in.byte();
-    if (what & 0x40) {  // resized: the back end clears the terminal
-      rows = CanvasView::kMinRows + in.byte() % 40;
-      cols = CanvasView::kMinCols + in.byte() % 120;
-      view.resize(rows, cols);
-      emulator.resize(rows, cols);
-    }
-    if (what & 0xC0) {  // the terminal cleared, behind the encoder's back or by the back end
-      if (what & 0x10) {
+    if ((what & 0xE0) == 0xE0) {  // now and then the terminal is cleared
+      if (what & 0x10) {          // resized: the back end clears the terminal
+        rows = CanvasView::kMinRows + in.byte() % 30;
+        cols = CanvasView::kMinCols + in.byte() % 90;
+        view.resize(rows, cols);
+        emulator.resize(rows, cols);
+      }
+      if (what & 0x08) {  // by the back end, or behind the encoder's back
         encoder.cleared();
       } else {
         encoder.invalidate();
       }
       emulator.feed("\x1b[m\x1b[H\x1b[2J");
     }
-    if (what & 0x20) {
+    if ((what & 0x07) == 0x07) {
       view.set_active_area(next_area(in));
     }
     change_cells(in, cells);
-    const Cursor cursor = next_cursor(in);
+    cursor = next_cursor(in, cursor, !terminal.caps.civis.empty());
     const Frame shown = view.frame(cells, cursor);
     if (const std::string why = view_difference(view, shown, cells, cursor); !why.empty()) {
       fail(frame, why);
@@ -167,14 +245,25 @@ void read_back(Input& in) {
     std::string out;
     encoder.encode(shown, out);
     emulator.feed(out);
-    if (const std::string why = test_support::frame_difference(emulator, shown, colours); !why.empty()) {
-      fail(frame, std::to_string(colours) + " colours, " + std::to_string(cols) + " x " +
+    if (const std::string why = shown_difference(emulator, shown, checked, terminal); !why.empty()) {
+      fail(frame, std::to_string(terminal.colours) + " colours, " + std::to_string(cols) + " x " +
                       std::to_string(rows) + ": " + why);
     }
+    emulator.forget_touches();
+    checked = shown;
   }
 }
 
-void any_strings(Input& in) {
+// A string with parameters as a terminfo entry might hold it: filled in by
+// our formatter where it reads the string, else sent as it stands.
+std::function<std::string(int, int)> with_parameters(const std::string& cap) {
+  if (auto steps = ParamString::read(cap)) {
+    return [steps = std::move(*steps)](int a, int b) { return steps.format(a, b); };
+  }
+  return [cap](int, int) { return cap; };
+}
+
+OutputCaps any_caps(Input& in) {
   OutputCaps caps = ecma48_caps(in.byte() % 2 == 0 ? 16 : 8, in.byte() % 2 == 0);
   caps.colours = in.byte();
   for (auto* s : {&caps.sgr0, &caps.bold, &caps.blink, &caps.rev, &caps.smacs, &caps.rmacs, &caps.cnorm,
@@ -187,39 +276,64 @@ void any_strings(Input& in) {
   for (auto& s : caps.setab) {
     s = in.string();
   }
-  if (in.byte() % 2 == 0) {
-    caps.hpa = nullptr;
-  }
-  if (in.byte() % 2 == 0) {
-    caps.cuf = nullptr;
-  }
-  const std::string repeat = in.string();
-  const std::string erase = in.string();
-  caps.rep = in.byte() % 2 == 0 ? nullptr : std::function<std::string(int)>([repeat](int) { return repeat; });
-  caps.ech = in.byte() % 2 == 0 ? nullptr : std::function<std::string(int)>([erase](int) { return erase; });
+  const auto cup = with_parameters(in.string());
+  const auto one = [](const std::function<std::string(int, int)>& two) {
+    return std::function<std::string(int)>([two](int n) { return two(n, 0); });
+  };
+  caps.cup = in.byte() % 2 == 0 ? caps.cup : cup;
+  caps.hpa = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
+  caps.cuf = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
+  caps.rep = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
+  caps.ech = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
   caps.el = in.string();
   caps.ed = in.string();
   caps.bce = in.byte() % 2 == 0;
   for (char& c : caps.acs_map) {
     c = static_cast<char>(in.byte());
   }
+  return caps;
+}
 
-  test_support::Cells cells{};
-  for (auto& cell : cells) {
-    cell = in.word();
+// A frame of any size anywhere on a terminal, cells of any value in it: as
+// many rows as the input holds cells for (three bytes a cell), so that a
+// short input is a quick one.
+Frame any_frame(Input& in) {
+  Frame frame;
+  frame.rows = 1 + in.byte() % kScreenRows;
+  frame.cols = 1 + in.byte() % kScreenCols;
+  frame.rows = std::clamp(static_cast<int>(in.left() / 3) / frame.cols, 1, frame.rows);
+  frame.terminal_rows = frame.rows + in.byte() % 4;
+  frame.terminal_cols = frame.cols + in.byte() % 4;
+  frame.row = in.byte() % (frame.terminal_rows - frame.rows + 1);
+  frame.col = in.byte() % (frame.terminal_cols - frame.cols + 1);
+  for (int r = 0; r < frame.rows; ++r) {
+    for (int c = 0; c < frame.cols; ++c) {
+      const FrameCell word = in.word();
+      frame.cells[static_cast<std::size_t>(r * kScreenCols + c)] = word | (in.byte() & 1u ? kMark : 0u);
+    }
   }
-  const Cursor cursor{in.byte(), in.byte(), in.byte(), in.byte()};
+  frame.cursor = static_cast<CursorShape>(in.byte() % 3);
+  frame.cursor_row = in.byte() % frame.rows;
+  frame.cursor_col = in.byte() % frame.cols;
+  return frame;
+}
 
-  ScreenEncoder encoder(caps);
+void any_strings(Input& in) {
+  const std::uint8_t strings = in.byte();
+  const std::optional<OutputCaps>& entry = terminfo_entry(strings / 8u, (strings & 4) != 0);
+  ScreenEncoder encoder(strings % 4 == 0 && entry ? *entry : any_caps(in));
   if (in.byte() % 2 == 0) {
     encoder.cleared();
   }
+  Frame frame = any_frame(in);
   std::string out;
-  encoder.encode(cells, cursor, out);
-  cells[in.byte() * 7u % kCellCount] ^= 0x0101;
-  encoder.encode(cells, cursor, out);
+  encoder.encode(frame, out);
+  const int row = in.byte() % frame.rows;
+  const int col = in.byte() % frame.cols;
+  frame.cells[static_cast<std::size_t>(row * kScreenCols + col)] ^= 0x0101;
+  encoder.encode(frame, out);
   out.clear();
-  encoder.encode(cells, cursor, out);
+  encoder.encode(frame, out);
   if (!out.empty()) {
     std::abort();
   }

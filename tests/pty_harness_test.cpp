@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -439,6 +441,68 @@ TEST(PtyEmulator, ACharacterSplitBetweenReadsIsOneCell) {
       cells += emulator.cell(0, col).chars;
     }
     EXPECT_EQ(cells, shown);
+  }
+}
+
+// A check after each write reads only the cells the emulator touched: it
+// must count every cell whose look changed, and (to be of use) no others.
+struct TouchCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::array<int, 3>> touched;  // row, first and last column
+};
+
+TEST(PtyEmulator, TouchedCellsAreThoseTheOutputChanged) {
+  constexpr int kRows = 5, kCols = 10;
+  const std::vector<TouchCase> cases = {
+      {"moves and attributes", "\x1b[2;3H\x1b[1;31m\x1b[4G\r\n", {}},
+      {"a glyph", "\x1b[2;3HX", {{1, 2, 2}}},
+      {"a repeat", "\x1b[2;3HX\x1b[2b", {{1, 2, 4}}},
+      {"erased cells", "\x1b[2;3H\x1b[3X", {{1, 2, 4}}},
+      {"the rest of the line", "\x1b[2;3H\x1b[K", {{1, 2, 9}}},
+      {"the rest of the screen", "\x1b[4;3H\x1b[J", {{3, 2, 9}, {4, 0, 9}}},
+      {"a scroll", "\x1b[5;10HXY", {{0, 0, 9}, {1, 0, 9}, {2, 0, 9}, {3, 0, 9}, {4, 0, 9}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Emulator emulator(kRows, kCols, false);
+    emulator.feed("\x1b[H");
+    for (int row = 0; row < kRows; ++row) {
+      emulator.feed("\x1b[" + std::to_string(row + 1) + "H0123456789");
+    }
+    std::vector<CellLook> before;
+    for (int row = 0; row < kRows; ++row) {
+      for (int col = 0; col < kCols; ++col) {
+        before.push_back(emulator.look(row, col));
+      }
+    }
+    emulator.forget_touches();
+    emulator.feed(c.bytes);
+    for (int row = 0; row < kRows; ++row) {
+      EXPECT_EQ(emulator.row_touched(row),
+                std::any_of(c.touched.begin(), c.touched.end(), [row](const auto& t) { return t[0] == row; }))
+          << "row " << row;
+      for (int col = 0; col < kCols; ++col) {
+        const bool expected = std::any_of(c.touched.begin(), c.touched.end(), [&](const auto& t) {
+          return t[0] == row && col >= t[1] && col <= t[2];
+        });
+        EXPECT_EQ(emulator.touched(row, col), expected) << row << "," << col;
+        if (!(emulator.look(row, col) == before[static_cast<std::size_t>(row * kCols + col)])) {
+          EXPECT_TRUE(emulator.touched(row, col)) << "changed but untouched: " << row << "," << col;
+        }
+      }
+    }
+  }
+}
+
+TEST(PtyEmulator, EveryCellCountsAsTouchedAfterAResize) {
+  Emulator emulator(5, 10, false);
+  emulator.forget_touches();
+  emulator.resize(6, 12);
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 12; ++col) {
+      EXPECT_TRUE(emulator.touched(row, col)) << row << "," << col;
+    }
   }
 }
 

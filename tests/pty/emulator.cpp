@@ -28,6 +28,11 @@ int settermprop_callback(VTermProp prop, VTermValue* value, void* user) {
   return 1;
 }
 
+int damage_callback(VTermRect rect, void* user) {
+  self(user).on_damage(rect.start_row, rect.end_row, rect.start_col, rect.end_col);
+  return 1;
+}
+
 int bell_callback(void* user) {
   self(user).on_bell();
   return 1;
@@ -41,6 +46,7 @@ const VTermScreenCallbacks screen_callbacks = [] {
   VTermScreenCallbacks c{};
   c.settermprop = settermprop_callback;
   c.bell = bell_callback;
+  c.damage = damage_callback;
   return c;
 }();
 
@@ -117,7 +123,10 @@ void Emulator::feed(std::string_view output) {
 
 std::string Emulator::take_replies() { return std::exchange(replies_, {}); }
 
-void Emulator::resize(int rows, int cols) { vterm_set_size(vt_, rows, cols); }
+void Emulator::resize(int rows, int cols) {
+  all_touched_ = true;  // before: the damage that a resize reports is of the new size
+  vterm_set_size(vt_, rows, cols);
+}
 
 int Emulator::rows() const {
   int rows = 0, cols = 0;
@@ -131,20 +140,15 @@ int Emulator::cols() const {
   return cols;
 }
 
-Cell Emulator::cell(int row, int col) const {
-  VTermScreenCell c{};
-  Cell out;
-  if (!vterm_screen_get_cell(screen_, VTermPos{row, col}, &c)) {
-    return out;
-  }
-  // libvterm marks the cell that a wide glyph covers with chars[0] == -1.
-  if (c.chars[0] == static_cast<uint32_t>(-1)) {
-    out.width = 0;
-  } else {
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) {
-      out.chars.push_back(c.chars[i]);
-    }
-    out.width = static_cast<unsigned char>(c.width);
+namespace {
+
+// libvterm marks the cell that a wide glyph covers with chars[0] == -1.
+bool covered(const VTermScreenCell& c) { return c.chars[0] == static_cast<uint32_t>(-1); }
+
+CellLook look_of(const VTermScreenCell& c) {
+  CellLook out;
+  if (!covered(c)) {
+    out.glyph = c.chars[0];
   }
   out.fg = colour_of(c.fg, false);
   out.bg = colour_of(c.bg, true);
@@ -153,6 +157,68 @@ Cell Emulator::cell(int row, int col) const {
   out.reverse = c.attrs.reverse;
   out.underline = c.attrs.underline != VTERM_UNDERLINE_OFF;
   return out;
+}
+
+}  // namespace
+
+Cell Emulator::cell(int row, int col) const {
+  VTermScreenCell c{};
+  Cell out;
+  if (!vterm_screen_get_cell(screen_, VTermPos{row, col}, &c)) {
+    return out;
+  }
+  if (covered(c)) {
+    out.width = 0;
+  } else {
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) {
+      out.chars.push_back(c.chars[i]);
+    }
+    out.width = c.width;
+  }
+  const CellLook look = look_of(c);
+  out.fg = look.fg;
+  out.bg = look.bg;
+  out.bold = look.bold;
+  out.blink = look.blink;
+  out.reverse = look.reverse;
+  out.underline = look.underline;
+  return out;
+}
+
+CellLook Emulator::look(int row, int col) const {
+  VTermScreenCell c{};
+  if (!vterm_screen_get_cell(screen_, VTermPos{row, col}, &c)) {
+    return {};
+  }
+  return look_of(c);
+}
+
+bool Emulator::touched(int row, int col) const {
+  return all_touched_ || touched_[static_cast<std::size_t>(row * touched_cols_ + col)];
+}
+
+bool Emulator::row_touched(int row) const {
+  return all_touched_ || touched_rows_[static_cast<std::size_t>(row)];
+}
+
+void Emulator::forget_touches() {
+  all_touched_ = false;
+  touched_cols_ = cols();
+  touched_.assign(static_cast<std::size_t>(rows() * touched_cols_), false);
+  touched_rows_.assign(static_cast<std::size_t>(rows()), false);
+}
+
+void Emulator::on_damage(int start_row, int end_row, int start_col, int end_col) {
+  if (all_touched_) {
+    return;
+  }
+  const int width = cols();
+  for (int row = start_row; row < end_row; ++row) {
+    touched_rows_[static_cast<std::size_t>(row)] = true;
+    for (int col = start_col; col < end_col; ++col) {
+      touched_[static_cast<std::size_t>(row * width + col)] = true;
+    }
+  }
 }
 
 Cursor Emulator::cursor() const {

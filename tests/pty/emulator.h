@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/pty/linux_osc_filter.h"
 #include "tests/pty/pty_harness.h"
@@ -16,6 +17,15 @@ struct VTerm;
 struct VTermScreen;
 
 namespace pty {
+
+// What a cell shows, without the code points after its first: what a
+// comparison of whole screens reads, cell by cell, without building a Cell.
+struct CellLook {
+  char32_t glyph = 0;  // the first code point; 0 for a blank (erased) cell and one a wide glyph covers
+  Colour fg, bg;
+  bool bold = false, blink = false, reverse = false, underline = false;
+  bool operator==(const CellLook&) const = default;
+};
 
 class Emulator {
  public:
@@ -36,6 +46,14 @@ class Emulator {
   int rows() const;
   int cols() const;
   Cell cell(int row, int col) const;
+  CellLook look(int row, int col) const;
+  // Whether a cell may look otherwise than at the last forget_touches():
+  // libvterm wrote, erased or moved it since (every cell counts as touched
+  // at the start and after a resize). The others look as they did, so a
+  // check after each write need read only these.
+  bool touched(int row, int col) const;
+  bool row_touched(int row) const;  // any cell of it
+  void forget_touches();
   Cursor cursor() const;
   bool alt_screen() const { return alt_screen_; }
   int bells() const { return bells_; }
@@ -45,6 +63,7 @@ class Emulator {
   void on_output(std::string_view bytes);
   void on_property(int property, int value);
   void on_bell() { ++bells_; }
+  void on_damage(int start_row, int end_row, int start_col, int end_col);
 
  private:
   // The bytes libvterm would send for a key: how a mode it keeps shows.
@@ -66,6 +85,10 @@ class Emulator {
   bool cursor_blink_ = true;
   int cursor_shape_ = 1;  // VTERM_PROP_CURSORSHAPE_BLOCK
   int bells_ = 0;
+  std::vector<bool> touched_;  // by row, then column, touched_cols_ a row
+  std::vector<bool> touched_rows_;
+  int touched_cols_ = 0;
+  bool all_touched_ = true;
 };
 
 }  // namespace pty

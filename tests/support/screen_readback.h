@@ -26,5 +26,10 @@ std::string screen_difference(const pty::Emulator& emulator, const Cells& cells,
 // The same for a frame, at its place on the emulator's terminal.
 std::string frame_difference(const pty::Emulator& emulator, const textwin::platform::Frame& frame,
                              int colours, bool shapes = true);
+// The same after `checked`, a frame in the same place that the emulator was
+// found to show before its touches were last forgotten: only the cells that
+// the new frame changes or that the emulator touched since are read.
+std::string frame_difference_since(const pty::Emulator& emulator, const textwin::platform::Frame& frame,
+                                   const textwin::platform::Frame& checked, int colours, bool shapes = true);
 
 }  // namespace test_support

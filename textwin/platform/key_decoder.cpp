@@ -156,9 +156,10 @@ void KeyDecoder::decode(bool settle) {
   if (settle) {
     discarding_ = Discard::none;
   } else if (pending_.size() > kMaxHeld && !in_paste_) {
-    // Only a CSI or SS3 sequence (perhaps after an Alt Esc) grows this long.
-    const std::size_t start = pending_[1] == kEsc ? 2 : 1;
-    discarding_ = pending_[start] == 'O' ? Discard::ss3 : Discard::csi;
+    // Only a CSI or SS3 sequence (perhaps after an Alt Esc) grows this long;
+    // after CSI O, what grows is the SS3 sequence that follows it.
+    const std::string_view held = std::string_view(pending_).substr(pending_[1] == kEsc ? 1 : 0);
+    discarding_ = held[1] == 'O' || held.starts_with(kCsiO) ? Discard::ss3 : Discard::csi;
     pending_.clear();
   }
 }
@@ -335,7 +336,11 @@ KeyDecoder::Step KeyDecoder::decode_csi_o(std::string_view bytes, bool settle) {
   if (length <= 2) {
     return {kCsiO.size(), std::nullopt};
   }
-  return {kCsiO.size() + length - 2, lookup(std::string_view(ss3).substr(0, length))};
+  const std::size_t whole = kCsiO.size() + length - 2;
+  if (whole > kMaxHeld) {
+    return {whole, std::nullopt};  // as if it had come in pieces
+  }
+  return {whole, lookup(std::string_view(ss3).substr(0, length))};
 }
 
 // A CSI or SS3 sequence that no table knows; replies are noted, not keys.

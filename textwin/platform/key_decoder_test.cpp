@@ -56,6 +56,8 @@ const std::vector<Case> kCommon = {
     {"\xc3\xa9", {0x0082}},       // é
     {"\xe2\x96\x91", {0x00B0}},   // ░
     {"\xc3\x9f", {0x00E1}},       // ß
+    {"\xe2\x86\x91", {0x0018}},   // ↑, a glyph below the space: not Ctrl-X (0x2D18)
+    {"\xe2\x99\xaa", {0x000D}},   // ♪: not Enter (0x1C0D)
     {"\xe2\x82\xac", {}},         // € is not in the code page
     {"\xff", {}},                 // not UTF-8
     {"\xc3" "a", {0x1E61}},       // a broken character, then a letter
@@ -419,6 +421,19 @@ TEST(KeyDecoderUnknown, OverlongSequenceIsDroppedToItsEnd) {
   EXPECT_EQ(decoder.deadline(), std::nullopt);
 }
 
+// After CSI O (an SS3 key with CSI's introducer) the SS3 sequence is what
+// grows: one too long for any key is dropped to its own end, and what
+// follows is decoded, however the bytes arrive.
+TEST(KeyDecoderUnknown, OverlongSequenceAfterCsiOIsDroppedToItsEnd) {
+  const std::string tail(62, ';');
+  check_table(TerminalFamily::xterm,
+              {
+                  {"\x1b[O" + tail + "\"", {0x2822}},  // a byte no sequence holds ends it
+                  {"\x1b[O" + tail + "3Pg", {0x2267}},
+                  {"\x1b[O" + tail + "1;5P\x1b[O3P", {0x6800}},
+              });
+}
+
 // A line feed is Ctrl-J, the one way to Ctrl-Enter where Ctrl-Enter sends
 // what Enter sends; where a key pressed as Enter sends it (alacritty's
 // keypad Enter) it is Enter.
@@ -468,8 +483,9 @@ TEST(KeyDecoderPaste, TextArrivesAsTextAndNothingElse) {
       {pasted("a\tb\x1b\x7f\x08\x03\x1a c"), paste_of("ab c")},
       {pasted("\x1b[A\x1b[21~\x1bOP"), paste_of("[A[21~OP")},  // a key's bytes are text too
       {pasted("\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xc2\x85"),
-       paste_of("\xc3\xa9t\xc3\xa9  ")},                   // é kept, € and NEL not
-      {pasted("\x1b[20x\x1b[201"), paste_of("[20x[201")},  // a part of the end is text
+       paste_of("\xc3\xa9t\xc3\xa9  ")},                                     // é kept, € and NEL not
+      {pasted("\xe2\x86\x91\xe2\x99\xaa"), Keys{{0x0018, 1}, {0x000D, 1}}},  // glyphs, not keys
+      {pasted("\x1b[20x\x1b[201"), paste_of("[20x[201")},                    // a part of the end is text
       {pasted("\r") + "\r", typed({0x1C0D})},
       {pasted("") + "\x1b[21~", typed({0x4400})},
       {pasted("ab") + "x" + pasted("c"), paste_of("ab") + typed({0x2D78}) + paste_of("c", 2)},

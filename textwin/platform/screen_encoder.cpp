@@ -39,6 +39,9 @@ const std::string& ScreenEncoder::Counted::operator()(int count) {
 ScreenEncoder::ScreenEncoder(OutputCaps caps)
     : caps_(std::move(caps)), repeat_(caps_.rep), erase_(caps_.ech) {
   combinable_sgr_ = combinable_sgr(caps_);
+  if (combinable_sgr_) {
+    sgr_parameters_ = sgr_parameters(caps_);
+  }
   const bool has_line_drawing = !caps_.utf8 && !caps_.smacs.empty() && !caps_.rmacs.empty();
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<std::uint8_t>(b);
@@ -54,6 +57,9 @@ ScreenEncoder::ScreenEncoder(OutputCaps caps)
     } else {
       glyph = {std::string(1, narrow.ascii), false};
     }
+  }
+  for (int a = 0; a < 256; ++a) {
+    styles_[static_cast<std::size_t>(a)] = cell_style(static_cast<std::uint8_t>(a), caps_.colours);
   }
   // A UTF-8 terminal never leaves its ordinary set.
   line_drawing_known_ = caps_.utf8;
@@ -134,7 +140,8 @@ ScreenEncoder::Layout ScreenEncoder::layout_of(const Frame& frame) const {
       --start;
     }
     layout.tail_start[static_cast<std::size_t>(r)] = start;
-    if (next_changed(frame, r, 0) < frame.cols) {
+    layout.first_changed[static_cast<std::size_t>(r)] = first_changed(frame, r);
+    if (layout.first_changed[static_cast<std::size_t>(r)] < frame.cols) {
       layout.last_changed_row = r;
     }
   }
@@ -150,6 +157,18 @@ ScreenEncoder::Layout ScreenEncoder::layout_of(const Frame& frame) const {
 
 bool ScreenEncoder::changed(const Frame& frame, int row, int col) const {
   return !cells_known_ || !shows(shown_.at(row, col), frame.at(row, col));
+}
+
+// A row the terminal shows exactly as the frame has it has no change; the
+// comparison of the whole row first spares the cell-by-cell look at rows a
+// frame leaves alone, which are most of them.
+int ScreenEncoder::first_changed(const Frame& frame, int row) const {
+  const auto begin = static_cast<std::ptrdiff_t>(row * kScreenCols);
+  if (cells_known_ && std::equal(frame.cells.begin() + begin, frame.cells.begin() + begin + frame.cols,
+                                 shown_.cells.begin() + begin)) {
+    return frame.cols;
+  }
+  return next_changed(frame, row, 0);
 }
 
 int ScreenEncoder::next_changed(const Frame& frame, int row, int col) const {
@@ -173,7 +192,7 @@ ScreenEncoder::Run ScreenEncoder::run_at(const Frame& frame, int row, int col) c
 
 // True when an erase to the end of the screen did the rest of the frame.
 bool ScreenEncoder::encode_row(const Frame& frame, const Layout& layout, int row, std::string& out) {
-  for (int col = next_changed(frame, row, 0); col < frame.cols;) {
+  for (int col = layout.first_changed[static_cast<std::size_t>(row)]; col < frame.cols;) {
     const Run run = run_at(frame, row, col);
     const Way way = cheapest_way(frame, layout, row, run);
     if (way == Way::glyphs) {
@@ -344,8 +363,10 @@ bool ScreenEncoder::shows(FrameCell shown, FrameCell want) const {
 // Without colours every cell is in the terminal's own colours: a mark's
 // reverse video is the same style as a reversed cell's.
 CellStyle ScreenEncoder::style_of(FrameCell cell) const {
-  CellStyle style =
-      (cell & kMark) != 0 ? reverse_video() : cell_style(static_cast<std::uint8_t>(cell >> 8), caps_.colours);
+  if ((cell & kMark) == 0) {
+    return styles_[(cell >> 8) & 0xFF];
+  }
+  CellStyle style = reverse_video();
   if (caps_.colours < 8) {
     style.default_colours = false;
   }
@@ -389,6 +410,9 @@ std::string ScreenEncoder::gap_bytes(const Frame& frame, int row, int from, int 
 void ScreenEncoder::move_to(const Frame& frame, int frame_row, int frame_col, std::string& out) {
   const int row = frame.row + frame_row;
   const int col = frame.col + frame_col;
+  if (pos_.known && !pos_.at_margin && pos_.row == row && pos_.col == col) {
+    return;  // the next cell written
+  }
   std::string rewrite;
   const int from = pos_.at_margin ? 0 : pos_.col;
   if (pos_.known && pos_.row == row && col > from) {

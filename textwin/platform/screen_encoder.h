@@ -67,9 +67,12 @@ class ScreenEncoder {
   // Where in the frame the trailing cells are all alike: tail_start[r] is
   // the column from which row r holds only copies of its last cell, and
   // every row from uniform_rows on holds only copies of the frame's last
-  // cell; last_changed_row is the lowest row with a change (-1: none).
+  // cell; first_changed[r] is row r's first changed column (the frame's
+  // width when none), last_changed_row the lowest row with a change (-1:
+  // none).
   struct Layout {
     std::array<int, kScreenRows> tail_start{};
+    std::array<int, kScreenRows> first_changed{};
     int uniform_rows = 0;
     int last_changed_row = -1;
   };
@@ -90,6 +93,7 @@ class ScreenEncoder {
   void take_place(const Frame& frame);
   Layout layout_of(const Frame& frame) const;
   bool changed(const Frame& frame, int row, int col) const;
+  int first_changed(const Frame& frame, int row) const;
   int next_changed(const Frame& frame, int row, int col) const;
   Run run_at(const Frame& frame, int row, int col) const;
   bool encode_row(const Frame& frame, const Layout& layout, int row, std::string& out);
@@ -114,6 +118,14 @@ class ScreenEncoder {
   CellStyle style_of(FrameCell cell) const;
   // Whether every attribute string is ECMA-48 SGR, so that parameters combine.
   static bool combinable_sgr(const OutputCaps& caps);
+  // Those strings' parameters, read once: an SGR is built at each change of
+  // style.
+  struct SgrParameters {
+    std::string bold, blink, rev, smul;
+    std::array<std::string, 16> setaf;
+    std::array<std::string, 8> setab;
+  };
+  static SgrParameters sgr_parameters(const OutputCaps& caps);
   const Glyph& glyph_of(FrameCell cell) const { return glyphs_[cell & 0xFF]; }
   std::string sgr_params(const CellStyle& want, bool reset) const;
   void set_style(const CellStyle& want, std::string& out);
@@ -126,7 +138,11 @@ class ScreenEncoder {
   Counted repeat_;
   Counted erase_;
   bool combinable_sgr_ = false;  // every attribute string is ECMA-48 SGR
+  // Where combinable_sgr_.
+  SgrParameters sgr_parameters_;
   std::array<Glyph, 256> glyphs_;
+  // The style of each attribute byte.
+  std::array<CellStyle, 256> styles_{};
   Frame shown_;  // its cells as the terminal shows them, where cells_known_
   bool cells_known_ = false;
   bool cleared_ = false;  // the terminal was cleared since the last frame

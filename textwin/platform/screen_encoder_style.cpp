@@ -65,6 +65,17 @@ bool ScreenEncoder::combinable_sgr(const OutputCaps& caps) {
   return true;
 }
 
+ScreenEncoder::SgrParameters ScreenEncoder::sgr_parameters(const OutputCaps& caps) {
+  SgrParameters p{param(caps.bold), param(caps.blink), param(caps.rev), param(caps.smul), {}, {}};
+  for (std::size_t c = 0; c < p.setaf.size(); ++c) {
+    p.setaf[c] = param(caps.setaf[c]);
+  }
+  for (std::size_t c = 0; c < p.setab.size(); ++c) {
+    p.setab[c] = param(caps.setab[c]);
+  }
+  return p;
+}
+
 // The parameters of one SGR from the terminal's style to want. After a
 // reset (0) everything wanted is set again; without one only what changes,
 // what goes off by ECMA-48's own parameters (22 normal intensity, 24 not
@@ -78,9 +89,9 @@ std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
     }
     params += p.empty() ? "0" : p;
   };
-  const auto add_cap = [&add](const std::string& cap) {
+  const auto add_cap = [&add](const std::string& cap, const std::string& parameter) {
     if (!cap.empty()) {
-      add(param(cap));
+      add(parameter);
     }
   };
   if (reset) {
@@ -99,25 +110,26 @@ std::string ScreenEncoder::sgr_params(const CellStyle& want, bool reset) const {
       add("27");
     }
   }
+  const SgrParameters& p = sgr_parameters_;
   if (want.bold && (reset || !style_.bold)) {
-    add_cap(caps_.bold);
+    add_cap(caps_.bold, p.bold);
   }
   if (want.underline && (reset || !style_.underline)) {
-    add_cap(caps_.smul);
+    add_cap(caps_.smul, p.smul);
   }
   if (want.blink && (reset || !style_.blink)) {
-    add_cap(caps_.blink);
+    add_cap(caps_.blink, p.blink);
   }
   if (want.reverse && (reset || !style_.reverse)) {
-    add_cap(caps_.rev);
+    add_cap(caps_.rev, p.rev);
   }
   if (caps_.colours >= 8 && !want.default_colours) {
     const bool again = reset || style_.default_colours;
     if (again || want.foreground != style_.foreground) {
-      add(param(caps_.setaf[want.foreground]));
+      add(p.setaf[want.foreground]);
     }
     if (again || want.background != style_.background) {
-      add(param(caps_.setab[want.background]));
+      add(p.setab[want.background]);
     }
   }
   return params;

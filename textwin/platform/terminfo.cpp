@@ -5,10 +5,7 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cctype>
-#include <cstring>
 #include <functional>
-#include <string_view>
 
 #include "textwin/platform/key_decoder.h"
 #include "textwin/platform/terminfo_padding.h"
