@@ -173,7 +173,7 @@ Cell Emulator::cell(int row, int col) const {
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) {
       out.chars.push_back(c.chars[i]);
     }
-    out.width = c.width;
+    out.width = static_cast<unsigned char>(c.width);
   }
   const CellLook look = look_of(c);
   out.fg = look.fg;
