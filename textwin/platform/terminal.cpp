@@ -294,11 +294,12 @@ void Terminal::State::send(std::string_view bytes) {
 // terminal is gone (end of file or a read error such as after a hangup).
 // A signal between the read of DA1's answer and its note would find the
 // answer neither owed nor noted: the way out would neither drop what came
-// after it nor ask again. Such signals wait until the note is taken.
+// after it nor ask again. The signals that end the program wait until the
+// note is taken. (A stop in between only makes the stop wait longer.)
 bool Terminal::State::read_input() {
   std::string_view key_mode;
   {
-    const OutsideSignalsHeld held_off;
+    const EndingSignalsDeferred deferral;
     char bytes[256];
     const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) {

@@ -25,10 +25,9 @@ constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIG
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 constexpr std::size_t kFatalCount = std::size(kFatalSignals);
 constexpr std::size_t kStopCount = std::size(kStopSignals);
-// The signals that come from outside, whenever they come, rather than from
-// what the program does (SIGTTIN is left out: a read in the background must
-// stop the program, not fail).
-constexpr int kOutsideSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+// The signals that end the program from outside, whenever they come, rather
+// than from what it does (a crash signal comes again at once, deferred).
+constexpr int kOutsideSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::size_t kMaxBytes = 1024;
 // How long the restore waits for a terminal that takes no more output.
 constexpr int kWriteWaitMs = 1000;
@@ -41,6 +40,8 @@ bool fences[2];
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t owned = 0;
+volatile sig_atomic_t deferring = 0;
+volatile sig_atomic_t deferred = 0;  // the signal that came while deferring
 volatile sig_atomic_t start_query = static_cast<int>(StartQuery::none);
 // When the start's query went out; written before start_query says so.
 std::int64_t start_query_sent_ns = 0;
@@ -178,7 +179,28 @@ void take_back() {
   errno = saved_errno;
 }
 
+struct sigaction handler(void (*function)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = function;
+  sigfillset(&action.sa_mask);
+  action.sa_flags = flags;
+  return action;
+}
+
+bool from_outside(int signal_number) {
+  return std::find(std::begin(kOutsideSignals), std::end(kOutsideSignals), signal_number) !=
+         std::end(kOutsideSignals);
+}
+
 extern "C" void on_fatal_signal(int signal_number) {
+  if (deferring && from_outside(signal_number)) {
+    deferred = signal_number;
+    // SA_RESETHAND has put the default back: this handler again, for when
+    // the signal is raised again at the end of the deferral.
+    const struct sigaction again = handler(on_fatal_signal, static_cast<int>(SA_RESETHAND));
+    ::sigaction(signal_number, &again, nullptr);
+    return;
+  }
   // SA_RESETHAND has put the default action back; the raise takes effect
   // as soon as this handler returns (or at once), ending the program as the
   // signal would have.
@@ -226,14 +248,6 @@ void store(int which, std::string_view bytes, bool fence) {
   lengths[which] = length;
 }
 
-struct sigaction handler(void (*function)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = function;
-  sigfillset(&action.sa_mask);
-  action.sa_flags = flags;
-  return action;
-}
-
 }  // namespace
 
 void arm_restore(const termios& saved, const termios& raw, std::string_view bytes) {
@@ -270,16 +284,16 @@ void set_start_query(StartQuery state) {
   start_query = static_cast<int>(state);
 }
 
-OutsideSignalsHeld::OutsideSignalsHeld() {
-  sigset_t outside;
-  sigemptyset(&outside);
-  for (const int signal_number : kOutsideSignals) {
-    sigaddset(&outside, signal_number);
-  }
-  ::sigprocmask(SIG_BLOCK, &outside, &previous_);
-}
+EndingSignalsDeferred::EndingSignalsDeferred() { deferring = 1; }
 
-OutsideSignalsHeld::~OutsideSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+EndingSignalsDeferred::~EndingSignalsDeferred() {
+  deferring = 0;
+  const int signal_number = deferred;
+  deferred = 0;
+  if (signal_number != 0) {
+    ::raise(signal_number);
+  }
+}
 
 bool terminal_owned() { return owned != 0; }
 
@@ -288,7 +302,7 @@ void restore_and_disarm() {
     return;
   }
   // Disarmed, a handler would end the program with the restore half done.
-  const OutsideSignalsHeld held;
+  const EndingSignalsDeferred deferral;
   armed = 0;
   give_back();
   for (std::size_t i = 0; i < kFatalCount; ++i) {

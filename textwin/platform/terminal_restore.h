@@ -11,7 +11,6 @@
 // Continued in the background, it leaves the terminal alone until `fg`.
 #pragma once
 
-#include <signal.h>
 #include <termios.h>
 
 #include <string_view>
@@ -45,20 +44,18 @@ enum class StartQuery {
 // restore waits for the answer until a second after it).
 void set_start_query(StartQuery state);
 
-// While one lives, the signals that end or stop the program from outside
-// (Ctrl-C, SIGTERM, SIGHUP, SIGQUIT, Ctrl-Z) wait: held around a read of
-// the terminal's input until what it held has been noted, a handler never
-// finds an answer read and not noted. Never held around what may wait long
-// (a write to the terminal).
-class OutsideSignalsHeld {
+// While one lives, a signal from outside that ends the program (Ctrl-C,
+// SIGTERM, SIGHUP, SIGQUIT) waits: its handler only takes note of it and
+// interrupts a read, and the restore runs as the object goes. Around a
+// read of the terminal's input until what it held has been noted, a
+// handler never finds an answer read and not noted. (Not blocked: a Ctrl-C
+// empties the input, and a read blocked on it would wait for ever.)
+class EndingSignalsDeferred {
  public:
-  OutsideSignalsHeld();
-  ~OutsideSignalsHeld();
-  OutsideSignalsHeld(const OutsideSignalsHeld&) = delete;
-  OutsideSignalsHeld& operator=(const OutsideSignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
+  EndingSignalsDeferred();
+  ~EndingSignalsDeferred();
+  EndingSignalsDeferred(const EndingSignalsDeferred&) = delete;
+  EndingSignalsDeferred& operator=(const EndingSignalsDeferred&) = delete;
 };
 
 // Whether the program's settings and modes are on the terminal: from the
