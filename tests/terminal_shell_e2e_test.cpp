@@ -135,12 +135,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Nothing left for the shell
 
-// After the program a paste and the mouse reach the shell as they did
-// before it: bracketed paste and mouse reporting are off, so the terminal
-// sends a paste as it stands and no reports. A report that the terminal
-// sent before it had read the program's last bytes (the wheel turned as the
-// program ends) is dropped with the answer to the program's last query, not
-// left for the shell to read.
+// Once the program has ended, with its output held until now: a paste and
+// the mouse reach the shell as they did before the program (bracketed paste
+// and mouse reporting are off, so the terminal sends a paste as it stands
+// and no reports), and nothing the terminal sent the program (a report, an
+// answer to a query) was left for the shell to read.
+void expect_nothing_left_for_the_shell(Session& s) {
+  s.hold_output(false);
+  const std::size_t before_end = s.bytes_written();
+  ASSERT_TRUE(s.wait_until(
+      [&](const Session& t) {
+        return !t.alt_screen() && t.output(before_end).find("sh$") != std::string_view::npos;
+      },
+      kTimeout))
+      << s.screen_text();
+  const pty::KeyboardModes after = s.keyboard_modes();
+  EXPECT_FALSE(after.bracketed_paste);
+  EXPECT_FALSE(after.mouse_reporting);
+  EXPECT_FALSE(after.mouse_sgr);
+  ASSERT_TRUE(s.paste("echo pasted; echo\r"));
+  ASSERT_TRUE(s.wait_for_text("pasted", kTimeout)) << s.screen_text();
+  ASSERT_TRUE(s.send("exit\r"));
+  ASSERT_TRUE(s.wait_exit(kTimeout));
+  const std::string screen = s.screen_text();
+  EXPECT_EQ(screen.find("<65"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("200~"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("?1;2c"), std::string::npos) << screen;
+}
+
+constexpr std::string_view kTwoWheelNotches = "\x1b[<65;40;12M\x1b[<65;40;12M";
+
+// A report that the terminal sent before it had read the program's last
+// bytes (the wheel turned as the program ends) is dropped with the answer
+// to the program's last query, not left for the shell to read.
 TEST(TerminalLeavesNothing, APasteAndTheMouseAfterTheProgramAreTheShells) {
   auto s = shell();
   ASSERT_TRUE(s);
@@ -150,28 +177,50 @@ TEST(TerminalLeavesNothing, APasteAndTheMouseAfterTheProgramAreTheShells) {
   ASSERT_TRUE(s->keyboard_modes().mouse_reporting);
   s->hold_output(true);
   ASSERT_TRUE(s->signal_foreground(SIGTERM));
-  ASSERT_TRUE(s->send("\x1b[<65;40;12M\x1b[<65;40;12M"));
-  s->hold_output(false);
-  const std::size_t before_end = s->bytes_written();
-  ASSERT_TRUE(s->wait_until(
-      [&](const Session& t) {
-        return !t.alt_screen() && t.output(before_end).find("sh$") != std::string_view::npos;
-      },
-      kTimeout))
-      << s->screen_text();
-  const pty::KeyboardModes after = s->keyboard_modes();
-  EXPECT_FALSE(after.bracketed_paste);
-  EXPECT_FALSE(after.mouse_reporting);
-  EXPECT_FALSE(after.mouse_sgr);
-  ASSERT_TRUE(s->paste("echo pasted; echo\r"));
-  ASSERT_TRUE(s->wait_for_text("pasted", kTimeout)) << s->screen_text();
-  ASSERT_TRUE(s->send("exit\r"));
-  ASSERT_TRUE(s->wait_exit(kTimeout));
-  const std::string screen = s->screen_text();
-  EXPECT_EQ(screen.find("<65"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("200~"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("?1;2c"), std::string::npos) << screen;
+  ASSERT_TRUE(s->send(kTwoWheelNotches));
+  expect_nothing_left_for_the_shell(*s);
 }
+
+struct LateAnswerCase {
+  const char* label;
+  bool answer_at_once;  // else only after the program would have given up on it
+};
+
+class TerminalEndsBeforeTheStartAnswer : public testing::TestWithParam<LateAnswerCase> {};
+
+// The program ends before it has read the terminal's answer to its first
+// DA1 query, which comes at once or late (a slow link); then the wheel
+// turns before the terminal has read the program's last bytes. The answer
+// and the reports after it are dropped all the same: where the start's
+// answer is owed, the way out asks again, and waits for both answers.
+TEST_P(TerminalEndsBeforeTheStartAnswer, ItsAnswerAndTheReportsAfterItAreDropped) {
+  auto s = shell();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();
+  const std::string shell_settings = s->stty_now();
+  s->hold_replies(true);
+  ASSERT_TRUE(s->send(std::string(TERMDEMO) + " keys\r"));
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->keyboard_modes().mouse_reporting);
+  s->hold_output(true);
+  ASSERT_TRUE(s->signal_foreground(SIGTERM));
+  if (GetParam().answer_at_once) {
+    s->hold_replies(false);
+  }
+  // A way out that asks nothing of its own has put the shell's settings
+  // back by now, having seen the start's answer or given up on it; one that
+  // asks is still waiting, since its query has not been read. (A bounded
+  // wait that times out when all is well: no event tells of the wait.)
+  s->wait_polling([&](const Session& t) { return t.stty_now() == shell_settings; },
+                  std::chrono::milliseconds(300));
+  s->hold_replies(false);
+  ASSERT_TRUE(s->send(kTwoWheelNotches));
+  expect_nothing_left_for_the_shell(*s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TerminalEndsBeforeTheStartAnswer,
+                         testing::Values(LateAnswerCase{"at_once", true}, LateAnswerCase{"late", false}),
+                         [](const auto& param_info) { return std::string(param_info.param.label); });
 
 // --- A terminal that is gone
 

@@ -294,6 +294,15 @@ void Session::hang_up() { close_master(); }
 
 void Session::hold_output(bool hold) { holding_ = hold; }
 
+void Session::hold_replies(bool hold) {
+  holding_replies_ = hold;
+  if (!hold) {
+    pending_input_ += held_replies_;
+    held_replies_.clear();
+    flush_input();
+  }
+}
+
 // --- Output and waiting
 
 void Session::read_available() {
@@ -321,7 +330,7 @@ void Session::read_available() {
 void Session::feed(std::string_view bytes) {
   transcript_.append(bytes);
   emulator_->feed(bytes);
-  pending_input_ += emulator_->take_replies();
+  (holding_replies_ ? held_replies_ : pending_input_) += emulator_->take_replies();
   flush_input();
 }
 

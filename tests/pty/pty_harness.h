@@ -154,6 +154,9 @@ class Session {
   // While held, the program's output stays in the pty, which fills up, so
   // that the program's writes have to wait; released, it is read again.
   void hold_output(bool hold);
+  // While held, the emulator's answers to queries wait here, as on a slow
+  // link; released, they go to the program ahead of what is sent later.
+  void hold_replies(bool hold);
 
   // --- Waiting: true as soon as the condition holds; false on timeout or
   // when the program has ended and the condition still does not hold.
@@ -218,11 +221,13 @@ class Session {
   std::unique_ptr<Emulator> emulator_;
   std::string transcript_;
   std::string pending_input_;  // typed or answered, not yet taken by the pty
+  std::string held_replies_;   // answered while replies are held
   std::string stty_at_start_;
   std::optional<int> wait_status_;
   bool master_eof_ = false;
   bool finished_ = false;
   bool holding_ = false;
+  bool holding_replies_ = false;
   bool polling_ = false;
   std::chrono::steady_clock::time_point reaped_at_;
 };

@@ -161,13 +161,11 @@ struct Terminal::State {
     return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input};
   }
   // The way out, prepared for the signal handlers. Where the terminal
-  // reports the mouse or pastes, and is known to answer DA1, it ends with
-  // that query: its answer shows that the terminal has switched them off,
-  // and a report or a paste sent before then is dropped with it.
-  void update_restore() const {
-    const bool asks = answered && input.any();
-    set_restore_bytes(leave_bytes(info, modes()) + (asks ? std::string(kPrimaryAttributes) : ""), asks);
-  }
+  // reports the mouse or pastes, it ends with a DA1 query where the
+  // terminal answers one (terminal_restore.h): its answer shows that the
+  // terminal has switched them off, and a report or a paste sent before
+  // then is dropped with it.
+  void update_restore() const { set_restore_bytes(leave_bytes(info, modes()), input.any()); }
   bool start();
   void take_over();
   bool on_wake();
@@ -177,7 +175,7 @@ struct Terminal::State {
   void draw(const Platform& screen);
   void send(std::string_view bytes);
   bool read_input();
-  void check_replies();
+  std::string_view note_replies();
   bool act_as_driver(std::uint16_t key) const;
   [[noreturn]] void end_as_hangup();
   void stop();
@@ -214,7 +212,6 @@ bool Terminal::State::start() {
 void Terminal::State::take_over() {
   const std::string queries = answered ? std::string() : query_bytes(modes());
   queried = queried || !queries.empty();
-  set_reply_pending(false);
   queries_held = !queries.empty();
   held = enter_bytes(info, modes()) + (kitty_pushed ? std::string(kKittyPush) : "") + queries;
   resized();
@@ -282,10 +279,10 @@ void Terminal::State::draw(const Platform& screen) {
 }
 
 // What is held goes first; the restore waits for the answer to queries
-// only once they are out.
+// from when they go out.
 void Terminal::State::send(std::string_view bytes) {
   if (queries_held) {
-    set_reply_pending(true);
+    set_start_query(StartQuery::unanswered);
   }
   queries_held = false;
   held += bytes;
@@ -295,44 +292,56 @@ void Terminal::State::send(std::string_view bytes) {
 
 // Reads what the terminal sent and feeds it to the decoder; false when the
 // terminal is gone (end of file or a read error such as after a hangup).
+// A signal between the read of DA1's answer and its note would find the
+// answer neither owed nor noted: the way out would neither drop what came
+// after it nor ask again. The signals that end the program wait until the
+// note is taken. (A stop in between only makes the stop wait longer.)
 bool Terminal::State::read_input() {
-  char bytes[256];
-  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-    return true;
+  std::string_view key_mode;
+  {
+    const EndingSignalsDeferred deferral;
+    char bytes[256];
+    const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      return true;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    char shift = kConsoleShiftState;
+    std::uint8_t console_shift = 0;
+    if (console() && ::ioctl(STDIN_FILENO, TIOCLINUX, &shift) == 0) {
+      console_shift = static_cast<std::uint8_t>(shift);
+    }
+    decoder.feed(std::string_view(bytes, static_cast<std::size_t>(n)), monotonic_ms(), console_shift);
+    key_mode = note_replies();
   }
-  if (n <= 0) {
-    return false;
+  if (!key_mode.empty()) {
+    send(key_mode);
   }
-  char shift = kConsoleShiftState;
-  std::uint8_t console_shift = 0;
-  if (console() && ::ioctl(STDIN_FILENO, TIOCLINUX, &shift) == 0) {
-    console_shift = static_cast<std::uint8_t>(shift);
-  }
-  decoder.feed(std::string_view(bytes, static_cast<std::size_t>(n)), monotonic_ms(), console_shift);
-  check_replies();
   return true;
 }
 
 // Once DA1 shows that the terminal has answered (or ignored) the kitty query
 // before it: the kitty protocol where it answered it, else modifyOtherKeys
 // where the terminal takes it. The restore learns of a mode before it goes
-// out, so that no signal in between leaves it on.
-void Terminal::State::check_replies() {
+// out (the bytes returned), so that no signal in between leaves it on.
+std::string_view Terminal::State::note_replies() {
   if (!queried || answered || !decoder.replies().primary_attributes) {
-    return;
+    return {};
   }
   answered = true;
-  set_reply_pending(false);
+  set_start_query(StartQuery::answered);
   if (decoder.replies().kitty_keyboard) {
     kitty_pushed = true;
   } else if (modify_other_keys_taken) {
     modify_other_keys = true;
   }
   update_restore();
-  if (kitty_pushed || modify_other_keys) {
-    send(kitty_pushed ? kKittyPush : kModifyOtherKeysOn);
+  if (kitty_pushed) {
+    return kKittyPush;
   }
+  return modify_other_keys ? kModifyOtherKeysOn : std::string_view();
 }
 
 // Under a key mode that sends Ctrl-C and Ctrl-Z as sequences (the kitty

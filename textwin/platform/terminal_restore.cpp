@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
+#include "textwin/platform/terminal_modes.h"
 #include "textwin/platform/terminal_wake.h"
 
 namespace textwin::platform {
@@ -22,6 +25,9 @@ constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIG
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 constexpr std::size_t kFatalCount = std::size(kFatalSignals);
 constexpr std::size_t kStopCount = std::size(kStopSignals);
+// The signals that end the program from outside, whenever they come, rather
+// than from what it does (a crash signal comes again at once, deferred).
+constexpr int kOutsideSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::size_t kMaxBytes = 1024;
 // How long the restore waits for a terminal that takes no more output.
 constexpr int kWriteWaitMs = 1000;
@@ -30,17 +36,21 @@ constexpr int kWriteWaitMs = 1000;
 // `active`, so a handler never reads a half-written string.
 char buffers[2][kMaxBytes];
 std::size_t lengths[2];
-bool asks[2];
+bool fences[2];
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t owned = 0;
-volatile sig_atomic_t reply_pending = 0;
-// How long the restore waits for an answer still owed to the start's
-// queries (a terminal that has not answered them by now may never), and for
-// the answer to its own query, which the terminal is known to give (a slow
-// link brings it late).
-constexpr long kReplyWaitNs = 150'000'000;
-constexpr long kOwnQueryWaitNs = 1'000'000'000;
+volatile sig_atomic_t deferring = 0;
+volatile sig_atomic_t deferred = 0;  // the signal that came while deferring
+volatile sig_atomic_t start_query = static_cast<int>(StartQuery::none);
+// When the start's query went out; written before start_query says so.
+std::int64_t start_query_sent_ns = 0;
+// How long the restore waits for the answer to the start's query: a second
+// after it went out, as for its own query (a slow link brings them late),
+// but at least a moment from now (a terminal that has not answered for
+// longer may never, and the program ends without a wait).
+constexpr std::int64_t kAnswerWaitNs = 1'000'000'000;
+constexpr std::int64_t kLateAnswerWaitNs = 150'000'000;
 termios saved_settings;
 termios raw_settings;
 struct sigaction previous_fatal[kFatalCount];
@@ -70,10 +80,10 @@ void write_all_or_give_up(const char* bytes, std::size_t length) {
   }
 }
 
-long elapsed_ns(const timespec& since) {
+std::int64_t now_ns() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return (now.tv_sec - since.tv_sec) * 1'000'000'000L + (now.tv_nsec - since.tv_nsec);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // Finds the DA1 answers (ESC [ ? digits and semicolons, then 'c') in what
@@ -97,13 +107,14 @@ struct AnswerCounter {
   }
 };
 
-// Reads and drops input until the owed DA1 answers have come or the wait
-// ends.
-void drop_until_answered(int owed, long wait_ns) {
+// Reads and drops input until the owed DA1 answers have come, the first
+// by first_deadline, each other within kAnswerWaitNs of the one before (a
+// terminal that has answered once answers again), or until the wait ends.
+void drop_until_answered(int owed, std::int64_t first_deadline) {
   AnswerCounter counter;
-  timespec start{};
-  ::clock_gettime(CLOCK_MONOTONIC, &start);
-  for (long left = wait_ns; counter.answers < owed && left > 0; left = wait_ns - elapsed_ns(start)) {
+  std::int64_t deadline = first_deadline;
+  for (std::int64_t left = deadline - now_ns(); counter.answers < owed && left > 0;
+       left = deadline - now_ns()) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) {
       continue;
@@ -113,14 +124,22 @@ void drop_until_answered(int owed, long wait_ns) {
     if (n <= 0) {
       return;
     }
+    const int before = counter.answers;
     for (ssize_t i = 0; i < n; ++i) {
       counter.take(bytes[i]);
+    }
+    if (counter.answers > before) {
+      deadline = now_ns() + kAnswerWaitNs;
     }
   }
 }
 
 // Safe in a signal handler: write(), poll(), read(), clock_gettime() and
 // tcsetattr() only. Does nothing while the terminal is not the program's.
+// An answer to the start's query still owed comes before the answer to the
+// restore's own; both are waited for and dropped, so that what the
+// terminal sent after the start's answer and before it switched the
+// reports off is dropped too.
 void give_back() {
   if (!owned) {
     return;
@@ -128,10 +147,20 @@ void give_back() {
   owned = 0;
   const int saved_errno = errno;
   const int which = active;
+  const auto query = static_cast<StartQuery>(start_query);
+  const bool ask = fences[which] && query != StartQuery::none;
   write_all_or_give_up(buffers[which], lengths[which]);
-  drop_until_answered((reply_pending ? 1 : 0) + (asks[which] ? 1 : 0),
-                      asks[which] ? kOwnQueryWaitNs : kReplyWaitNs);
-  reply_pending = 0;
+  if (ask) {
+    write_all_or_give_up(kPrimaryAttributes.data(), kPrimaryAttributes.size());
+  }
+  const bool owed = query == StartQuery::unanswered;
+  std::int64_t first_deadline = now_ns() + kAnswerWaitNs;
+  if (owed) {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    first_deadline = std::max(start_query_sent_ns + kAnswerWaitNs, now_ns() + kLateAnswerWaitNs);
+    start_query = static_cast<int>(StartQuery::none);
+  }
+  drop_until_answered((owed ? 1 : 0) + (ask ? 1 : 0), first_deadline);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
   errno = saved_errno;
 }
@@ -150,7 +179,28 @@ void take_back() {
   errno = saved_errno;
 }
 
+struct sigaction handler(void (*function)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = function;
+  sigfillset(&action.sa_mask);
+  action.sa_flags = flags;
+  return action;
+}
+
+bool from_outside(int signal_number) {
+  return std::find(std::begin(kOutsideSignals), std::end(kOutsideSignals), signal_number) !=
+         std::end(kOutsideSignals);
+}
+
 extern "C" void on_fatal_signal(int signal_number) {
+  if (deferring && from_outside(signal_number)) {
+    deferred = signal_number;
+    // SA_RESETHAND has put the default back: this handler again, for when
+    // the signal is raised again at the end of the deferral.
+    const struct sigaction again = handler(on_fatal_signal, static_cast<int>(SA_RESETHAND));
+    ::sigaction(signal_number, &again, nullptr);
+    return;
+  }
   // SA_RESETHAND has put the default action back; the raise takes effect
   // as soon as this handler returns (or at once), ending the program as the
   // signal would have.
@@ -189,21 +239,13 @@ extern "C" void on_stop_signal(int signal_number) {
 
 extern "C" void on_continue(int) { take_back(); }
 
-void store(int which, std::string_view bytes, bool ends_with_query) {
-  asks[which] = ends_with_query;
+void store(int which, std::string_view bytes, bool fence) {
+  fences[which] = fence;
   const std::size_t length = std::min(bytes.size(), kMaxBytes);
   if (length > 0) {
     std::memcpy(buffers[which], bytes.data(), length);  // an empty view may hold no pointer
   }
   lengths[which] = length;
-}
-
-struct sigaction handler(void (*function)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = function;
-  sigfillset(&action.sa_mask);
-  action.sa_flags = flags;
-  return action;
 }
 
 }  // namespace
@@ -227,13 +269,31 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
   ::sigaction(SIGCONT, &resume, &previous_continue);
 }
 
-void set_restore_bytes(std::string_view bytes, bool ends_with_query) {
+void set_restore_bytes(std::string_view bytes, bool fence) {
   const int spare = 1 - active;
-  store(spare, bytes, ends_with_query);
+  store(spare, bytes, fence);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes are whole before they are in use
   active = spare;
 }
 
-void set_reply_pending(bool pending) { reply_pending = pending ? 1 : 0; }
+void set_start_query(StartQuery state) {
+  if (state == StartQuery::unanswered) {
+    start_query_sent_ns = now_ns();
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+  start_query = static_cast<int>(state);
+}
+
+EndingSignalsDeferred::EndingSignalsDeferred() { deferring = 1; }
+
+EndingSignalsDeferred::~EndingSignalsDeferred() {
+  deferring = 0;
+  const int signal_number = deferred;
+  deferred = 0;
+  if (signal_number != 0) {
+    ::raise(signal_number);
+  }
+}
 
 bool terminal_owned() { return owned != 0; }
 
@@ -241,6 +301,8 @@ void restore_and_disarm() {
   if (!armed) {
     return;
   }
+  // Disarmed, a handler would end the program with the restore half done.
+  const EndingSignalsDeferred deferral;
   armed = 0;
   give_back();
   for (std::size_t i = 0; i < kFatalCount; ++i) {

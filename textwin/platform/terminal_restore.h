@@ -27,15 +27,36 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
 
 // Replaces the bytes, as when a mode was switched on that must be undone.
 // The handlers always see either the old or the new bytes, whole.
-// ends_with_query: the bytes end with a DA1 query to a terminal known to
-// answer it; the restore waits for the answer (a second at most) and drops
-// it with everything the terminal sent before it.
-void set_restore_bytes(std::string_view bytes, bool ends_with_query = false);
+// fence: the bytes switch off reports that the terminal may have sent
+// already (the mouse, a paste). Where the terminal answers DA1 (it has
+// answered the start's query, or that answer is still owed), the restore
+// ends with one more DA1 query and drops everything the terminal sends
+// before its answer, which comes after the terminal has read the bytes.
+void set_restore_bytes(std::string_view bytes, bool fence = false);
 
-// Whether the terminal still owes the answer to a query (DA1, which ends
-// with 'c'): a handler then waits for it a little and drops it, so that it
-// does not reach the shell.
-void set_reply_pending(bool pending);
+// The start's DA1 query, as far as the restore must know it.
+enum class StartQuery {
+  none,        // not sent (the console has none), or dropped at a stop
+  unanswered,  // sent, and its answer not yet read: the restore drops it
+  answered,    // its answer read: the terminal answers DA1
+};
+// Set to unanswered just before the query goes out (the time is noted: the
+// restore waits for the answer until a second after it).
+void set_start_query(StartQuery state);
+
+// While one lives, a signal from outside that ends the program (Ctrl-C,
+// SIGTERM, SIGHUP, SIGQUIT) waits: its handler only takes note of it and
+// interrupts a read, and the restore runs as the object goes. Around a
+// read of the terminal's input until what it held has been noted, a
+// handler never finds an answer read and not noted. (Not blocked: a Ctrl-C
+// empties the input, and a read blocked on it would wait for ever.)
+class EndingSignalsDeferred {
+ public:
+  EndingSignalsDeferred();
+  ~EndingSignalsDeferred();
+  EndingSignalsDeferred(const EndingSignalsDeferred&) = delete;
+  EndingSignalsDeferred& operator=(const EndingSignalsDeferred&) = delete;
+};
 
 // Whether the program's settings and modes are on the terminal: from the
 // arming until a stop, and again once continued in the foreground. While
@@ -43,7 +64,8 @@ void set_reply_pending(bool pending);
 bool terminal_owned();
 
 // The normal way out: writes the bytes, puts the settings back (discarding
-// unread input) and hands the signals back to their earlier handlers. After
+// unread input) and hands the signals back to their earlier handlers. A
+// signal from outside that comes meanwhile waits until then. After
 // a stop that was never followed by `fg` there is nothing left to put back.
 void restore_and_disarm();
 
