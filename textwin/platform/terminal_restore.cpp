@@ -110,7 +110,14 @@ struct AnswerCounter {
 // Reads and drops input until the owed DA1 answers have come, the first
 // by first_deadline, each other within kAnswerWaitNs of the one before (a
 // terminal that has answered once answers again), or until the wait ends.
+// Its reads return at once when there is nothing to read: a Ctrl-C
+// between the poll and the read empties the input, and a read that waited
+// for more would wait here, with every signal held, for ever.
 void drop_until_answered(int owed, std::int64_t first_deadline) {
+  termios no_wait = raw_settings;
+  no_wait.c_cc[VMIN] = 0;
+  no_wait.c_cc[VTIME] = 0;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &no_wait);
   AnswerCounter counter;
   std::int64_t deadline = first_deadline;
   for (std::int64_t left = deadline - now_ns(); counter.answers < owed && left > 0;
@@ -119,9 +126,12 @@ void drop_until_answered(int owed, std::int64_t first_deadline) {
     if (::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) <= 0) {
       continue;
     }
+    if ((fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      return;
+    }
     char bytes[64];
     const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-    if (n <= 0) {
+    if (n < 0 && errno != EINTR && errno != EAGAIN) {
       return;
     }
     const int before = counter.answers;
