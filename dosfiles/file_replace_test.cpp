@@ -330,9 +330,9 @@ TEST_F(FileReplace, AWritableFileInADirectoryTheUserCannotWriteIsRewrittenInPlac
   EXPECT_EQ(file_bytes("data"), "new");
   EXPECT_EQ(stat_of("data").st_ino, inode);
   EXPECT_EQ(stat_of("data").st_uid, test_support::kNobody);
-  // Neither a new file nor the old one can be written: the first refusal counts.
-  EXPECT_EQ(refused.failure, ReplaceFailure::create);
-  EXPECT_EQ(refused.error, EACCES);
+  // A file the user may not write is refused before anything is tried.
+  EXPECT_EQ(refused.failure, ReplaceFailure::not_writable);
+  EXPECT_TRUE(refused.refused());
   EXPECT_EQ(file_bytes("theirs"), "old");
   EXPECT_EQ(entries(), (Names{"data", "theirs"}));
 }

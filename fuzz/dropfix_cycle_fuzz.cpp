@@ -5,7 +5,8 @@
 // the files named in other letter cases (as DOS tools leave them), the 1.11
 // program writing its file back under another case, an other-case copy
 // beside an exactly named ExitInfo.BBS (which must never be taken for it),
-// Exit.BBS lost before /NEW, and /NEW run with no conversion before it. The
+// Exit.BBS lost before /NEW, and /NEW run with no conversion before it
+// (on the same bytes in both files, as an interrupted run leaves them). The
 // procedures are called directly, in a temporary directory that is the
 // current one while an input runs. Checked: no crash, and the endings and
 // files that each procedure promises, each file under the name it must
@@ -224,6 +225,19 @@ void CheckRegenerate(const Names& names, const std::string& record111,
     saved_unchanged();
     return;
   }
+  if (record111.size() >= kRecord20gSize) {
+    // A whole 2.0/g record is never merged: the same bytes beside it are an
+    // interrupted run's, finished; other bytes are left for the sysop.
+    if (record111 == *saved) {
+      Require(ending == Ending::Chosen());
+      Gone(names, kSavedName);
+    } else {
+      Require(ending == Ending::Halted(80, Step::RegenSavedDiffers));
+      saved_unchanged();
+    }
+    Holds(names, kExitInfoName, names.info, record111);
+    return;
+  }
   Require(ending == Ending::Chosen());
   Gone(names, kSavedName);
   if (!Matches(record111, *saved)) {
@@ -257,7 +271,11 @@ void Cycle(Input& in, Names& names) {
     names.saved = saved_spelling;
     Write(names.saved, *old_saved);
   }
-  if (flags & 0x80) {  // /NEW with no conversion before it
+  if (flags & 0x80) {                // /NEW with no conversion before it
+    if (old_saved && (flags & 4)) {  // as an interrupted run leaves them: the same bytes
+      old_saved = original;
+      Write(names.saved, original);
+    }
     CheckRegenerate(names, original, old_saved);
     return;
   }

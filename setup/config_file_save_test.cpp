@@ -19,6 +19,7 @@
 #include "setup/save_notice.h"
 #include "tests/skimcfg_test_directory.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/other_user.h"
 
 namespace skimcfg::test {
 namespace {
@@ -214,16 +215,46 @@ SaveResult save_as_the_directory_owner() {
 }
 
 // The read-only rule passes such a directory (it has write bits); creating
-// the new file fails, and the old file stays.
+// the new file fails, and nothing is left.
 TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
-  put_file("SKIM.CFG", kOld);
   ASSERT_EQ(::chmod(".", 0577), 0);
   const SaveResult result = save_as_the_directory_owner();
   ::chmod(".", 0700);
   EXPECT_EQ(result.failure, SaveFailure::create);
   EXPECT_EQ(result.error, EACCES);
-  EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
-  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  EXPECT_EQ(entries(), Names{});
+}
+
+// A file that the user may not write is never replaced, even where the
+// directory lets anyone rename over it; one with a write bit is root's to
+// write (the kernel's rule).
+TEST_F(SaveConfig, AFileTheUserMayNotWriteIsNeverReplaced) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  ASSERT_EQ(::chmod(".", 0777), 0);
+  for (const mode_t mode : {0600u, 0644u, 0660u}) {
+    put_file("SKIM.CFG", kOld);
+    ASSERT_EQ(::chmod("SKIM.CFG", mode), 0);
+    SaveResult result;
+    {
+      test_support::AsOtherUser door;
+      result = write_config();
+    }
+    EXPECT_EQ(result.failure, SaveFailure::not_writable) << std::oct << mode;
+    EXPECT_TRUE(result.message().ends_with("not saved: you may not write it")) << result.message();
+    EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
+    EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  }
+  // Given to the door, or with a write bit for root: saved.
+  ASSERT_EQ(::chown("SKIM.CFG", test_support::kNobody, test_support::kNogroup), 0);
+  ASSERT_EQ(::chmod("SKIM.CFG", 0600), 0);
+  EXPECT_TRUE(write_config().saved());
+  {
+    test_support::AsOtherUser door;
+    EXPECT_TRUE(write_config().saved());
+  }
+  ::chmod(".", 0700);
 }
 
 // The notice in the setup screen: each failure in its own words, and what

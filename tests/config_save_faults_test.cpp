@@ -56,7 +56,8 @@ class SaveFaults : public InTempDirectory {
 
 const Fault kFaults[] = {
     {"fchmod", "EPERM", 1,
-     "SKIMCFG: SKIM.CFG not saved: cannot create a new file beside it: Operation not permitted\n"},
+     "SKIMCFG: SKIM.CFG not saved: cannot give the new file the old one's permissions: Operation not "
+     "permitted\n"},
     {"write", "ENOSPC", 1,
      "SKIMCFG: SKIM.CFG not saved: cannot write the new file: No space left on device\n"},
     {"fsync", "EIO", 1,
