@@ -70,6 +70,11 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
     if (IsDiskFull(put.error)) {
       return {CopyResult::CopyShortWrite, std::nullopt};
     }
+    // A copy that cannot be given its source's permissions is not the copy
+    // that was to be made.
+    if (put.failure == dosfiles::ReplaceFailure::attributes) {
+      return {CopyResult::CopyNoTarget, std::nullopt};
+    }
     return {CopyResult::CopyDone, Halt{CodeForReplace(put), Step::CopyCloseTarget}};
   }
   return {CopyResult::CopyDone, std::nullopt};

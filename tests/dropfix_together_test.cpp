@@ -217,3 +217,81 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
 
 }  // namespace
 }  // namespace dropfix::test
+
+namespace dropfix::test {
+namespace {
+
+// Each node's batch file, /Old then /NEW one after the other, the nodes'
+// batches let go at one instant. Every child runs its batch's steps in turn.
+void RunBatchesAtOnce(const std::vector<fs::path>& dirs, const std::vector<std::vector<std::string>>& batch) {
+  int gate[2];
+  ASSERT_EQ(::pipe(gate), 0);
+  const std::string binary = DropfixBinary();
+  std::vector<pid_t> children;
+  for (const fs::path& dir : dirs) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(gate[1]);
+      char go = 0;
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(dir.c_str()) != 0 ||
+          ::read(gate[0], &go, 1) < 0) {
+        ::_exit(127);
+      }
+      for (const std::vector<std::string>& args : batch) {
+        std::vector<std::string> words = {binary};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+          argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t step = ::fork();
+        if (step == 0) {
+          ::execv(argv[0], argv.data());
+          ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(step, &status, 0);
+      }
+      ::_exit(0);
+    }
+    children.push_back(pid);
+  }
+  ::close(gate[0]);
+  ::close(gate[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }
+}
+
+// Two nodes' directories whose ExitInfo.BBS link to one file, each node's
+// batch file running /Old and then /NEW at the same moment: the runs take
+// turns on the shared file's directory, so that one node's /Old never
+// converts what the other's /NEW has just put back, and at the end the
+// shared file holds the record again. (The second node's /Old finds the file
+// converted already and halts with 100; its /NEW then finds a 2.0/g file and
+// halts at its short saved copy, changing nothing.)
+TEST_F(TwoRunsAtOnce, TwoNodesLinkedToOneDropFileLoseNoRecord) {
+  const std::vector<fs::path> nodes = {At("node1"), At("node2")};
+  fs::create_directory(At("shared"));
+  for (const fs::path& node : nodes) {
+    fs::create_directory(node);
+    fs::create_symlink("../shared/ExitInfo.BBS", node / "ExitInfo.BBS");
+  }
+  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    test_support::put_file(At("shared/ExitInfo.BBS"), kRecord);
+    for (const fs::path& node : nodes) {
+      fs::remove(node / "Exit.BBS");
+    }
+    RunBatchesAtOnce(nodes, {{"/Old"}, {"/NEW"}});
+    EXPECT_TRUE(Read("shared/ExitInfo.BBS") == kRecord)
+        << "shared file of " << Read("shared/ExitInfo.BBS").value_or("").size() << " bytes";
+    EXPECT_EQ(Entries("shared"), std::vector<std::string>{"ExitInfo.BBS"});
+  }
+}
+
+}  // namespace
+}  // namespace dropfix::test
