@@ -222,22 +222,25 @@ namespace dropfix::test {
 namespace {
 
 // Each node's batch file, /Old then /NEW one after the other, the nodes'
-// batches let go at one instant. Every child runs its batch's steps in turn.
-void RunBatchesAtOnce(const std::vector<fs::path>& dirs, const std::vector<std::vector<std::string>>& batch) {
+// batches let go at one instant, the second node's `lag` later. Every child
+// runs its batch's steps in turn.
+void RunBatchesAtOnce(const std::vector<fs::path>& dirs, const std::vector<std::vector<std::string>>& batch,
+                      std::chrono::microseconds lag) {
   int gate[2];
   ASSERT_EQ(::pipe(gate), 0);
   const std::string binary = DropfixBinary();
   std::vector<pid_t> children;
-  for (const fs::path& dir : dirs) {
+  for (std::size_t node = 0; node < dirs.size(); ++node) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(gate[1]);
       char go = 0;
       const int null = ::open("/dev/null", O_WRONLY);
-      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(dir.c_str()) != 0 ||
+      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(dirs[node].c_str()) != 0 ||
           ::read(gate[0], &go, 1) < 0) {
         ::_exit(127);
       }
+      std::this_thread::sleep_for(lag * static_cast<int>(node));
       for (const std::vector<std::string>& args : batch) {
         std::vector<std::string> words = {binary};
         words.insert(words.end(), args.begin(), args.end());
@@ -272,7 +275,9 @@ void RunBatchesAtOnce(const std::vector<fs::path>& dirs, const std::vector<std::
 // converts what the other's /NEW has just put back, and at the end the
 // shared file holds the record again. (The second node's /Old finds the file
 // converted already and halts with 100; its /NEW then finds a 2.0/g file and
-// halts at its short saved copy, changing nothing.)
+// halts at its short saved copy, changing nothing.) Without the lock of the
+// shared directory, one node's /Old copied the 1.11 file while the other's
+// /NEW put the 2.0/g record back, then converted that: the record was gone.
 TEST_F(TwoRunsAtOnce, TwoNodesLinkedToOneDropFileLoseNoRecord) {
   const std::vector<fs::path> nodes = {At("node1"), At("node2")};
   fs::create_directory(At("shared"));
@@ -286,7 +291,8 @@ TEST_F(TwoRunsAtOnce, TwoNodesLinkedToOneDropFileLoseNoRecord) {
     for (const fs::path& node : nodes) {
       fs::remove(node / "Exit.BBS");
     }
-    RunBatchesAtOnce(nodes, {{"/Old"}, {"/NEW"}});
+    // From side by side to one node a run behind the other.
+    RunBatchesAtOnce(nodes, {{"/Old"}, {"/NEW"}}, std::chrono::microseconds(round % 10 * 400));
     EXPECT_TRUE(Read("shared/ExitInfo.BBS") == kRecord)
         << "shared file of " << Read("shared/ExitInfo.BBS").value_or("").size() << " bytes";
     EXPECT_EQ(Entries("shared"), std::vector<std::string>{"ExitInfo.BBS"});
