@@ -28,6 +28,11 @@ bool HoldsRecord20g(const FileHandle& file) {
   return ::fstat(file.fd(), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
 }
 
+bool HoldsMoreThanARecord(const FileHandle& file) {
+  struct stat st {};
+  return ::fstat(file.fd(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > kRecord20gSize;
+}
+
 std::uint8_t SameBytes(FileHandle& one, FileHandle& other, bool& same) {
   std::array<std::uint8_t, kCopyBufferSize> a;
   std::array<std::uint8_t, kCopyBufferSize> b;

@@ -16,8 +16,9 @@ inline constexpr std::string_view kSavedName = "Exit.BBS";         // the saved 
 // A regular file of at least one 2.0/g record (2363 bytes), also through a
 // link of the user's own; false for anything else.
 bool HoldsRecord20g(std::string_view name);
-// The same of an open file.
+// The same of an open file; and whether it holds more than that record.
 bool HoldsRecord20g(const FileHandle& file);
+bool HoldsMoreThanARecord(const FileHandle& file);
 
 // Whether two open files hold the same bytes, read from where they stand;
 // 0, or the code of a failed read (100).

@@ -75,15 +75,29 @@ Ending Restored(Console& console) {
   return Ending::Chosen();
 }
 
+// Whether `info` is `saved` with a 1.11 record merged in, as a /NEW puts it
+// in place: merging its own 1.11 view into `saved` gives it back.
+bool IsMergedFrom(const ExitRecord20g& info, const ExitRecord20g& saved) {
+  ExitRecord111 view{};
+  MapTo111(info, view);
+  if (!MatchStringsEqual(view, saved)) {
+    return false;
+  }
+  ExitRecord20g merged = saved;
+  MapTo20g(view, merged);
+  return merged.bytes == info.bytes;
+}
+
 // ExitInfo.BBS holds a whole 2.0/g record already: there is no 1.11 record
-// to merge, and merging its first bytes as one would garble it. The same
-// bytes in Exit.BBS are what an interrupted run leaves (a /NEW killed
-// between putting ExitInfo.BBS in place and erasing Exit.BBS, an /Old
-// killed or halted between its copy and its rewrite): the regeneration is
-// finished as it would have ended, Exit.BBS erased, since it holds nothing
-// that ExitInfo.BBS does not. Other bytes are two records that no merge can
-// settle: nothing is changed, and the run halts at a step of its own. An
-// Exit.BBS too short for a record halts as its read would.
+// to merge, and merging its first bytes as one would garble it. What an
+// interrupted run leaves is finished as the run would have ended, Exit.BBS
+// erased, since it holds nothing that ExitInfo.BBS does not: the same bytes
+// in both (an /Old killed or halted between its copy and its rewrite), or
+// ExitInfo.BBS the saved record with a 1.11 record merged in, exactly a
+// record's length (a /NEW killed between putting it in place and erasing
+// Exit.BBS). Anything else is two records that no merge can settle: nothing
+// is changed, and the run halts at a step of its own. An Exit.BBS too short
+// for a record halts as its read would.
 Ending SettleWholeRecord(Console& console, FileHandle& info) {
   FileHandle saved_file;
   if (!Open(kSavedName, saved_file)) {
@@ -92,17 +106,29 @@ Ending SettleWholeRecord(Console& console, FileHandle& info) {
   if (!HoldsRecord20g(saved_file)) {
     return Ending::Halted(kShortRead, Step::RegenReadSaved);
   }
-  bool same = false;
-  if (const std::uint8_t code = SameBytes(info, saved_file, same); code != 0) {
+  ExitRecord20g whole;
+  ExitRecord20g saved;
+  if (const std::uint8_t code = ReadRecord(info, whole.bytes); code != 0) {
+    return Ending::Halted(code, Step::RegenRead111);
+  }
+  if (const std::uint8_t code = ReadRecord(saved_file, saved.bytes); code != 0) {
     return Ending::Halted(code, Step::RegenReadSaved);
   }
+  const bool same_record = whole.bytes == saved.bytes;
+  bool same = false;
+  if (same_record) {
+    if (const std::uint8_t code = SameBytes(info, saved_file, same); code != 0) {
+      return Ending::Halted(code, Step::RegenReadSaved);
+    }
+  }
+  const bool merged = !same && !HoldsMoreThanARecord(info) && (same_record || IsMergedFrom(whole, saved));
   if (const std::uint8_t code = CloseFile(info); code != 0) {
     return Ending::Halted(code, Step::RegenClose111);
   }
   if (const std::uint8_t code = CloseFile(saved_file); code != 0) {
     return Ending::Halted(code, Step::RegenCloseSaved);
   }
-  if (!same) {
+  if (!same && !merged) {
     return Ending::Halted(kFileExists, Step::RegenSavedDiffers);
   }
   if (Stop stop = console.PollBreak()) {

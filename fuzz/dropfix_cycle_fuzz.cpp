@@ -226,9 +226,14 @@ void CheckRegenerate(const Names& names, const std::string& record111,
     return;
   }
   if (record111.size() >= kRecord20gSize) {
-    // A whole 2.0/g record is never merged: the same bytes beside it are an
-    // interrupted run's, finished; other bytes are left for the sysop.
-    if (record111 == *saved) {
+    // A whole 2.0/g record is never merged: the same bytes beside it, or the
+    // saved record with a 1.11 one merged in, are an interrupted run's,
+    // finished; anything else is left for the sysop.
+    const std::string record = record111.substr(0, kRecord20gSize);
+    const bool merged_in = record111.size() == kRecord20gSize &&
+                           (record == saved->substr(0, kRecord20gSize) ||
+                            (Matches(Down111(record), *saved) && Up(Down111(record), *saved) == record));
+    if (record111 == *saved || merged_in) {
       Require(ending == Ending::Chosen());
       Gone(names, kSavedName);
     } else {
@@ -271,10 +276,26 @@ void Cycle(Input& in, Names& names) {
     names.saved = saved_spelling;
     Write(names.saved, *old_saved);
   }
-  if (flags & 0x80) {                // /NEW with no conversion before it
-    if (old_saved && (flags & 4)) {  // as an interrupted run leaves them: the same bytes
+  if (flags & 0x80) {  // /NEW with no conversion before it
+    if (old_saved && (flags & 4) && original.size() >= kRecord20gSize) {
+      // As an interrupted run leaves them: the same bytes, or (a /NEW killed
+      // before its erase) the record merged from a changed 1.11 one.
       old_saved = original;
       Write(names.saved, original);
+      std::string info = original;
+      if (flags & 2) {
+        std::string changed = Down111(original);
+        for (std::uint8_t changes = in.Byte() & 15; changes > 0; --changes) {
+          changed[Length(in, changed.size())] = static_cast<char>(in.Byte());
+        }
+        if (Matches(changed, original)) {
+          info = Up(changed, original);
+        }
+      }
+      Write(names.info, info);
+      CheckRegenerate(names, info, old_saved);
+      Gone(names, kSavedName);  // finished, never a conflict
+      return;
     }
     CheckRegenerate(names, original, old_saved);
     return;

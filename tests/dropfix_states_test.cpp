@@ -105,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, StateTable, ::testing::ValuesIn(StateCases()),
 // /NEW over every pair of what the two files may hold. A 1.11 record is
 // 1493 bytes: ExitInfo.BBS is merged only when it cannot hold a 2.0/g record
 // (below 2363 bytes; only its first 1493 are read). One that can is never
-// merged: beside the same bytes in Exit.BBS it is what an interrupted run
-// leaves, finished by erasing Exit.BBS; beside other bytes it is a conflict
-// that changes nothing and halts with 80 (DOS's "file exists") at 0004:0053.
+// merged. Beside the same bytes in Exit.BBS, or as Exit.BBS's record with a
+// 1.11 record merged in, it is what an interrupted run leaves, finished by
+// erasing Exit.BBS; beside anything else it is a conflict that changes
+// nothing and halts with 80 (DOS's "file exists") at 0004:0053.
 std::vector<StateCase> PairCases() {
   const std::string r = Record20g();
   const std::string d = Down(r);
@@ -115,7 +116,8 @@ std::vector<StateCase> PairCases() {
   const std::string between = d + std::string(500, 'x');  // 1993 bytes
   const std::string longer = r + std::string(637, 'T');
   const std::string saved_short = r.substr(0, 2362);
-  const std::string changed = Changed(r, 1299, 2, 0xBEEF);  // a field the 1.11 program gives back
+  const std::string given_back = Changed(r, 1299, 2, 0xBEEF);  // a field the 1.11 program gives back
+  const std::string changed = Changed(r, 2300, 2, 0xBEEF);     // a field it has no part in
   const std::string other_user = Record20g("NODE2-SYSOP");
   const std::string merged = kRegenerating + kRestored;
   const std::string conflict = kRegenerating + "Runtime error 080 at 0004:0053.\n";
@@ -139,9 +141,11 @@ std::vector<StateCase> PairCases() {
       {"WholeAbsent", {"/NEW"}, r, kNone, r, kNone, kRegenerating + kSavedNotFound, 0},
       {"WholeShort", {"/NEW"}, r, saved_short, r, saved_short, short_saved, 100},
       {"WholeIdentical", {"/NEW"}, r, r, r, kNone, merged, 0},
+      {"WholeMergedIntoTheSaved", {"/NEW"}, given_back, r, given_back, kNone, merged, 0},
+      {"WholeMergedIntoALongerSaved", {"/NEW"}, r, longer, r, kNone, merged, 0},
       {"WholeDifferent", {"/NEW"}, changed, r, changed, r, conflict, 80},
       {"WholeOfAnotherUser", {"/NEW"}, other_user, r, other_user, r, conflict, 80},
-      {"WholeBesideLonger", {"/NEW"}, r, longer, r, longer, conflict, 80},
+      {"LongerMergedIntoTheSaved", {"/NEW"}, given_back + "T", r, given_back + "T", r, conflict, 80},
       {"LongerAbsent", {"/NEW"}, longer, kNone, longer, kNone, kRegenerating + kSavedNotFound, 0},
       {"LongerShort", {"/NEW"}, longer, saved_short, longer, saved_short, short_saved, 100},
       {"LongerIdentical", {"/NEW"}, longer, longer, longer, kNone, merged, 0},
