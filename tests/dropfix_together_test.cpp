@@ -130,32 +130,56 @@ const Pair kPairs[] = {
 constexpr int kDirectories = 16;
 constexpr int kBatches = 20;  // 320 pairs, over a hundred of each kind
 
-// Every run of the batch is held at one pipe until all of them have been
-// started, and then let go at once; each one's exit code, in order.
-std::vector<int> RunAtOnce(const std::vector<std::pair<fs::path, std::vector<std::string>>>& runs) {
+// One directory's runs, one after another, started `lag` after the gate
+// opens.
+struct Batch {
+  fs::path dir;
+  std::vector<std::vector<std::string>> runs;
+  std::chrono::microseconds lag{0};
+};
+
+// One run in the current directory: its exit code.
+int RunOne(const std::string& binary, const std::vector<std::string>& args) {
+  std::vector<std::string> words = {binary};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every batch is held at one pipe until all of them have been started, and
+// then let go at once; each one's last exit code, in order.
+std::vector<int> RunAtOnce(const std::vector<Batch>& batches) {
   int gate[2];
   EXPECT_EQ(::pipe(gate), 0);
   const std::string binary = DropfixBinary();
   std::vector<pid_t> children;
-  for (const auto& [dir, args] : runs) {
-    std::vector<std::string> words = {binary};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-      argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+  for (const Batch& batch : batches) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(gate[1]);
       const int null = ::open("/dev/null", O_WRONLY);
       char go = 0;
-      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(dir.c_str()) != 0 ||
+      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(batch.dir.c_str()) != 0 ||
           ::read(gate[0], &go, 1) < 0) {
         ::_exit(127);
       }
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
+      std::this_thread::sleep_for(batch.lag);
+      int code = 0;
+      for (const std::vector<std::string>& args : batch.runs) {
+        code = RunOne(binary, args);
+      }
+      ::_exit(code < 0 ? 255 : code);
     }
     children.push_back(pid);
   }
@@ -179,7 +203,7 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
     fs::create_directory(dirs.back());
   }
   for (int batch = 0; batch < kBatches; ++batch) {
-    std::vector<std::pair<fs::path, std::vector<std::string>>> runs;
+    std::vector<Batch> runs;
     std::vector<const Pair*> pairs;
     for (int i = 0; i < kDirectories; ++i) {
       const Pair& pair = kPairs[static_cast<std::size_t>(batch + i) % std::size(kPairs)];
@@ -192,8 +216,8 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
       if (pair.converted) {
         test_support::put_file(dir / "Exit.BBS", kRecord);
       }
-      runs.emplace_back(dir, pair.first);
-      runs.emplace_back(dir, pair.second);
+      runs.push_back({dir, {pair.first}});
+      runs.push_back({dir, {pair.second}});
     }
     const std::vector<int> codes = RunAtOnce(runs);
     for (int i = 0; i < kDirectories; ++i) {
@@ -215,59 +239,6 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
   }
 }
 
-}  // namespace
-}  // namespace dropfix::test
-
-namespace dropfix::test {
-namespace {
-
-// Each node's batch file, /Old then /NEW one after the other, the nodes'
-// batches let go at one instant, the second node's `lag` later. Every child
-// runs its batch's steps in turn.
-void RunBatchesAtOnce(const std::vector<fs::path>& dirs, const std::vector<std::vector<std::string>>& batch,
-                      std::chrono::microseconds lag) {
-  int gate[2];
-  ASSERT_EQ(::pipe(gate), 0);
-  const std::string binary = DropfixBinary();
-  std::vector<pid_t> children;
-  for (std::size_t node = 0; node < dirs.size(); ++node) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(gate[1]);
-      char go = 0;
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(dirs[node].c_str()) != 0 ||
-          ::read(gate[0], &go, 1) < 0) {
-        ::_exit(127);
-      }
-      std::this_thread::sleep_for(lag * static_cast<int>(node));
-      for (const std::vector<std::string>& args : batch) {
-        std::vector<std::string> words = {binary};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-          argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        const pid_t step = ::fork();
-        if (step == 0) {
-          ::execv(argv[0], argv.data());
-          ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(step, &status, 0);
-      }
-      ::_exit(0);
-    }
-    children.push_back(pid);
-  }
-  ::close(gate[0]);
-  ::close(gate[1]);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-  }
-}
 
 // Two nodes' directories whose ExitInfo.BBS link to one file, each node's
 // batch file running /Old and then /NEW at the same moment: the runs take
@@ -292,7 +263,8 @@ TEST_F(TwoRunsAtOnce, TwoNodesLinkedToOneDropFileLoseNoRecord) {
       fs::remove(node / "Exit.BBS");
     }
     // From side by side to one node a run behind the other.
-    RunBatchesAtOnce(nodes, {{"/Old"}, {"/NEW"}}, std::chrono::microseconds(round % 10 * 400));
+    const std::chrono::microseconds lag(round % 10 * 400);
+    RunAtOnce({{nodes[0], {{"/Old"}, {"/NEW"}}}, {nodes[1], {{"/Old"}, {"/NEW"}}, lag}});
     EXPECT_TRUE(Read("shared/ExitInfo.BBS") == kRecord)
         << "shared file of " << Read("shared/ExitInfo.BBS").value_or("").size() << " bytes";
     EXPECT_EQ(Entries("shared"), std::vector<std::string>{"ExitInfo.BBS"});
