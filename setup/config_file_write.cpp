@@ -65,14 +65,14 @@ std::string config_text() {
 }
 
 SaveResult write_config() {
-  // Held until the file is in place. The ending signals are held back during
-  // a save, so nothing but the bound ends the wait.
-  dosfiles::FilesLock lock({kConfigFileName});
-  if (lock.wait(kLockWait, [] { return true; }) == dosfiles::WaitOutcome::timed_out) {
-    return SaveResult{dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), SaveFailure::locked, 0};
-  }
   // A file that exists keeps its own spelling; a new one is "SKIM.CFG".
   const std::string name = dosfiles::find_file(kConfigFileName).value_or(kConfigFileName);
+  // Held until the file is in place. The ending signals are held back during
+  // a save, so nothing but the bound ends the wait.
+  dosfiles::FilesLock lock({name});
+  if (lock.wait(kLockWait, [] { return true; }) == dosfiles::WaitOutcome::timed_out) {
+    return SaveResult{name, SaveFailure::locked, 0};
+  }
   const std::string text = config_text();
   dosfiles::FileReplacement file;
   dosfiles::ReplaceResult result = file.begin(name);
