@@ -239,7 +239,6 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
   }
 }
 
-
 // Two nodes' directories whose ExitInfo.BBS link to one file, each node's
 // batch file running /Old and then /NEW at the same moment: the runs take
 // turns on the shared file's directory, so that one node's /Old never
