@@ -674,6 +674,23 @@ TEST_F(Faults, AFileSystemWithoutPermissionsDoesNotStopTheCycle) {
   }
 }
 
+// A drop file that the user may not write is never replaced, even where the
+// directory would let a new file be renamed over it: an access that is
+// denied at the halting step of the rewrite. (The open for the record's read
+// refuses such a file first, so the kernel's answer is made to come late
+// here, as it would if the file changed hands between the two.)
+TEST_F(Faults, AFileTheUserMayNotWriteIsNeverReplaced) {
+  Write("ExitInfo.BBS", kRecord);
+  RunOptions options;
+  options.prefix = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=faccessat2:error=EACCES"};
+  const RunResult old = Dropfix({"/Old"}, options);
+  EXPECT_EQ(old.out, kSaving + kConverting + "Runtime error 005 at 0003:0080.\n");
+  EXPECT_EQ(old.exit_code, 5);
+  EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord);
+  EXPECT_TRUE(Read("Exit.BBS") == kRecord);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"Exit.BBS", "ExitInfo.BBS"}));
+}
+
 // A whole cycle on FAT and on exFAT, mounted through FUSE where this machine
 // lets the test do so: neither holds a mode, an owner or an attribute.
 TEST_F(Faults, ACycleOnFatAndExfatThroughFuse) {
