@@ -32,7 +32,7 @@ LockOutcome DirectoryLock::try_lock() {
     return LockOutcome::held;
   }
   if (fd_ < 0) {
-    fd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
       return LockOutcome::unavailable;
     }
@@ -44,13 +44,25 @@ LockOutcome DirectoryLock::try_lock() {
   return errno == EWOULDBLOCK || errno == EINTR ? LockOutcome::busy : LockOutcome::unavailable;
 }
 
+void DirectoryLock::unlock() {
+  if (held_) {
+    ::flock(fd_, LOCK_UN);
+    held_ = false;
+  }
+}
+
 WaitOutcome wait_for_lock(DirectoryLock& lock, std::chrono::milliseconds bound,
                           const std::function<bool()>& keep_waiting) {
+  return wait_for([&lock] { return lock.try_lock(); }, bound, keep_waiting);
+}
+
+WaitOutcome wait_for(const std::function<LockOutcome()>& attempt, std::chrono::milliseconds bound,
+                     const std::function<bool()>& keep_waiting) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + bound;
   std::chrono::milliseconds pause = kFirstPause;
   for (;;) {
-    switch (lock.try_lock()) {
+    switch (attempt()) {
       case LockOutcome::held: return WaitOutcome::held;
       case LockOutcome::unavailable: return WaitOutcome::unavailable;
       case LockOutcome::busy: break;

@@ -1,7 +1,8 @@
 // One run at a time in a directory: an advisory lock (flock, exclusive) on
-// the current directory itself, held through a descriptor of it for as long
-// as the lock object lives. Runs that take it wait for each other; nothing
-// else is kept from the directory.
+// the directory itself (the current one unless another is named), held
+// through a descriptor of it for as long as the lock object lives or until
+// it is let go. Runs that take it wait for each other; nothing else is kept
+// from the directory.
 //
 // The directory rather than a lock file beside the drop files: nothing is
 // added to the sysop's directory and nothing is ever left to delete (a lock
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace dosfiles {
 
@@ -29,7 +31,7 @@ enum class LockOutcome {
 
 class DirectoryLock {
  public:
-  DirectoryLock() = default;
+  explicit DirectoryLock(std::string directory = ".") : directory_(std::move(directory)) {}
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
   ~DirectoryLock();  // lets the lock go
@@ -37,8 +39,12 @@ class DirectoryLock {
   // One attempt, without waiting.
   LockOutcome try_lock();
   bool held() const { return held_; }
+  // Lets the lock go; a later try_lock may take it again.
+  void unlock();
+  const std::string& directory() const { return directory_; }
 
  private:
+  std::string directory_;
   int fd_ = -1;
   bool held_ = false;
 };
@@ -54,5 +60,9 @@ enum class WaitOutcome {
 // asking keep_waiting between attempts.
 WaitOutcome wait_for_lock(DirectoryLock& lock, std::chrono::milliseconds bound,
                           const std::function<bool()>& keep_waiting);
+
+// The same wait for any one attempt at a lock (files_lock.h takes several).
+WaitOutcome wait_for(const std::function<LockOutcome()>& attempt, std::chrono::milliseconds bound,
+                     const std::function<bool()>& keep_waiting);
 
 }  // namespace dosfiles

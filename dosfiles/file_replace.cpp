@@ -14,17 +14,13 @@
 
 #include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
+#include "dosfiles/unfinished_files.h"
 
 namespace dosfiles {
 
 namespace {
 
-constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileBits = 0666;
-
-// Hidden, and marked as unfinished: ".SKIM.CFG.a1B2c3.new".
-constexpr char kTemporarySuffix[] = ".new";
-constexpr int kTemporarySuffixLength = sizeof kTemporarySuffix - 1;
 
 ReplaceResult failed(ReplaceFailure failure, int error) { return ReplaceResult{failure, error}; }
 
@@ -73,6 +69,12 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
     if (is_read_only_mode(target.info.st_mode)) {
       return failed(ReplaceFailure::read_only_file, 0);
     }
+    // The kernel's answer, ACLs included; root's is yes for any file with a
+    // write bit. Another error (a read-only file system, say) is left to
+    // the calls that follow.
+    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+      return failed(ReplaceFailure::not_writable, 0);
+    }
     target.exists = true;
   } else if (errno != ENOENT) {
     return failed(ReplaceFailure::inspect, errno);
@@ -103,12 +105,18 @@ int open_in_place(const Target& target) {
   return fd;
 }
 
-// The old file's owner and group for the new one, as far as the process may
-// give them: root always; another user its own group where it is a member.
-void keep_owner(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-    [[maybe_unused]] const int group_only = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+// What the new file is to be given at the commit: the attributes of `like`,
+// else those of the old file, else a new file's mode.
+int attributes_for(const Target& target, int like, FileAttributes& attributes) {
+  if (like >= 0) {
+    return read_attributes(like, attributes);
   }
+  if (target.exists) {
+    return read_attributes(target.path, target.info, attributes);
+  }
+  attributes = FileAttributes{};
+  attributes.mode = new_file_mode();
+  return 0;
 }
 
 // Makes the rename itself last across a crash; the replacement has happened
@@ -127,11 +135,12 @@ bool is_room_error(int error) { return error == ENOSPC || error == EDQUOT || err
 
 bool ReplaceResult::refused() const {
   return failure == ReplaceFailure::not_a_file || failure == ReplaceFailure::read_only_file ||
-         failure == ReplaceFailure::read_only_directory || failure == ReplaceFailure::foreign_link ||
-         failure == ReplaceFailure::dangling_link || failure == ReplaceFailure::link_loop;
+         failure == ReplaceFailure::read_only_directory || failure == ReplaceFailure::not_writable ||
+         failure == ReplaceFailure::foreign_link || failure == ReplaceFailure::dangling_link ||
+         failure == ReplaceFailure::link_loop;
 }
 
-ReplaceResult FileReplacement::begin(const std::string& name) {
+ReplaceResult FileReplacement::begin(const std::string& name, int like) {
   abandon();
   Target target;
   if (ReplaceResult refused = inspect_target(name, target); !refused.done()) {
@@ -144,11 +153,13 @@ ReplaceResult FileReplacement::begin(const std::string& name) {
     const int fd = open_in_place(target);
     return fd < 0 ? failed(ReplaceFailure::open_in_place, errno) : rewrite_in_place(fd, target.info.st_size);
   }
-  // mkstemps creates with O_CREAT | O_EXCL and tries other names when one
-  // is taken, by a planted link or by what a killed run left.
-  const std::string prefix = target.directory == "." ? "" : target.directory + "/";
-  std::string pattern = prefix + "." + target.leaf + ".XXXXXX" + kTemporarySuffix;
-  const int fd = ::mkstemps(pattern.data(), kTemporarySuffixLength);
+  if (const int error = attributes_for(target, like, attributes_); error != 0) {
+    return failed(ReplaceFailure::inspect, error);
+  }
+  // mkstemps creates with O_CREAT | O_EXCL, mode 0600, and tries other
+  // names when one is taken, by a planted link or by what a killed run left.
+  std::string pattern = unfinished_file_pattern(target.directory, target.leaf);
+  const int fd = ::mkstemps(pattern.data(), unfinished_file_suffix_length());
   if (fd < 0) {
     const int error = errno;
     // A sysop may let the door's user write its file but not the directory.
@@ -161,16 +172,6 @@ ReplaceResult FileReplacement::begin(const std::string& name) {
   }
   temporary_ = std::move(pattern);
   fd_ = fd;
-  // Owner first: changing it may clear set-user-ID bits, which the mode
-  // then gives back.
-  if (target.exists) {
-    keep_owner(fd_, target.info);
-  }
-  if (::fchmod(fd_, target.exists ? target.info.st_mode & kPermissionBits : new_file_mode()) != 0) {
-    const int error = errno;
-    abandon();
-    return failed(ReplaceFailure::create, error);
-  }
   return {};
 }
 
@@ -228,6 +229,11 @@ ReplaceResult FileReplacement::commit() {
   ReplaceResult result;
   if (in_place_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
     result = failed(ReplaceFailure::write, errno);
+  }
+  if (result.done() && !in_place_) {
+    if (const int error = give_attributes(fd_, attributes_); error != 0) {
+      result = failed(ReplaceFailure::attributes, error);
+    }
   }
   if (result.done() && ::fsync(fd_) != 0) {
     result = failed(ReplaceFailure::sync, errno);

@@ -3,6 +3,7 @@
 // that a failure at any step leaves the old file and nothing beside it.
 #include "dosfiles/file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_attributes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_directory.h"
 #include "tests/support/other_user.h"
@@ -330,9 +332,9 @@ TEST_F(FileReplace, AWritableFileInADirectoryTheUserCannotWriteIsRewrittenInPlac
   EXPECT_EQ(file_bytes("data"), "new");
   EXPECT_EQ(stat_of("data").st_ino, inode);
   EXPECT_EQ(stat_of("data").st_uid, test_support::kNobody);
-  // Neither a new file nor the old one can be written: the first refusal counts.
-  EXPECT_EQ(refused.failure, ReplaceFailure::create);
-  EXPECT_EQ(refused.error, EACCES);
+  // A file the user may not write is refused before anything is tried.
+  EXPECT_EQ(refused.failure, ReplaceFailure::not_writable);
+  EXPECT_TRUE(refused.refused());
   EXPECT_EQ(file_bytes("theirs"), "old");
   EXPECT_EQ(entries(), (Names{"data", "theirs"}));
 }
@@ -348,6 +350,110 @@ TEST_F(FileReplace, AReplacementNotCommittedLeavesTheOldFile) {
   }
   EXPECT_EQ(file_bytes("data"), "old");
   EXPECT_EQ(entries(), Names{"data"});
+}
+
+}  // namespace
+}  // namespace dosfiles
+
+namespace dosfiles {
+namespace {
+
+// Until it is complete the new file is the writer's alone: created 0600,
+// given the old one's bits only at the commit.
+TEST_F(FileReplace, TheNewFileIsPrivateUntilItIsComplete) {
+  put_file("data", "old");
+  ASSERT_EQ(::chmod("data", 0644), 0);
+  for (const char* name : {"data", "fresh"}) {
+    SCOPED_TRACE(name);
+    FileReplacement replacement;
+    ASSERT_TRUE(replacement.begin(name).done());
+    std::size_t written = 0;
+    ASSERT_TRUE(replacement.write(bytes_of("new"), written).done());
+    Names beside;
+    for (const std::string& entry : entries()) {
+      if (entry.starts_with(".")) {
+        beside.push_back(entry);
+      }
+    }
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(mode_of(beside[0].c_str()), 0600u);
+    ASSERT_TRUE(replacement.commit().done());
+    EXPECT_EQ(mode_of(name), 0644u);
+  }
+}
+
+// A sysop's ACL (the door's user may read the file, its group may not
+// write it) and other extended attributes come through a save, as the
+// permission bits do, for a file and for the file behind a link.
+TEST_F(FileReplace, AReplacedFileKeepsItsAclAndExtendedAttributes) {
+  fs::create_directory("shared");
+  put_file("shared/data", "old");
+  ASSERT_EQ(::chmod("shared/data", 0640), 0);
+  if (!test_support::set_acl("shared/data", "u:daemon:rw,g::r") ||
+      !test_support::set_user_attribute("shared/data", "user.origin", "node 1")) {
+    GTEST_SKIP() << "setfacl or setfattr, or ACLs on this file system, missing";
+  }
+  fs::create_symlink("shared/data", "link");
+  const test_support::FileLook before = test_support::look_of("shared/data");
+  ASSERT_EQ(before.attributes.count("system.posix_acl_access"), 1u);
+  for (const char* name : {"shared/data", "link"}) {
+    ASSERT_TRUE(replace_file(name, bytes_of(name)).done()) << name;
+    EXPECT_EQ(test_support::look_of("shared/data"), before) << name;
+    EXPECT_EQ(file_bytes("shared/data"), name);
+  }
+}
+
+// A new file made to look like another (Exit.BBS as a copy of ExitInfo.BBS):
+// that file's bits, owner, group and attributes, not those of whoever runs.
+TEST_F(FileReplace, ANewFileMadeLikeAnotherTakesItsAttributes) {
+  put_file("model", "model");
+  ASSERT_EQ(::chmod("model", 0600), 0);
+  if (test_support::can_be_another_user()) {
+    ASSERT_EQ(::chown("model", test_support::kNobody, test_support::kNogroup), 0);
+  }
+  const bool attributes = test_support::set_acl("model", "u:daemon:r") &&
+                          test_support::set_user_attribute("model", "user.origin", "the BBS");
+  const int like = ::open("model", O_RDONLY);
+  ASSERT_GE(like, 0);
+  FileReplacement replacement;
+  ASSERT_TRUE(replacement.begin("copy", like).done());
+  std::size_t written = 0;
+  ASSERT_TRUE(replacement.write(bytes_of("copy"), written).done());
+  ::close(like);  // read at the beginning: the copy's source is closed before its commit
+  ASSERT_TRUE(replacement.commit().done());
+  const test_support::FileLook model = test_support::look_of("model");
+  EXPECT_EQ(test_support::look_of("copy"), model);
+  EXPECT_EQ(model.attributes.size(), attributes ? 2u : 0u);
+}
+
+// The editors' rule: a file this user may not write is never replaced, even
+// in a directory where anyone may rename over it; the kernel's answer
+// counts, an ACL that grants the write included.
+TEST_F(FileReplace, AFileTheUserMayNotWriteIsRefused) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  ASSERT_EQ(::chmod(".", 0777), 0);
+  put_file("roots", "old");
+  ASSERT_EQ(::chmod("roots", 0644), 0);
+  put_file("granted", "old");
+  ASSERT_EQ(::chmod("granted", 0640), 0);
+  const bool acl = test_support::set_acl("granted", "u:nobody:rw");
+  ReplaceResult refused;
+  ReplaceResult allowed;
+  {
+    test_support::AsOtherUser door;
+    refused = replace_file("roots", bytes_of("new"));
+    if (acl) {
+      allowed = replace_file("granted", bytes_of("new"));
+    }
+  }
+  EXPECT_EQ(refused.failure, ReplaceFailure::not_writable);
+  EXPECT_TRUE(refused.refused());
+  EXPECT_EQ(file_bytes("roots"), "old");
+  EXPECT_EQ(stat_of("roots").st_uid, 0u);
+  EXPECT_TRUE(allowed.done());
+  EXPECT_EQ(entries(), (Names{"granted", "roots"}));
 }
 
 }  // namespace

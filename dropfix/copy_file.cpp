@@ -1,6 +1,7 @@
 // CopyFile over the file services: the source opened as an existing file,
-// the target written as a replacement of itself (dosfiles/file_replace.h),
-// blocks of 4096 bytes until a read gives nothing or a write comes short.
+// the target written as a replacement of itself (dosfiles/file_replace.h)
+// with the source's mode, owner, group and extended attributes, blocks of
+// 4096 bytes until a read gives nothing or a write comes short.
 #include "dropfix/copy_file.h"
 
 #include <array>
@@ -48,8 +49,10 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
   if (OpenExisting(LocateName(source_name).name, source) != 0) {
     return {CopyResult::CopyNoSource, std::nullopt};
   }
+  // The copy is the source's in every respect: a door's 0600 drop file does
+  // not become a world-readable file of whoever ran the copy.
   dosfiles::FileReplacement target;
-  if (!target.begin(LocateName(target_name).name).done()) {
+  if (!target.begin(LocateName(target_name).name, source.fd()).done()) {
     return {CopyResult::CopyNoTarget, std::nullopt};
   }
   PassCounts last;
@@ -66,6 +69,11 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
   if (const dosfiles::ReplaceResult put = target.commit(); !put.done()) {
     if (IsDiskFull(put.error)) {
       return {CopyResult::CopyShortWrite, std::nullopt};
+    }
+    // A copy that cannot be given its source's permissions is not the copy
+    // that was to be made.
+    if (put.failure == dosfiles::ReplaceFailure::attributes) {
+      return {CopyResult::CopyNoTarget, std::nullopt};
     }
     return {CopyResult::CopyDone, Halt{CodeForReplace(put), Step::CopyCloseTarget}};
   }

@@ -4,6 +4,7 @@
 #include "dropfix/dispatch.h"
 
 #include "dropfix/convert.h"
+#include "dropfix/exit_files.h"
 #include "dropfix/help_screen.h"
 #include "dropfix/regenerate.h"
 #include "dropfix/run_lock.h"
@@ -54,8 +55,9 @@ Ending RunAction(Action action, Console& console) {
   if (action == Action::Help) {
     return ShowHelp(console);
   }
-  // Held until the procedure has ended, its last line written.
-  dosfiles::DirectoryLock lock;
+  // Held until the procedure has ended, its last line written. Exit.BBS is
+  // only made and erased here, never written through a link.
+  dosfiles::FilesLock lock({std::string(kExitInfoName)}, {std::string(kSavedName)});
   if (Stop stop = LockTheDirectory(console, lock)) {
     return *stop;
   }

@@ -35,7 +35,7 @@ TEST(Documents, EveryStepLocationIsListedAsTheReportNamesIt) {
 TEST(Documents, TheReadmeAndTheManualPageListTheSameExitCodes) {
   const std::vector<DocRow> readme =
       test_support::markdown_table(test_support::document(PROJECT_README), "| Exit code | Ending |");
-  EXPECT_EQ(readme.size(), 6u);
+  EXPECT_EQ(readme.size(), 7u);
   EXPECT_EQ(test_support::man_tagged_list(test_support::document(DROPFIX_PAGE), ".SH EXIT STATUS"), readme);
 }
 

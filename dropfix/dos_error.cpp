@@ -33,6 +33,8 @@ std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result) {
     case ReplaceFailure::not_a_file:
     case ReplaceFailure::read_only_file:
     case ReplaceFailure::read_only_directory:
+    case ReplaceFailure::not_writable:
+    case ReplaceFailure::locked:
     case ReplaceFailure::foreign_link:
     case ReplaceFailure::dangling_link:
     case ReplaceFailure::link_loop: return kAccessDenied;
@@ -40,6 +42,7 @@ std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result) {
     case ReplaceFailure::create:
     case ReplaceFailure::open_in_place: return CodeForAccess(result.error);
     case ReplaceFailure::write: return kShortWrite;
+    case ReplaceFailure::attributes:
     case ReplaceFailure::sync:
     case ReplaceFailure::rename: break;
   }

@@ -12,6 +12,7 @@ inline constexpr std::uint8_t kFileNotFound = 2;
 inline constexpr std::uint8_t kPathNotFound = 3;
 inline constexpr std::uint8_t kTooManyOpenFiles = 4;
 inline constexpr std::uint8_t kAccessDenied = 5;
+inline constexpr std::uint8_t kFileExists = 80;  // DOS's "file exists": there is one already
 inline constexpr std::uint8_t kShortRead = 100;
 inline constexpr std::uint8_t kShortWrite = 101;
 
@@ -27,8 +28,9 @@ std::uint8_t CodeForFlush(int error);
 // A full disk, a quota or a file-size limit: the write comes short.
 bool IsDiskFull(int error);
 
-// For a replacement that stopped: 5 for a refusal by the rules, creating as
-// CodeForAccess, 101 for a write, flushing and renaming as CodeForFlush.
+// For a replacement that stopped: 5 for a refusal by the rules (a file this
+// user may not write included), creating as CodeForAccess, 101 for a write,
+// giving the attributes, flushing and renaming as CodeForFlush.
 std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result);
 
 }  // namespace dropfix

@@ -1,9 +1,12 @@
-// The two drop files, as the program spells them, and whether one holds a
-// whole 2.0/g record. On disk they are found whatever their letter case
-// (file_names.h).
+// The two drop files, as the program spells them, whether one holds a
+// whole 2.0/g record, and whether the two hold the same bytes. On disk they are found whatever their letter
+// case (file_names.h).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "dropfix/file_access.h"
 
 namespace dropfix {
 
@@ -13,5 +16,12 @@ inline constexpr std::string_view kSavedName = "Exit.BBS";         // the saved 
 // A regular file of at least one 2.0/g record (2363 bytes), also through a
 // link of the user's own; false for anything else.
 bool HoldsRecord20g(std::string_view name);
+// The same of an open file; and whether it holds more than that record.
+bool HoldsRecord20g(const FileHandle& file);
+bool HoldsMoreThanARecord(const FileHandle& file);
+
+// Whether two open files hold the same bytes, read from where they stand;
+// 0, or the code of a failed read (100).
+std::uint8_t SameBytes(FileHandle& one, FileHandle& other, bool& same);
 
 }  // namespace dropfix

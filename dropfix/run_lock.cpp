@@ -7,8 +7,8 @@
 
 namespace dropfix {
 
-Stop LockTheDirectory(Console& console, dosfiles::DirectoryLock& lock) {
-  switch (dosfiles::wait_for_lock(lock, kLockWait, [] { return !BreakPending(); })) {
+Stop LockTheDirectory(Console& console, dosfiles::FilesLock& lock) {
+  switch (lock.wait(kLockWait, [] { return !BreakPending(); })) {
     case dosfiles::WaitOutcome::held:
     case dosfiles::WaitOutcome::unavailable: return std::nullopt;
     case dosfiles::WaitOutcome::timed_out: return Ending::Halted(kAccessDenied, Step::LockDirectory);

@@ -34,6 +34,8 @@ constexpr std::array kSteps = {
     StepLocation{Step::RegenReadSaved, 0x0004, 0x0050, "regenerate: read the saved 2.0/g record"},
     StepLocation{Step::RegenCloseSaved, 0x0004, 0x0051, "regenerate: close Exit.BBS"},
     StepLocation{Step::RegenEraseSaved, 0x0004, 0x0052, "regenerate: erase Exit.BBS"},
+    StepLocation{Step::RegenSavedDiffers, 0x0004, 0x0053,
+                 "regenerate: ExitInfo.BBS already holds a 2.0/g record other than Exit.BBS"},
     StepLocation{Step::RegenMismatchLine, 0x0004, 0x0060,
                  "regenerate: write \"Dropfix files don't match!!!\""},
     StepLocation{Step::RegenDeletingLine, 0x0004, 0x0061, "regenerate: write \"Deleting ExitInfo.BBS ...\""},

@@ -41,6 +41,7 @@ enum class Step : std::uint8_t {
   RegenReadSaved,
   RegenCloseSaved,
   RegenEraseSaved,
+  RegenSavedDiffers,
   RegenMismatchLine,
   RegenDeletingLine,
   RegenEraseInfo,

@@ -5,7 +5,8 @@
 // the files named in other letter cases (as DOS tools leave them), the 1.11
 // program writing its file back under another case, an other-case copy
 // beside an exactly named ExitInfo.BBS (which must never be taken for it),
-// Exit.BBS lost before /NEW, and /NEW run with no conversion before it. The
+// Exit.BBS lost before /NEW, and /NEW run with no conversion before it
+// (on the same bytes in both files, as an interrupted run leaves them). The
 // procedures are called directly, in a temporary directory that is the
 // current one while an input runs. Checked: no crash, and the endings and
 // files that each procedure promises, each file under the name it must
@@ -224,6 +225,24 @@ void CheckRegenerate(const Names& names, const std::string& record111,
     saved_unchanged();
     return;
   }
+  if (record111.size() >= kRecord20gSize) {
+    // A whole 2.0/g record is never merged: the same bytes beside it, or the
+    // saved record with a 1.11 one merged in, are an interrupted run's,
+    // finished; anything else is left for the sysop.
+    const std::string record = record111.substr(0, kRecord20gSize);
+    const bool merged_in = record111.size() == kRecord20gSize &&
+                           (record == saved->substr(0, kRecord20gSize) ||
+                            (Matches(Down111(record), *saved) && Up(Down111(record), *saved) == record));
+    if (record111 == *saved || merged_in) {
+      Require(ending == Ending::Chosen());
+      Gone(names, kSavedName);
+    } else {
+      Require(ending == Ending::Halted(80, Step::RegenSavedDiffers));
+      saved_unchanged();
+    }
+    Holds(names, kExitInfoName, names.info, record111);
+    return;
+  }
   Require(ending == Ending::Chosen());
   Gone(names, kSavedName);
   if (!Matches(record111, *saved)) {
@@ -258,6 +277,26 @@ void Cycle(Input& in, Names& names) {
     Write(names.saved, *old_saved);
   }
   if (flags & 0x80) {  // /NEW with no conversion before it
+    if (old_saved && (flags & 4) && original.size() >= kRecord20gSize) {
+      // As an interrupted run leaves them: the same bytes, or (a /NEW killed
+      // before its erase) the record merged from a changed 1.11 one.
+      old_saved = original;
+      Write(names.saved, original);
+      std::string info = original;
+      if (flags & 2) {
+        std::string changed = Down111(original);
+        for (std::uint8_t changes = in.Byte() & 15; changes > 0; --changes) {
+          changed[Length(in, changed.size())] = static_cast<char>(in.Byte());
+        }
+        if (Matches(changed, original)) {
+          info = Up(changed, original);
+        }
+      }
+      Write(names.info, info);
+      CheckRegenerate(names, info, old_saved);
+      Gone(names, kSavedName);  // finished, never a conflict
+      return;
+    }
     CheckRegenerate(names, original, old_saved);
     return;
   }

@@ -17,11 +17,15 @@ package=(dpkg-dev)
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
 # tests, tmux and GNU screen for the screens seen through them, groff for
 # the manual pages' check, lintian for the package's, the locales' sources
-# from which the tests make locales that are not UTF-8.
+# from which the tests make locales that are not UTF-8; setfacl and setfattr
+# (acl, attr) for the files' ACLs and attributes that a save keeps, and FAT
+# and exFAT through FUSE (fusefat and dosfstools, exfat-fuse and exfatprogs)
+# for the file systems that hold neither.
 tests=(
   clang clang-format clang-tidy libclang-rt-dev pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
   strace tmux screen groff-base lintian locales
+  acl attr fusefat dosfstools exfat-fuse exfatprogs
 )
 case ${1:-} in
   build) packages=("${build[@]}") ;;

@@ -2,13 +2,16 @@
 // permission bits, and the failures, after each of which the old file is
 // still there byte for byte, nothing else is left behind and the result
 // says why.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -18,7 +21,10 @@
 #include "setup/config_file.h"
 #include "setup/save_notice.h"
 #include "tests/skimcfg_test_directory.h"
+#include "tests/support/file_attributes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/fuse_mount.h"
+#include "tests/support/other_user.h"
 
 namespace skimcfg::test {
 namespace {
@@ -214,16 +220,107 @@ SaveResult save_as_the_directory_owner() {
 }
 
 // The read-only rule passes such a directory (it has write bits); creating
-// the new file fails, and the old file stays.
+// the new file fails, and nothing is left.
 TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
-  put_file("SKIM.CFG", kOld);
   ASSERT_EQ(::chmod(".", 0577), 0);
   const SaveResult result = save_as_the_directory_owner();
   ::chmod(".", 0700);
   EXPECT_EQ(result.failure, SaveFailure::create);
   EXPECT_EQ(result.error, EACCES);
+  EXPECT_EQ(entries(), Names{});
+}
+
+// A file that the user may not write is never replaced, even where the
+// directory lets anyone rename over it; one with a write bit is root's to
+// write (the kernel's rule).
+TEST_F(SaveConfig, AFileTheUserMayNotWriteIsNeverReplaced) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  ASSERT_EQ(::chmod(".", 0777), 0);
+  for (const mode_t mode : {0600u, 0644u, 0660u}) {
+    put_file("SKIM.CFG", kOld);
+    ASSERT_EQ(::chmod("SKIM.CFG", mode), 0);
+    SaveResult result;
+    {
+      test_support::AsOtherUser door;
+      result = write_config();
+    }
+    EXPECT_EQ(result.failure, SaveFailure::not_writable) << std::oct << mode;
+    EXPECT_TRUE(result.message().ends_with("not saved: you may not write it")) << result.message();
+    EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
+    EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  }
+  // Given to the door, or with a write bit for root: saved.
+  ASSERT_EQ(::chown("SKIM.CFG", test_support::kNobody, test_support::kNogroup), 0);
+  ASSERT_EQ(::chmod("SKIM.CFG", 0600), 0);
+  EXPECT_TRUE(write_config().saved());
+  {
+    test_support::AsOtherUser door;
+    EXPECT_TRUE(write_config().saved());
+  }
+  ::chmod(".", 0700);
+}
+
+// The sysop's ACL (the door's user may read the file) and attributes come
+// through a save, as the permission bits do.
+TEST_F(SaveConfig, AReplacedFileKeepsItsAclAndAttributes) {
+  put_file("SKIM.CFG", kOld);
+  ASSERT_EQ(::chmod("SKIM.CFG", 0600), 0);
+  if (!test_support::set_acl("SKIM.CFG", "u:daemon:r") ||
+      !test_support::set_user_attribute("SKIM.CFG", "user.door", "skimmer")) {
+    GTEST_SKIP() << "setfacl or setfattr, or ACLs on this file system, missing";
+  }
+  const test_support::FileLook before = test_support::look_of("SKIM.CFG");
+  ASSERT_TRUE(write_config().saved());
+  EXPECT_EQ(test_support::look_of("SKIM.CFG"), before);
+  EXPECT_EQ(file_bytes("SKIM.CFG"), config_text());
+}
+
+// A save takes the directory's lock, as Dropfix does: what a killed save
+// left is removed, and a save waits for another that holds the lock, for a
+// bounded time, after which it fails as any save can fail.
+TEST_F(SaveConfig, ASaveHoldsTheDirectoryAndRemovesWhatAKilledOneLeft) {
+  put_file("SKIM.CFG", kOld);
+  put_file(".SKIM.CFG.Left00.new", "left by a kill");
+  put_file(".SKIM.CFG.Left00.tmp", "someone else's");
+  ASSERT_TRUE(write_config().saved());
+  EXPECT_EQ(entries(), (Names{".SKIM.CFG.Left00.tmp", "SKIM.CFG"}));
+}
+
+TEST_F(SaveConfig, ADirectoryHeldTooLongIsAFailedSave) {
+  put_file("SKIM.CFG", kOld);
+  put_file(".SKIM.CFG.Left00.new", "left by a kill");
+  const int other = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  const auto began = std::chrono::steady_clock::now();
+  const SaveResult result = write_config();
+  const auto waited = std::chrono::steady_clock::now() - began;
+  ::close(other);
+  EXPECT_EQ(result.failure, SaveFailure::locked);
+  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: another program kept its directory locked");
+  EXPECT_GE(waited, std::chrono::seconds(5));
+  EXPECT_LT(waited, std::chrono::seconds(30));
   EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
-  EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  EXPECT_EQ(entries(), (Names{".SKIM.CFG.Left00.new", "SKIM.CFG"}));
+  EXPECT_TRUE(write_config().saved());
+}
+
+// FAT and exFAT through FUSE, where this machine lets the test mount them:
+// no owners, modes or attributes there, and the save goes on without them.
+TEST_F(SaveConfig, SavesOnFatAndExfatThroughFuse) {
+  for (const auto kind : {test_support::FuseMount::Kind::fat, test_support::FuseMount::Kind::exfat}) {
+    const test_support::FuseMount mount(kind);
+    if (!mount.mounted()) {
+      GTEST_SKIP() << mount.why_not();
+    }
+    const test_support::CurrentDirectory on_it(mount.path());
+    put_file("SKIM.CFG", kOld);
+    const SaveResult result = write_config();
+    EXPECT_TRUE(result.saved()) << result.message();
+    EXPECT_EQ(file_bytes("SKIM.CFG"), config_text());
+    EXPECT_EQ(entries(), Names{"SKIM.CFG"});
+  }
 }
 
 // The notice in the setup screen: each failure in its own words, and what
@@ -232,8 +329,7 @@ TEST(SaveNotice, EveryFailureFitsTheHeaderRowAndSaysWhatTheKeysDo) {
   EXPECT_EQ(save_notice({"SKIM.CFG", SaveFailure::read_only_file, 0}),
             "Not saved: the file is read-only. F10 tries again, Esc leaves without saving");
   std::set<std::string> seen;
-  for (int f = static_cast<int>(SaveFailure::inspect); f <= static_cast<int>(SaveFailure::open_in_place);
-       ++f) {
+  for (int f = static_cast<int>(SaveFailure::inspect); f <= static_cast<int>(SaveFailure::locked); ++f) {
     const std::string notice = save_notice({"SKIM.CFG", static_cast<SaveFailure>(f), EIO});
     EXPECT_LE(notice.size(), kNoticeWidth) << notice;
     EXPECT_TRUE(notice.starts_with("Not saved: ")) << notice;

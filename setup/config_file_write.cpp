@@ -2,12 +2,17 @@
 // (settings.h), each value padded to its width so that every line has its
 // fixed length (59 for the texts, 27 for the numbers, 37 for the paging
 // lines) before its CR LF. A week's seven lines all carry the one pair of
-// times.
+// times. The save holds the directory's lock, as Dropfix's runs do
+// (dosfiles/files_lock.h): two SKIMCFG saving at once take turns, and a save
+// removes what a killed one left unfinished. Where no lock can be had (an
+// NFS mount, say) the save goes on without it, as it always could.
+#include <chrono>
 #include <cstring>
 #include <string>
 
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/file_replace.h"
+#include "dosfiles/files_lock.h"
 #include "setup/config_file.h"
 #include "setup/settings.h"
 #include "textwin/strings.h"
@@ -17,6 +22,11 @@ namespace skimcfg {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
+
+// A save or a Dropfix run holds the lock for milliseconds; one that holds it
+// longer is stuck (stopped with Ctrl-Z, say), and the sysop is told so
+// rather than kept waiting.
+constexpr std::chrono::seconds kLockWait{5};
 
 // The value as the form hands it back: exactly its width in characters.
 std::string padded(const Setting& setting) {
@@ -57,6 +67,12 @@ std::string config_text() {
 SaveResult write_config() {
   // A file that exists keeps its own spelling; a new one is "SKIM.CFG".
   const std::string name = dosfiles::find_file(kConfigFileName).value_or(kConfigFileName);
+  // Held until the file is in place. The ending signals are held back during
+  // a save, so nothing but the bound ends the wait.
+  dosfiles::FilesLock lock({name});
+  if (lock.wait(kLockWait, [] { return true; }) == dosfiles::WaitOutcome::timed_out) {
+    return SaveResult{name, SaveFailure::locked, 0};
+  }
   const std::string text = config_text();
   dosfiles::FileReplacement file;
   dosfiles::ReplaceResult result = file.begin(name);

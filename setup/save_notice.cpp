@@ -27,6 +27,7 @@ std::string_view why_in_short(SaveFailure failure) {
     case SaveFailure::not_a_file: return "it is not a file";
     case SaveFailure::read_only_file: return "the file is read-only";
     case SaveFailure::read_only_directory: return "read-only directory";
+    case SaveFailure::not_writable: return "you may not write it";
     case SaveFailure::foreign_link: return "another user's link";
     case SaveFailure::dangling_link: return "a link to nothing";
     case SaveFailure::link_loop: return "too many links";
@@ -35,6 +36,8 @@ std::string_view why_in_short(SaveFailure failure) {
     case SaveFailure::sync: return "cannot flush to disk";
     case SaveFailure::rename: return "cannot rename it";
     case SaveFailure::open_in_place: return "cannot rewrite it";
+    case SaveFailure::attributes: return "cannot keep its mode";
+    case SaveFailure::locked: return "its directory is busy";
   }
   return "";
 }

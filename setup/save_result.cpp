@@ -14,6 +14,7 @@ std::string SaveResult::message() const {
     case SaveFailure::not_a_file: why = "it is not a file"; break;
     case SaveFailure::read_only_file: why = "it is read-only"; break;
     case SaveFailure::read_only_directory: why = "the directory is read-only"; break;
+    case SaveFailure::not_writable: why = "you may not write it"; break;
     case SaveFailure::foreign_link: why = "it is a link that belongs to another user"; break;
     case SaveFailure::dangling_link: why = "it is a link to a file that does not exist"; break;
     case SaveFailure::link_loop: why = "it is a chain of links too long to follow"; break;
@@ -22,6 +23,8 @@ std::string SaveResult::message() const {
     case SaveFailure::sync: why = "cannot flush the new file to disk"; break;
     case SaveFailure::rename: why = "cannot put the new file in its place"; break;
     case SaveFailure::open_in_place: why = "cannot write it in place"; break;
+    case SaveFailure::attributes: why = "cannot give the new file the old one's permissions"; break;
+    case SaveFailure::locked: why = "another program kept its directory locked"; break;
   }
   if (error != 0) {
     why += ": ";

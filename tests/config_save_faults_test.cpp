@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/skimcfg_test_directory.h"
+#include "tests/support/file_attributes.h"
 
 namespace skimcfg::test {
 namespace {
@@ -20,7 +21,7 @@ const std::string kOld = cfg_line("BBSDir", "C:\\OLD") + cfg_line("MaximumDoorTi
 struct Fault {
   const char* syscalls;       // as strace names them
   const char* fault;          // an errno name, or what strace injects ("signal=KILL")
-  int when;                   // the how-manieth call fails
+  int when;                   // the how-manieth call fails; 0 for every one
   const char* expected_line;  // empty: the save still succeeds
 };
 
@@ -30,10 +31,10 @@ class SaveFaults : public InTempDirectory {
   // returns its exit status, -1 when a signal ended it, and leaves its
   // standard error in err_.
   int run_probe(const Fault& f) {
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + STRACE_PROGRAM +
-                                " -f -qq -o /dev/null -e trace=" + f.syscalls + " -e inject=" + f.syscalls +
-                                ":" + inject(f.fault) + ":when=" + std::to_string(f.when) + " " +
-                                PROBE_PROGRAM + " 2>" + err_.string();
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 ") + STRACE_PROGRAM +
+        " -f -qq -o /dev/null -e trace=" + f.syscalls + " -e inject=" + f.syscalls + ":" + inject(f.fault) +
+        (f.when > 0 ? ":when=" + std::to_string(f.when) : "") + " " + PROBE_PROGRAM + " 2>" + err_.string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) < 128 ? WEXITSTATUS(status) : -1;
   }
@@ -56,7 +57,8 @@ class SaveFaults : public InTempDirectory {
 
 const Fault kFaults[] = {
     {"fchmod", "EPERM", 1,
-     "SKIMCFG: SKIM.CFG not saved: cannot create a new file beside it: Operation not permitted\n"},
+     "SKIMCFG: SKIM.CFG not saved: cannot give the new file the old one's permissions: Operation not "
+     "permitted\n"},
     {"write", "ENOSPC", 1,
      "SKIMCFG: SKIM.CFG not saved: cannot write the new file: No space left on device\n"},
     {"fsync", "EIO", 1,
@@ -64,6 +66,69 @@ const Fault kFaults[] = {
     {"rename,renameat,renameat2", "EXDEV", 1,
      "SKIMCFG: SKIM.CFG not saved: cannot put the new file in its place: Invalid cross-device link\n"},
 };
+
+// A file system without Unix permissions (FAT or SMB through FUSE) fails
+// these calls so: the save goes on without the mode, owner or attribute.
+// Where the file system holds them and refuses, the save fails, the old
+// file whole.
+TEST_F(SaveFaults, AFileSystemWithoutPermissionsStillSaves) {
+  const Fault faults[] = {
+      {"fchmod", "ENOSYS", 0, ""},
+      {"fchmod", "EOPNOTSUPP", 0, ""},
+      {"fchown", "ENOSYS", 0, ""},
+      {"fchown", "EPERM", 0, ""},
+      {"fsetxattr", "EOPNOTSUPP", 0, ""},
+      {"fsetxattr", "EACCES", 0,
+       "SKIMCFG: SKIM.CFG not saved: cannot give the new file the old one's permissions: Permission "
+       "denied\n"},
+      {"fsetxattr", "EIO", 0,
+       "SKIMCFG: SKIM.CFG not saved: cannot give the new file the old one's permissions: Input/output "
+       "error\n"},
+  };
+  for (const Fault& f : faults) {
+    const std::string context = std::string(f.syscalls) + " " + f.fault;
+    put_file("SKIM.CFG", kOld);
+    ::chmod("SKIM.CFG", 0640);
+    test_support::set_user_attribute("SKIM.CFG", "user.node", "1");
+    const bool saves = std::string(f.expected_line).empty();
+    EXPECT_EQ(run_probe(f), saves ? 0 : 1) << context;
+    EXPECT_EQ(probe_stderr(), f.expected_line) << context;
+    EXPECT_EQ(file_bytes("SKIM.CFG") == kOld, !saves) << context;
+    EXPECT_EQ(entries(), std::vector<std::string>{"SKIM.CFG"}) << context;
+  }
+}
+
+// A kill at any system call of a save, including the lock's and the removal
+// of what an earlier kill left: the file is old or new, whole, and the next
+// save leaves nothing beside it.
+TEST_F(SaveFaults, AKillAtAnyCallLeavesTheFileWhole) {
+  const std::string saved = [] {
+    put_file("SKIM.CFG", kOld);
+    read_config();
+    return config_text();
+  }();
+  for (const char* call :
+       {"openat", "flock", "getdents64", "unlinkat", "newfstatat", "lstat", "faccessat2", "llistxattr",
+        "lgetxattr", "write", "fchown", "fsetxattr", "fchmod", "fsync", "close", "rename"}) {
+    for (int n = 1;; ++n) {
+      const std::string context = std::string(call) + " #" + std::to_string(n);
+      ASSERT_LT(n, 100) << context;
+      put_file("SKIM.CFG", kOld);
+      test_support::set_user_attribute("SKIM.CFG", "user.node", "1");
+      put_file(".SKIM.CFG.Left00.new", "left by an earlier kill");
+      const int status = run_probe({call, "signal=KILL", n, ""});
+      probe_stderr();
+      EXPECT_TRUE(file_bytes("SKIM.CFG") == kOld || file_bytes("SKIM.CFG") == saved) << context;
+      if (status == 0) {
+        EXPECT_EQ(entries(), std::vector<std::string>{"SKIM.CFG"}) << context;
+        break;
+      }
+      EXPECT_EQ(run_probe({call, "signal=KILL", 1000, ""}), 0) << context;
+      EXPECT_TRUE(file_bytes("SKIM.CFG") == saved) << context;
+      EXPECT_EQ(entries(), std::vector<std::string>{"SKIM.CFG"}) << context;
+    }
+  }
+}
 
 TEST_F(SaveFaults, AFailingStepLeavesTheOldFileAndSaysSo) {
   for (const Fault& f : kFaults) {

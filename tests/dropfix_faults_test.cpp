@@ -9,6 +9,8 @@
 #include <set>
 
 #include "dropfix_fixture.h"
+#include "tests/support/file_attributes.h"
+#include "tests/support/fuse_mount.h"
 #include "tests/support/other_user.h"
 
 namespace dropfix::test {
@@ -480,6 +482,33 @@ std::vector<UserCase> UserCases() {
           EXPECT_EQ(st.st_gid, test_support::kNogroup);
           EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kRecord);
         }}},
+      // Root's /Old keeps the door's 0600 file the door's, and so its copy:
+      // a world-readable Exit.BBS of root's would hold the caller's whole
+      // record, and the door's /NEW could not open it, erase the 1.11 file
+      // as the rules say for a missing copy, and leave no drop file at all.
+      {{"RootsOldThenTheDoorsNewLosesNothing",
+        {"/Old"},
+        [](const DropfixCase& c) {
+          chmod(As(c).At("").c_str(), 0777);
+          As(c).Write("ExitInfo.BBS", kRecord);
+          GiveToDoor(c, "ExitInfo.BBS");
+          chmod(As(c).At("ExitInfo.BBS").c_str(), 0600);
+        },
+        kSaving + kConverting + kProcessed,
+        0,
+        [](const DropfixCase& c) {
+          const test_support::FileLook door{0600, test_support::kNobody, test_support::kNogroup, {}};
+          EXPECT_EQ(test_support::look_of(As(c).At("Exit.BBS")), door);
+          EXPECT_EQ(test_support::look_of(As(c).At("ExitInfo.BBS")), door);
+          RunOptions as_door;
+          as_door.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+          const RunResult next = As(c).Dropfix({"/NEW"}, as_door);
+          EXPECT_EQ(next.out, kRegenerating + kRestored);
+          EXPECT_EQ(next.exit_code, 0);
+          EXPECT_TRUE(As(c).Read("ExitInfo.BBS") == kRecord);
+          EXPECT_EQ(test_support::look_of(As(c).At("ExitInfo.BBS")), door);
+          EXPECT_EQ(As(c).Entries(), std::vector<std::string>{"ExitInfo.BBS"});
+        }}},
       // The drop file reached through the door's own link, in a directory the
       // door may not change: rewritten in place there.
       {{"DoorsLinkIntoADirectoryItCannotChange",
@@ -581,6 +610,179 @@ TEST_F(Faults, FullDiskWhileRegeneratingKeepsBothFiles) {
   }
 }
 
+// A sysop's ACL and attributes on the drop file (the door's user may write
+// it, the group only read it) come through a whole cycle, and the saved copy
+// has them as well.
+TEST_F(Faults, TheDropFileKeepsItsAclAndAttributesThroughACycle) {
+  Write("ExitInfo.BBS", kRecord);
+  chmod(At("ExitInfo.BBS").c_str(), 0640);
+  if (!test_support::set_acl(At("ExitInfo.BBS"), "u:daemon:rw,g::r") ||
+      !test_support::set_user_attribute(At("ExitInfo.BBS"), "user.node", "1")) {
+    GTEST_SKIP() << "setfacl or setfattr, or ACLs on this file system, missing";
+  }
+  const test_support::FileLook look = test_support::look_of(At("ExitInfo.BBS"));
+  ASSERT_EQ(Dropfix({"/Old"}).exit_code, 0);
+  EXPECT_EQ(test_support::look_of(At("ExitInfo.BBS")), look);
+  EXPECT_EQ(test_support::look_of(At("Exit.BBS")), look);
+  ASSERT_EQ(Dropfix({"/NEW"}).exit_code, 0);
+  EXPECT_EQ(test_support::look_of(At("ExitInfo.BBS")), look);
+  EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord);
+}
+
+// Runs under strace with every call of one system call failing as a file
+// system without Unix permissions fails it (FAT or SMB through FUSE, say):
+// the cycle goes on without the bits, owner or attributes. Where the file
+// system holds them and refuses (the test's own does), the copy is not
+// made and nothing is converted, as for a copy that cannot be made.
+TEST_F(Faults, AFileSystemWithoutPermissionsDoesNotStopTheCycle) {
+  const struct {
+    const char* call;
+    const char* error;
+    bool goes_on;
+  } cases[] = {
+      {"fchmod", "ENOSYS", true},  {"fchmod", "EOPNOTSUPP", true},    {"fchown", "ENOSYS", true},
+      {"fchown", "EPERM", true},   {"fsetxattr", "EOPNOTSUPP", true}, {"fsetxattr", "ENOSYS", true},
+      {"fchmod", "EPERM", false},  {"fchmod", "EACCES", false},       {"fsetxattr", "EACCES", false},
+      {"fsetxattr", "EIO", false},
+  };
+  for (const auto& c : cases) {
+    const std::string context = std::string(c.call) + " " + c.error;
+    Write("ExitInfo.BBS", kRecord);
+    chmod(At("ExitInfo.BBS").c_str(), 0640);
+    test_support::set_user_attribute(At("ExitInfo.BBS"), "user.node", "1");
+    RunOptions options;
+    options.prefix = {"strace",
+                      "-f",
+                      "-qq",
+                      "-o",
+                      "/dev/null",
+                      "-e",
+                      std::string("inject=") + c.call + ":error=" + c.error};
+    const RunResult old = Dropfix({"/Old"}, options);
+    if (!c.goes_on) {
+      EXPECT_EQ(old.out, kSaving + kNotSaved) << context;
+      EXPECT_EQ(old.exit_code, 1) << context;
+      EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"}) << context;
+      EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord) << context;
+      continue;
+    }
+    EXPECT_EQ(old.out, kSaving + kConverting + kProcessed) << context;
+    const RunResult regenerated = Dropfix({"/NEW"}, options);
+    EXPECT_EQ(regenerated.out, kRegenerating + kRestored) << context;
+    EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord) << context;
+    EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"}) << context;
+  }
+}
+
+// A drop file that the user may not write is never replaced, even where the
+// directory would let a new file be renamed over it: an access that is
+// denied at the halting step of the rewrite. (The open for the record's read
+// refuses such a file first, so the kernel's answer is made to come late
+// here, as it would if the file changed hands between the two.)
+TEST_F(Faults, AFileTheUserMayNotWriteIsNeverReplaced) {
+  Write("ExitInfo.BBS", kRecord);
+  RunOptions options;
+  options.prefix = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=faccessat2:error=EACCES"};
+  const RunResult old = Dropfix({"/Old"}, options);
+  EXPECT_EQ(old.out, kSaving + kConverting + "Runtime error 005 at 0003:0080.\n");
+  EXPECT_EQ(old.exit_code, 5);
+  EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord);
+  EXPECT_TRUE(Read("Exit.BBS") == kRecord);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"Exit.BBS", "ExitInfo.BBS"}));
+}
+
+// A whole cycle on FAT and on exFAT, mounted through FUSE where this machine
+// lets the test do so: neither holds a mode, an owner or an attribute.
+TEST_F(Faults, ACycleOnFatAndExfatThroughFuse) {
+  for (const auto kind : {test_support::FuseMount::Kind::fat, test_support::FuseMount::Kind::exfat}) {
+    const test_support::FuseMount mount(kind);
+    if (!mount.mounted()) {
+      GTEST_SKIP() << mount.why_not();
+    }
+    const fs::path dir = mount.path();
+    test_support::put_file(dir / "ExitInfo.BBS", kRecord);
+    RunOptions options;
+    options.args = {"/Old"};
+    const RunResult old = dropfix::test::Run(dir, options);
+    EXPECT_EQ(old.out, kSaving + kConverting + kProcessed);
+    EXPECT_EQ(old.exit_code, 0);
+    EXPECT_TRUE(test_support::file_bytes(dir / "ExitInfo.BBS") == kDown);
+    EXPECT_TRUE(test_support::file_bytes(dir / "Exit.BBS") == kRecord);
+    options.args = {"/NEW"};
+    const RunResult regenerated = dropfix::test::Run(dir, options);
+    EXPECT_EQ(regenerated.out, kRegenerating + kRestored);
+    EXPECT_EQ(regenerated.exit_code, 0);
+    EXPECT_TRUE(test_support::file_bytes(dir / "ExitInfo.BBS") == kRecord);
+    EXPECT_EQ(test_support::entries(dir), std::vector<std::string>{"ExitInfo.BBS"});
+  }
+}
+
+// What the batch file's next /NEW finds after a run that was interrupted
+// between its two writes, or halted there: ExitInfo.BBS holds the 2.0/g
+// record and Exit.BBS the same bytes. It finishes the regeneration; before,
+// it merged the 2.0/g record as a 1.11 one and garbled it, with exit code 0.
+TEST_F(Faults, AnInterruptedRunIsFinishedByTheNextNew) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    bool converted;
+    std::string inject;  // strace's, empty for none
+    std::function<void()> setup;
+    std::string out;
+  } cases[] = {
+      {"/NEW killed between its rename and its erase",
+       {"/NEW"},
+       true,
+       "unlink:signal=KILL:when=1",
+       [] {},
+       ""},
+      {"/Old killed between its copy and its rewrite",
+       {"/Old"},
+       false,
+       "rename:signal=KILL:when=2",
+       [] {},
+       ""},
+      {"/Old halted after its copy: a drop file linked into a read-only directory",
+       {"/Old"},
+       false,
+       "",
+       [this] {
+         fs::create_directory(At("bbs"));
+         fs::rename(At("ExitInfo.BBS"), At("bbs/ExitInfo.BBS"));
+         fs::create_symlink("bbs/ExitInfo.BBS", At("ExitInfo.BBS"));
+         chmod(At("bbs").c_str(), 0555);
+       },
+       kSaving + kConverting + "Runtime error 005 at 0003:0080.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("ExitInfo.BBS", c.converted ? kDown : kRecord);
+    if (c.converted) {
+      Write("Exit.BBS", kRecord);
+    }
+    c.setup();
+    RunOptions options;
+    if (!c.inject.empty()) {
+      options.prefix = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.inject};
+    }
+    const RunResult interrupted = Dropfix(c.args, options);
+    if (!c.out.empty()) {
+      EXPECT_EQ(interrupted.out, c.out);
+    }
+    EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord);
+    EXPECT_TRUE(Read("Exit.BBS") == kRecord);
+    const RunResult next = Dropfix({"/NEW"});
+    EXPECT_EQ(next.out, kRegenerating + kRestored);
+    EXPECT_EQ(next.exit_code, 0);
+    EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord);
+    EXPECT_EQ(Read("Exit.BBS"), std::nullopt);
+    chmod(At("bbs").c_str(), 0755);
+    for (const std::string& name : Entries()) {
+      fs::remove_all(At(name));
+    }
+  }
+}
+
 // Each rename that puts a new file in place is followed by a flush of the
 // directory, so that the new name too survives a crash.
 TEST_F(Faults, EveryRenameIsFollowedByAFlushOfTheDirectory) {
@@ -620,12 +822,20 @@ struct Injection {
   std::string what;  // "signal=SIGKILL", "error=ENOSPC", "signal=SIGINT"
 };
 
-const std::string kFileCalls[] = {"openat", "read",   "write",      "fsync", "close",      "rename",
-                                  "unlink", "fchmod", "newfstatat", "lstat", "getdents64", "flock"};
+const std::string kFileCalls[] = {"openat",     "read",       "write",      "fsync",     "close",
+                                  "rename",     "unlink",     "unlinkat",   "fchmod",    "fchown",
+                                  "newfstatat", "lstat",      "getdents64", "flock",     "faccessat2",
+                                  "llistxattr", "flistxattr", "lgetxattr",  "fgetxattr", "fsetxattr"};
+
+// A leftover of a run killed long ago, as the programs named them and, until
+// they were created private, left them: readable by all.
+const std::string kOldLeftover = ".ExitInfo.BBS.Left00.new";
 
 class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
-  // The starting files of each half of the cycle.
+  // The starting files of each half of the cycle: the drop file with the
+  // sysop's bits, ACL and an attribute of its own (the saved copy alike), and
+  // what a killed run left long ago.
   void Start(bool converted) {
     for (const std::string& name : Entries()) {
       fs::remove(At(name));
@@ -634,7 +844,47 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
     if (converted) {
       Write("Exit.BBS", kRecord);
     }
+    for (const char* name : {"ExitInfo.BBS", "Exit.BBS"}) {
+      if (fs::exists(At(name))) {
+        ::chmod(At(name).c_str(), 0640);
+        test_support::set_acl(At(name), "u:daemon:rw");
+        test_support::set_user_attribute(At(name), "user.node", "1");
+      }
+    }
+    look_ = test_support::look_of(At("ExitInfo.BBS"));
+    Write(kOldLeftover, kRecord);
+    ::chmod(At(kOldLeftover).c_str(), 0644);
   }
+  // What a killed run leaves beside the files is its own, 0600 without an
+  // ACL, until it is whole: only then is it given the bits and ACL of the
+  // file it was to replace.
+  void ExpectLeftoversPrivate(const std::string& context) {
+    for (const std::string& name : Entries()) {
+      if (name.ends_with(".new") && name != kOldLeftover) {
+        const test_support::FileLook look = test_support::look_of(At(name));
+        const bool whole = Read(name) == kRecord || Read(name) == kDown;
+        EXPECT_TRUE(whole || (look.mode == 0600u && look.attributes.count("system.posix_acl_access") == 0))
+            << context << ": " << name << " " << look;
+      }
+    }
+  }
+  // The batch file goes on: the next /NEW gives the drop file back whole,
+  // with its bits, ACL and attributes, and nothing left beside it. (Where
+  // the failure kept /NEW from opening Exit.BBS, the 1.11 file was erased,
+  // as the rules say, and the record waits in Exit.BBS.)
+  void ExpectTheNextNewFinishes(const std::string& context) {
+    const RunResult next = Dropfix({"/NEW"});
+    EXPECT_EQ(next.exit_code, 0) << context << ": " << next.out;
+    if (!Read("ExitInfo.BBS")) {
+      EXPECT_TRUE(Read("Exit.BBS") == kRecord) << context;
+      EXPECT_EQ(Entries(), std::vector<std::string>{"Exit.BBS"}) << context;
+      return;
+    }
+    EXPECT_TRUE(Read("ExitInfo.BBS") == kRecord) << context;
+    EXPECT_EQ(Entries(), std::vector<std::string>{"ExitInfo.BBS"}) << context;
+    EXPECT_EQ(test_support::look_of(At("ExitInfo.BBS")), look_) << context;
+  }
+  test_support::FileLook look_;
   RunResult RunInjected(const std::vector<std::string>& args, const Injection& injection, int n, bool* hit) {
     RunOptions options;
     const std::string trace = scratch_ / "trace";
@@ -677,10 +927,13 @@ class Injected : public DropfixCase, public ::testing::WithParamInterface<std::s
             args[0] + " " + injection.syscall + " " + injection.what + " #" + std::to_string(n);
         if (!hit) {
           EXPECT_EQ(result.exit_code, 0) << context;
+          EXPECT_FALSE(fs::exists(At(kOldLeftover))) << context << ": a run that held the lock leaves it";
           break;
         }
         ExpectRecordSafe(context);
         check(result, context);
+        ExpectLeftoversPrivate(context);
+        ExpectTheNextNewFinishes(context);
       }
     }
   }
@@ -697,7 +950,8 @@ TEST_P(Injected, FailureAtEachFileStepLeavesTheRecordWhole) {
     ForEveryCall({GetParam(), error}, [this](const RunResult& result, const std::string& context) {
       EXPECT_EQ(result.signal, 0) << context;
       for (const std::string& name : Entries()) {
-        EXPECT_EQ(name.find(".new"), std::string::npos) << context << " left " << name;
+        EXPECT_TRUE(name.find(".new") == std::string::npos || name == kOldLeftover)
+            << context << " left " << name;
       }
     });
   }
@@ -718,7 +972,8 @@ TEST_P(Injected, CtrlCAtEachStepEndsWithCaretAfterAWholeLine) {
         EXPECT_EQ(lines.count(result.out.substr(begin, end + 1 - begin)), 1u) << context;
       }
       for (const std::string& name : Entries()) {
-        EXPECT_EQ(name.find(".new"), std::string::npos) << context << " left " << name;
+        EXPECT_TRUE(name.find(".new") == std::string::npos || name == kOldLeftover)
+            << context << " left " << name;
       }
     });
   }

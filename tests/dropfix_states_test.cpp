@@ -102,6 +102,61 @@ TEST_P(StateTable, FilesOutputAndExitCode) {
 INSTANTIATE_TEST_SUITE_P(Dropfix, StateTable, ::testing::ValuesIn(StateCases()),
                          [](const auto& param_info) { return param_info.param.name; });
 
+// /NEW over every pair of what the two files may hold. A 1.11 record is
+// 1493 bytes: ExitInfo.BBS is merged only when it cannot hold a 2.0/g record
+// (below 2363 bytes; only its first 1493 are read). One that can is never
+// merged. Beside the same bytes in Exit.BBS, or as Exit.BBS's record with a
+// 1.11 record merged in, it is what an interrupted run leaves, finished by
+// erasing Exit.BBS; beside anything else it is a conflict that changes
+// nothing and halts with 80 (DOS's "file exists") at 0004:0053.
+std::vector<StateCase> PairCases() {
+  const std::string r = Record20g();
+  const std::string d = Down(r);
+  const std::string info_short = d.substr(0, 1000);
+  const std::string between = d + std::string(500, 'x');  // 1993 bytes
+  const std::string longer = r + std::string(637, 'T');
+  const std::string saved_short = r.substr(0, 2362);
+  const std::string given_back = Changed(r, 1299, 2, 0xBEEF);  // a field the 1.11 program gives back
+  const std::string changed = Changed(r, 2300, 2, 0xBEEF);     // a field it has no part in
+  const std::string other_user = Record20g("NODE2-SYSOP");
+  const std::string merged = kRegenerating + kRestored;
+  const std::string conflict = kRegenerating + "Runtime error 080 at 0004:0053.\n";
+  const std::string short_saved = kRegenerating + "Runtime error 100 at 0004:0050.\n";
+  const std::string short_info = kRegenerating + "Runtime error 100 at 0004:0030.\n";
+  return {
+      // clang-format off
+      {"AbsentAbsent", {"/NEW"}, kNone, kNone, kNone, kNone, kRegenerating + kInfoNotFound, 0},
+      {"AbsentShort", {"/NEW"}, kNone, saved_short, kNone, saved_short, kRegenerating + kInfoNotFound, 0},
+      {"AbsentWhole", {"/NEW"}, kNone, r, kNone, r, kRegenerating + kInfoNotFound, 0},
+      {"ShortAbsent", {"/NEW"}, info_short, kNone, info_short, kNone, short_info, 100},
+      {"ShortWhole", {"/NEW"}, info_short, r, info_short, r, short_info, 100},
+      {"Record111Absent", {"/NEW"}, d, kNone, kNone, kNone, kRegenerating + kSavedNotFound, 0},
+      {"Record111Short", {"/NEW"}, d, saved_short, d, saved_short, short_saved, 100},
+      {"Record111Whole", {"/NEW"}, d, r, r, kNone, merged, 0},
+      {"Record111Longer", {"/NEW"}, d, longer, r, kNone, merged, 0},
+      {"BetweenAbsent", {"/NEW"}, between, kNone, kNone, kNone, kRegenerating + kSavedNotFound, 0},
+      {"BetweenShort", {"/NEW"}, between, saved_short, between, saved_short, short_saved, 100},
+      {"BetweenWhole", {"/NEW"}, between, r, r, kNone, merged, 0},
+      {"BetweenLonger", {"/NEW"}, between, longer, r, kNone, merged, 0},
+      {"WholeAbsent", {"/NEW"}, r, kNone, r, kNone, kRegenerating + kSavedNotFound, 0},
+      {"WholeShort", {"/NEW"}, r, saved_short, r, saved_short, short_saved, 100},
+      {"WholeIdentical", {"/NEW"}, r, r, r, kNone, merged, 0},
+      {"WholeMergedIntoTheSaved", {"/NEW"}, given_back, r, given_back, kNone, merged, 0},
+      {"WholeMergedIntoALongerSaved", {"/NEW"}, r, longer, r, kNone, merged, 0},
+      {"WholeDifferent", {"/NEW"}, changed, r, changed, r, conflict, 80},
+      {"WholeOfAnotherUser", {"/NEW"}, other_user, r, other_user, r, conflict, 80},
+      {"LongerMergedIntoTheSaved", {"/NEW"}, given_back + "T", r, given_back + "T", r, conflict, 80},
+      {"LongerAbsent", {"/NEW"}, longer, kNone, longer, kNone, kRegenerating + kSavedNotFound, 0},
+      {"LongerShort", {"/NEW"}, longer, saved_short, longer, saved_short, short_saved, 100},
+      {"LongerIdentical", {"/NEW"}, longer, longer, longer, kNone, merged, 0},
+      {"LongerDifferent", {"/NEW"}, longer, r, longer, r, conflict, 80},
+      // clang-format on
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, StateTable, ::testing::ValuesIn(PairCases()),
+                         [](const auto& param_info) { return param_info.param.name; });
+
 using Cycle = DropfixCase;
 
 // A batch file run again after a crash, or a sysop trying it by hand: the

@@ -130,32 +130,56 @@ const Pair kPairs[] = {
 constexpr int kDirectories = 16;
 constexpr int kBatches = 20;  // 320 pairs, over a hundred of each kind
 
-// Every run of the batch is held at one pipe until all of them have been
-// started, and then let go at once; each one's exit code, in order.
-std::vector<int> RunAtOnce(const std::vector<std::pair<fs::path, std::vector<std::string>>>& runs) {
+// One directory's runs, one after another, started `lag` after the gate
+// opens.
+struct Batch {
+  fs::path dir;
+  std::vector<std::vector<std::string>> runs;
+  std::chrono::microseconds lag{0};
+};
+
+// One run in the current directory: its exit code.
+int RunOne(const std::string& binary, const std::vector<std::string>& args) {
+  std::vector<std::string> words = {binary};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every batch is held at one pipe until all of them have been started, and
+// then let go at once; each one's last exit code, in order.
+std::vector<int> RunAtOnce(const std::vector<Batch>& batches) {
   int gate[2];
   EXPECT_EQ(::pipe(gate), 0);
   const std::string binary = DropfixBinary();
   std::vector<pid_t> children;
-  for (const auto& [dir, args] : runs) {
-    std::vector<std::string> words = {binary};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-      argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+  for (const Batch& batch : batches) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(gate[1]);
       const int null = ::open("/dev/null", O_WRONLY);
       char go = 0;
-      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(dir.c_str()) != 0 ||
+      if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::chdir(batch.dir.c_str()) != 0 ||
           ::read(gate[0], &go, 1) < 0) {
         ::_exit(127);
       }
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
+      std::this_thread::sleep_for(batch.lag);
+      int code = 0;
+      for (const std::vector<std::string>& args : batch.runs) {
+        code = RunOne(binary, args);
+      }
+      ::_exit(code < 0 ? 255 : code);
     }
     children.push_back(pid);
   }
@@ -179,7 +203,7 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
     fs::create_directory(dirs.back());
   }
   for (int batch = 0; batch < kBatches; ++batch) {
-    std::vector<std::pair<fs::path, std::vector<std::string>>> runs;
+    std::vector<Batch> runs;
     std::vector<const Pair*> pairs;
     for (int i = 0; i < kDirectories; ++i) {
       const Pair& pair = kPairs[static_cast<std::size_t>(batch + i) % std::size(kPairs)];
@@ -192,8 +216,8 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
       if (pair.converted) {
         test_support::put_file(dir / "Exit.BBS", kRecord);
       }
-      runs.emplace_back(dir, pair.first);
-      runs.emplace_back(dir, pair.second);
+      runs.push_back({dir, {pair.first}});
+      runs.push_back({dir, {pair.second}});
     }
     const std::vector<int> codes = RunAtOnce(runs);
     for (int i = 0; i < kDirectories; ++i) {
@@ -212,6 +236,37 @@ TEST_F(TwoRunsAtOnce, TheRecordIsAlwaysWholeWhereItMustBe) {
     if (HasFailure()) {
       break;
     }
+  }
+}
+
+// Two nodes' directories whose ExitInfo.BBS link to one file, each node's
+// batch file running /Old and then /NEW at the same moment: the runs take
+// turns on the shared file's directory, so that one node's /Old never
+// converts what the other's /NEW has just put back, and at the end the
+// shared file holds the record again. (The second node's /Old finds the file
+// converted already and halts with 100; its /NEW then finds a 2.0/g file and
+// halts at its short saved copy, changing nothing.) Without the lock of the
+// shared directory, one node's /Old copied the 1.11 file while the other's
+// /NEW put the 2.0/g record back, then converted that: the record was gone.
+TEST_F(TwoRunsAtOnce, TwoNodesLinkedToOneDropFileLoseNoRecord) {
+  const std::vector<fs::path> nodes = {At("node1"), At("node2")};
+  fs::create_directory(At("shared"));
+  for (const fs::path& node : nodes) {
+    fs::create_directory(node);
+    fs::create_symlink("../shared/ExitInfo.BBS", node / "ExitInfo.BBS");
+  }
+  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    test_support::put_file(At("shared/ExitInfo.BBS"), kRecord);
+    for (const fs::path& node : nodes) {
+      fs::remove(node / "Exit.BBS");
+    }
+    // From side by side to one node a run behind the other.
+    const std::chrono::microseconds lag(round % 10 * 400);
+    RunAtOnce({{nodes[0], {{"/Old"}, {"/NEW"}}}, {nodes[1], {{"/Old"}, {"/NEW"}}, lag}});
+    EXPECT_TRUE(Read("shared/ExitInfo.BBS") == kRecord)
+        << "shared file of " << Read("shared/ExitInfo.BBS").value_or("").size() << " bytes";
+    EXPECT_EQ(Entries("shared"), std::vector<std::string>{"ExitInfo.BBS"});
   }
 }
 
