@@ -23,6 +23,7 @@
 #include "tests/skimcfg_settings.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
+#include "tests/support/job_control.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_names.h"
@@ -840,6 +841,69 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
   type("exit\r");
   ASSERT_TRUE(s->wait_exit(kTimeout));
 }
+
+struct BackgroundCase {
+  const char* label;
+  std::function<void(Session&)> continue_it;  // the stopped job, in the background
+};
+
+class SkimcfgInTheBackground : public SkimcfgTest, public testing::WithParamInterface<BackgroundCase> {};
+
+// Ctrl-Z in the middle of an edit, then continued in the background under
+// bash, whose `fg` of a running job sends no signal: after `fg` the form is
+// back, cell for cell with the edit, and its keys are keys again (Tab and
+// Enter move on, Esc leaves without saving), not a line of text whose line
+// feed would save.
+TEST_P(SkimcfgInTheBackground, FgGivesBackTheFormWithTheEdit) {
+  const test_support::TempDirectory home("skimcfg-bash");
+  pty::Options options;
+  options.argv = test_support::interactive_bash(options.term, home.path());
+  s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text(test_support::kBashPrompt, kTimeout)) << s->screen_text();
+  type(std::string(SKIMCFG) + "\r");
+  ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  type("\x1a");
+  ASSERT_TRUE(s->wait_for_text("Stopped", kTimeout)) << s->screen_text();
+  GetParam().continue_it(*s);
+  const pid_t skimcfg = test_support::first_child(s->pid());
+  ASSERT_TRUE(
+      s->wait_polling([&](const Session&) { return test_support::process_state(skimcfg) == 'S'; }, kTimeout));
+  type("fg\r");
+  Values edited = kDefaults;
+  edited[system_name] = "Owl Best BBS";
+  const Model want = form_screen(edited, 0);
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.alt_screen() && differences(t, want, 16).empty() && t.cursor().row == kFirstFieldRow &&
+               t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout))
+      << differences(*s, want, 16) << s->screen_text();
+  type_then_cursor("\t\r", kFirstFieldRow + 2, kFieldColumn);
+  type(pty::keys::Esc);
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) {
+        return !t.alt_screen() && t.row_text(t.cursor().row).starts_with(test_support::kBashPrompt);
+      },
+      kTimeout))
+      << s->screen_text();
+  type("echo status-$?\r");
+  ASSERT_TRUE(s->wait_for_text("status-0", kTimeout)) << s->screen_text();
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+  type("exit\r");
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Continues, SkimcfgInTheBackground,
+    testing::Values(BackgroundCase{"bg", [](Session& s) { ASSERT_TRUE(s.send("bg\r")); }},
+                    BackgroundCase{"kill_cont",
+                                   [](Session& s) {
+                                     ASSERT_EQ(::kill(test_support::first_child(s.pid()), SIGCONT), 0);
+                                   }}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
 
 // --- Every terminal size
 
