@@ -12,17 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/clean_environment.h"
+
 namespace test_support {
 
 inline constexpr const char* kBashPrompt = "bash$ ";
 
 // The command line of an interactive bash that starts with nothing of the
 // machine's or the test runner's environment: no startup files, no history
-// file, the prompt kBashPrompt, the UTF-8 C locale.
+// file, the prompt kBashPrompt, HOME at `home`.
 inline std::vector<std::string> interactive_bash(const std::string& term, const std::string& home) {
-  return {"/usr/bin/env",   "-i",        "PATH=/usr/bin:/bin", "HOME=" + home, "TERM=" + term,
-          "LC_ALL=C.UTF-8", "HISTFILE=", "PS1=bash$ ",         "bash",         "--norc",
-          "--noprofile",    "-i"};
+  std::vector<std::string> variables = plain_environment(term);
+  variables.insert(variables.end(), {"HOME=" + home, "HISTFILE=", "PS1=bash$ "});
+  return in_environment(variables, {"bash", "--norc", "--noprofile", "-i"});
 }
 
 // The state letter of /proc/PID/stat: 'R' running, 'S' sleeping, 'T'
