@@ -14,8 +14,6 @@
 #include "setup/setup_screen.h"
 #include "tests/skimcfg_test_directory.h"
 #include "textwin/keyboard.h"
-#include "textwin/library/library_reset.h"
-#include "textwin/platform/headless.h"
 
 namespace skimcfg::test {
 namespace {
@@ -50,17 +48,8 @@ const ValueCase kValues[] = {
     {"any middle character in End paging", endpaging, "22h00", false},
 };
 
-class ReadNotice : public InTempDirectory {
+class ReadNotice : public OnHeadlessScreen {
  protected:
-  void SetUp() override {
-    reset_library();
-    platform::install(screen_);
-  }
-  void TearDown() override {
-    platform::uninstall();
-    reset_library();
-  }
-
   // Whether Tab from the field's start is refused: the key read after it
   // (Esc, once the keys ran out) finds the cursor still in the field.
   bool form_keeps_the_cursor_in(const Setting& setting) {
@@ -71,8 +60,6 @@ class ReadNotice : public InTempDirectory {
     read_settings_form({setting.row, 0});
     return form_place.field == setting.row;
   }
-
-  platform::Headless screen_;
 };
 
 TEST_F(ReadNotice, NamesExactlyTheFieldsThatRefuseACharacterTheyHold) {

@@ -38,6 +38,17 @@ std::unique_ptr<Session> shell(pty::Options options = {}) {
   return session;
 }
 
+// `fg`, then the screen as it was before the stop, drawn again on the
+// alternate screen, the cursor where it stood.
+bool fg_brings_back(Session& s, const std::string& before, const pty::Cursor& cursor) {
+  return s.send("fg\r") && s.wait_until(
+                               [&](const Session& t) {
+                                 return t.alt_screen() && t.screen_text() == before &&
+                                        t.cursor().row == cursor.row && t.cursor().col == cursor.col;
+                               },
+                               kTimeout);
+}
+
 struct StopCase {
   const char* label;
   bool kitty;
@@ -84,14 +95,7 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
   EXPECT_TRUE(s->cursor().visible);
   EXPECT_FALSE(s->screen_contains("Esc twice ends"));
 
-  ASSERT_TRUE(s->send("fg\r"));
-  ASSERT_TRUE(s->wait_until(
-      [&](const Session& t) {
-        return t.alt_screen() && t.screen_text() == before && t.cursor().row == cursor.row &&
-               t.cursor().col == cursor.col;
-      },
-      kTimeout))
-      << s->screen_text();
+  ASSERT_TRUE(fg_brings_back(*s, before, cursor)) << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);
   EXPECT_TRUE(s->keyboard_modes().bracketed_paste);
   EXPECT_TRUE(s->keyboard_modes().mouse_reporting);
@@ -184,14 +188,7 @@ TEST_P(TerminalInTheBackground, LeavesTheTerminalToTheShellUntilFg) {
   EXPECT_EQ(s->stty_now(), shell_settings);
   EXPECT_EQ(process_state(demo), 'S') << "stopped on the shell's keys";
 
-  ASSERT_TRUE(s->send("fg\r"));
-  ASSERT_TRUE(s->wait_until(
-      [&](const Session& t) {
-        return t.alt_screen() && t.screen_text() == before && t.cursor().row == cursor.row &&
-               t.cursor().col == cursor.col;
-      },
-      kTimeout))
-      << s->screen_text();
+  ASSERT_TRUE(fg_brings_back(*s, before, cursor)) << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);
   EXPECT_TRUE(s->keyboard_modes().mouse_reporting);
   ASSERT_TRUE(s->send("b"));
