@@ -169,8 +169,7 @@ static_assert(rows_fit(), "a row out of place, or a format, default or label tha
 static_assert(9 + kSettings.size() + 1 + 1 <= 24, "more settings than the form window has room for");
 static_assert(lines_follow(), "SKIM.CFG's lines must follow one another, each taken once");
 static_assert(formats_plain_and_labels_named(),
-              "a format with more than format characters, or a label "
-              "without its colon");
+              "a format beyond format characters, or a label without a colon");
 
 }  // namespace
 

@@ -309,13 +309,12 @@ bool terminal_owned() { return owned != 0; }
 
 // Every signal held meanwhile, as in the handlers that take it back: a stop
 // between the switch and the note would leave the terminal raw for the shell.
-bool take_back_in_foreground() {
+void take_back_in_foreground() {
   sigset_t all, before;
   sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, &before);
   take_back();
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
-  return owned != 0;
 }
 
 void restore_and_disarm() {

@@ -70,8 +70,8 @@ bool terminal_owned();
 // For the main loop while the terminal is not the program's: takes it back
 // as after a stop once the program's process group is the terminal's
 // foreground group, and wakes the loop (kWakeContinued) to send the modes
-// and redraw. True when the terminal is the program's.
-bool take_back_in_foreground();
+// and redraw.
+void take_back_in_foreground();
 
 // The normal way out: writes the bytes, puts the settings back (discarding
 // unread input) and hands the signals back to their earlier handlers. A
