@@ -1,7 +1,8 @@
 // Any bytes as SKIM.CFG: reading never overruns, every value stays within
 // its width, and the settings read survive a save: reading the saved file
 // gives them back at full width (as the form would hand them over), and
-// saving that again gives the very same file.
+// saving that again gives the very same file. The notice the form opens
+// with fits its row, and a save changes nothing of what it names.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "setup/config_file.h"
+#include "setup/save_notice.h"
 #include "setup/settings.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/strings.h"
@@ -87,13 +89,14 @@ void check_widths() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const test_support::CurrentDirectory in(private_directory().path());
   put_file(data, size);
-  read_config();
+  const ReadResult first_read = read_config();
+  check(!first_read.read_failed() && read_notice(first_read).size() <= kNoticeWidth);
   check_widths();
   const Snapshot first = Snapshot::take();
 
   check(write_config().saved());
   const std::string saved = file_bytes();
-  read_config();
+  check(read_config().untypeable == first_read.untypeable);
   check_widths();
   const Snapshot second = Snapshot::take();
   // The values of lines of their own come back padded to their widths; the

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "setup/read_result.h"
 #include "setup/save_result.h"
 
 namespace skimcfg {
@@ -50,8 +51,10 @@ void clear_settings();
 void take_defaults();
 
 // Fills the buffers from SKIM.CFG (found whatever its letter case), or with
-// the defaults when there is none or it cannot be opened. Says nothing.
-void read_config();
+// the defaults when there is none or it cannot be read (a read that fails
+// halfway gives the defaults too, not half a file). Shows nothing; the
+// result says what a notice should.
+ReadResult read_config();
 
 // SKIM.CFG's lines for the buffers as they stand, each value padded with
 // spaces to its width.

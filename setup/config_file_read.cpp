@@ -2,19 +2,25 @@
 // up to the first line of the last setting (settings.h). Each value is the
 // line's text from column 24 without its line end, cut to the buffer's
 // width; a week's first line is read into `paging` and split into its two
-// times, the rest of its lines passed over.
+// times, the rest of its lines passed over. Then what the form must be
+// told: why a file that is there could not be read, and which values hold
+// characters that their fields refuse.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "dosfiles/existing_file.h"
 #include "dosfiles/file_lookup.h"
+#include "dosfiles/link_target.h"
 #include "setup/config_file.h"
 #include "setup/settings.h"
 #include "setup/text_line_reader.h"
+#include "textwin/form.h"
 #include "textwin/strings.h"
 
 namespace skimcfg {
@@ -89,16 +95,76 @@ void read_line(TextLineReader& reader, int line) {
   }
 }
 
+// Why the open of an existing file failed, in a few words; empty when
+// there is no file of the name. The open has refused already: the name is
+// looked at again only to say why.
+std::string why_not_opened(const std::string& name, int error) {
+  if (error == ENOENT) {
+    return "";
+  }
+  const dosfiles::LinkTarget target = dosfiles::follow_links(name);
+  switch (target.refusal) {
+    case dosfiles::LinkRefusal::none: break;
+    case dosfiles::LinkRefusal::foreign: return "another user's link";
+    case dosfiles::LinkRefusal::dangling: return "a link to nothing";
+    case dosfiles::LinkRefusal::too_long: return "too many links";
+    case dosfiles::LinkRefusal::inspect: return std::strerror(target.error);
+  }
+  struct stat info {};
+  if (::lstat(target.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return S_ISDIR(info.st_mode) ? "a directory" : "not a file";
+  }
+  return std::strerror(error);
+}
+
+// Whether the field would refuse to be left with this value in it: the
+// form's own test (textwin::cvaltype, a format character a position) of
+// each character of the value padded to the width, as the field holds it.
+// A blank is left out: where a time's digit may not be blank, the field's
+// check refuses it, but a blank can be typed (paging_times.h).
+bool holds_untypeable(const Setting& setting) {
+  const std::string value(setting.buffer, ::strnlen(setting.buffer, setting.size));
+  if (textwin::strblank(value.c_str()) != 0) {
+    return false;  // a blank field passes whatever its format
+  }
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto ch = static_cast<unsigned char>(value[i]);
+    if (ch != ' ' && textwin::cvaltype(ch, static_cast<unsigned char>(setting.format[i])) != 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<const Setting*> untypeable_settings() {
+  std::vector<const Setting*> found;
+  for (const Setting& setting : settings()) {
+    if (holds_untypeable(setting)) {
+      found.push_back(&setting);
+    }
+  }
+  return found;
+}
+
+// The defaults, and why the file could not be read.
+ReadResult defaults_instead(ReadResult result, std::string why) {
+  clear_settings();
+  take_defaults();
+  result.unreadable = std::move(why);
+  return result;
+}
+
 }  // namespace
 
-void read_config() {
+ReadResult read_config() {
   clear_settings();
+  ReadResult result{dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), "", {}};
   // A directory, device or pipe of the name, or another user's link, is a
   // file that cannot be opened: the defaults then hold.
-  handle = dosfiles::open_existing(dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), O_RDONLY);
+  handle = dosfiles::open_existing(result.file_name, O_RDONLY);
   if (handle < 0) {
-    take_defaults();
-    return;
+    std::string why = why_not_opened(result.file_name, errno);
+    return defaults_instead(std::move(result), std::move(why));
   }
   TextLineReader reader(handle);
   for (int line = 1; line <= last_line_read(); ++line) {
@@ -106,6 +172,11 @@ void read_config() {
   }
   ::close(handle);
   handle = -1;
+  if (reader.error() != 0) {
+    return defaults_instead(std::move(result), std::strerror(reader.error()));
+  }
+  result.untypeable = untypeable_settings();
+  return result;
 }
 
 }  // namespace skimcfg

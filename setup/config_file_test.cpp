@@ -3,12 +3,16 @@
 #include "setup/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "tests/skimcfg_test_directory.h"
+#include "tests/support/other_user.h"
 
 namespace skimcfg::test {
 namespace {
@@ -169,6 +173,67 @@ TEST_F(ReadConfig, ThroughTheUsersOwnLinksOnly) {
     ASSERT_EQ(::lchown("SKIM.CFG", 65534, 65534), 0);
     read_config();
     EXPECT_EQ(Settings::current(), kDefaults);
+  }
+}
+
+struct UnreadableCase {
+  const char* what;
+  std::function<void()> make;  // SKIM.CFG, or nothing of the name
+  std::string why;             // empty: nothing to say
+  bool needs_root = false;     // to make another user's link, or to be another user
+  bool as_nobody = false;      // read as nobody, in a directory it may search
+};
+
+// A file of the name that is there but cannot be read gives the defaults,
+// as no file does, but says why, so that the form can say so and never
+// save the defaults over it. No file says nothing.
+TEST_F(ReadConfig, AFileThereThatCannotBeReadGivesTheDefaultsAndWhy) {
+  const auto link = [](const char* target) { std::filesystem::create_symlink(target, "SKIM.CFG"); };
+  const UnreadableCase cases[] = {
+      {"no file", [] {}, ""},
+      {"a directory", [] { std::filesystem::create_directory("SKIM.CFG"); }, "a directory"},
+      {"a pipe", [] { ASSERT_EQ(::mkfifo("SKIM.CFG", 0644), 0); }, "not a file"},
+      {"a link to nothing", [&] { link("missing"); }, "a link to nothing"},
+      {"a link to itself", [&] { link("SKIM.CFG"); }, "too many links"},
+      // Memory at address 0 is never mapped, so reading it fails.
+      {"a file whose reading fails", [&] { link("/proc/self/mem"); }, "Input/output error"},
+      {"another user's link",
+       [&] {
+         put_file("shared", cfg_line("BBSDir", "shared"));
+         link("shared");
+         ASSERT_EQ(::lchown("SKIM.CFG", test_support::kNobody, test_support::kNogroup), 0);
+       },
+       "another user's link", true},
+      {"root's file of mode 0600, read by nobody",
+       [] {
+         put_file("SKIM.CFG", cfg_line("BBSDir", "root's"));
+         ASSERT_EQ(::chmod("SKIM.CFG", 0600), 0);
+         ASSERT_EQ(::chmod(".", 0755), 0);
+       },
+       "Permission denied", true, true},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needs_root && !test_support::can_be_another_user()) {
+      continue;
+    }
+    std::filesystem::remove_all("SKIM.CFG");
+    std::filesystem::remove_all("shared");
+    c.make();
+    head_with("09:00", "17:30").apply();
+    ReadResult read;
+    {
+      std::optional<test_support::AsOtherUser> nobody;
+      if (c.as_nobody) {
+        nobody.emplace();
+      }
+      read = read_config();
+    }
+    EXPECT_EQ(read.unreadable, c.why);
+    EXPECT_EQ(read.file_name, "SKIM.CFG");
+    EXPECT_EQ(Settings::current(), kDefaults);
+    EXPECT_TRUE(read.untypeable.empty());
+    EXPECT_EQ(handle, -1);
   }
 }
 

@@ -13,8 +13,6 @@
 #include "setup/setup_screen.h"
 #include "tests/skimcfg_test_directory.h"
 #include "textwin/keyboard.h"
-#include "textwin/library/library_reset.h"
-#include "textwin/platform/headless.h"
 #include "textwin/strings.h"
 
 namespace skimcfg::test {
@@ -79,18 +77,7 @@ const PagingCase kCases[] = {
     {"a start without an end", "", "", keys({kToStart, typed("08:00")}), true, {}},
 };
 
-class PagingTimes : public InTempDirectory {
- protected:
-  void SetUp() override {
-    reset_library();
-    platform::install(screen_);
-  }
-  void TearDown() override {
-    platform::uninstall();
-    reset_library();
-  }
-  platform::Headless screen_;
-};
+class PagingTimes : public OnHeadlessScreen {};
 
 std::string padded(const char* time) { return std::string(time) + std::string(5 - std::strlen(time), ' '); }
 

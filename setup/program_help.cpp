@@ -46,8 +46,8 @@ constexpr std::array kExitStatuses = {
             "saved (F10, Ctrl-Enter, Enter in the last field), left with Esc before any save failed, or the "
             "help printed"},
     HelpRow{"1",
-            "a save failed and the form was then left with Esc, or the help could not be written; one line "
-            "on standard error says why"},
+            "a save failed (or was refused, SKIM.CFG having been unreadable) and the form was then left with "
+            "Esc, or the help could not be written; one line on standard error says why"},
     HelpRow{"2",
             "no usable terminal: standard input or output not a terminal, TERM unset, empty or unknown "
             "to terminfo, a terminal that cannot place its cursor or be switched to raw mode; one line "
@@ -124,7 +124,9 @@ std::span<const HelpRow> help_exit_statuses() { return kExitStatuses; }
 
 const std::string_view kHelpFile =
     "SKIM.CFG is read from and saved in the current directory, found whatever its letter case (an exact "
-    "match wins); without one, SKIMCFG starts from the built-in defaults and a save creates SKIM.CFG.";
+    "match wins); without one, SKIMCFG starts from the built-in defaults and a save creates SKIM.CFG. One "
+    "that is there but cannot be read (no permission, a directory, a refused link, an I/O error) gives the "
+    "defaults too, under a notice that says why, and is never replaced by them.";
 
 const std::string_view kHelpCapsLock =
     "Leaving the Sysop name field switches Caps Lock on, and it stays on in every field, those before it "

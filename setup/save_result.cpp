@@ -7,6 +7,9 @@
 namespace skimcfg {
 
 std::string SaveResult::message() const {
+  if (!unread.empty()) {
+    return "SKIMCFG: " + file_name + " not saved: it could not be read (" + unread + ")";
+  }
   std::string why;
   switch (failure) {
     case SaveFailure::none: return "SKIMCFG: " + file_name + " saved";

@@ -16,10 +16,15 @@ struct SaveResult {
   std::string file_name;
   SaveFailure failure = SaveFailure::none;
   int error = 0;  // errno of the failing call; 0 for a refusal
+  // Not empty: refused before anything was touched, because the file is
+  // there but could not be read at the start (why, as read_result.h says
+  // it), so that the form showed the defaults, which must not replace it.
+  std::string unread{};
 
-  bool saved() const { return failure == SaveFailure::none; }
+  bool saved() const { return failure == SaveFailure::none && unread.empty(); }
   // One line, without line end, for standard error when the save failed:
-  // "SKIMCFG: SKIM.CFG not saved: it is read-only".
+  // "SKIMCFG: SKIM.CFG not saved: it is read-only", "SKIMCFG: SKIM.CFG not
+  // saved: it could not be read (Permission denied)".
   std::string message() const;
 };
 

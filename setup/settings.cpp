@@ -91,6 +91,20 @@ constexpr bool rows_fit() {
   return true;
 }
 
+// A format of format characters alone, no set, quoted text, point or
+// space: each takes one position, so that a value's character i meets the
+// format's character i (config_file_read.cpp tests them so). A label names
+// its setting before its colon.
+constexpr bool formats_plain_and_labels_named() {
+  for (const Setting& s : kSettings) {
+    if (std::string_view(s.format).find_first_of("<[\"'. ") != std::string_view::npos ||
+        std::string_view(s.label).find(':') == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 constexpr std::size_t longest_day() {
   std::size_t longest = 0;
   for (const std::string_view day : kDays) {
@@ -154,6 +168,8 @@ static_assert(rows_fit(), "a row out of place, or a format, default or label tha
 // its shadow one row below it: all of it on the 25 rows (settings_form.cpp).
 static_assert(9 + kSettings.size() + 1 + 1 <= 24, "more settings than the form window has room for");
 static_assert(lines_follow(), "SKIM.CFG's lines must follow one another, each taken once");
+static_assert(formats_plain_and_labels_named(),
+              "a format beyond format characters, or a label without a colon");
 
 }  // namespace
 
@@ -166,6 +182,12 @@ const Setting* setting_of(const char* buffer) {
     }
   }
   return nullptr;
+}
+
+std::string_view setting_name(const Setting& setting) {
+  std::string_view name = setting.label;
+  name.remove_prefix(name.find_first_not_of("\n "));
+  return name.substr(0, name.find(':'));
 }
 
 const Setting* setting_on(int line, Place place) {

@@ -48,6 +48,9 @@ std::span<const Setting> settings();
 // The row of the setting whose buffer this is; null for any other pointer.
 const Setting* setting_of(const char* buffer);
 
+// The setting's name as its label shows it: "System name", "Max time".
+std::string_view setting_name(const Setting& setting);
+
 // The setting at that place of SKIM.CFG's line (a week's first line for the
 // times); null where there is none.
 const Setting* setting_on(int line, Place place);

@@ -30,21 +30,40 @@ SaveResult save_whole() {
   return result;
 }
 
+// The form opens under the notice of what the reading found, if anything.
+void run_setup_screen(const ReadResult& read) {
+  show_opening();
+  open_form_window();
+  if (const std::string notice = read_notice(read); !notice.empty()) {
+    show_notice(notice);
+  }
+  werror = read_settings_form();
+}
+
+// A file that is there but could not be read is never replaced: the form
+// shows the defaults instead of what it holds.
+SaveResult save_unless_unread(const ReadResult& read) {
+  if (read.read_failed()) {
+    return SaveResult{.file_name = read.file_name, .unread = read.unreadable};
+  }
+  return save_whole();
+}
+
 }  // namespace
 
 // A save that fails brings the form back as it was, the same values with
 // the cursor where it stood, under a notice in the header; Esc then leaves
 // with that failure, another F10 tries again.
 std::optional<SaveResult> run_setup() {
-  read_config();
-  run_setup_screen();
+  const ReadResult read = read_config();
+  run_setup_screen(read);
   std::optional<SaveResult> saved;
   while (werror == textwin::WERR_NONE) {
-    saved = save_whole();
+    saved = save_unless_unread(read);
     if (saved->saved()) {
       break;
     }
-    show_save_notice(*saved);
+    show_notice(save_notice(*saved));
     werror = read_settings_form(form_place);
   }
   textwin::wcloseall();

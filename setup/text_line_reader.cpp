@@ -53,6 +53,9 @@ bool TextLineReader::fill() {
     if (got < 0 && errno == EINTR) {
       continue;
     }
+    if (got < 0) {
+      error_ = errno;
+    }
     ended_ = true;
   }
   return false;

@@ -15,8 +15,10 @@ class TextLineReader {
   // Reads at most `max` characters into dest, the line feed that ends the
   // line included, and puts a zero after them (dest holds max + 1 bytes).
   // Returns how many were read: 0 only at the end of the file. A read error
-  // counts as the end of the file.
+  // counts as the end of the file, and error() then says so.
   std::size_t read_line(char* dest, std::size_t max);
+  // errno of the read that failed; 0 while none has.
+  int error() const { return error_; }
 
  private:
   int next_byte();  // -1 at the end
@@ -28,6 +30,7 @@ class TextLineReader {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool ended_ = false;
+  int error_ = 0;
 };
 
 }  // namespace skimcfg

@@ -21,8 +21,10 @@
 #include "tests/pty/pty_harness.h"
 #include "tests/skimcfg_session.h"
 #include "tests/skimcfg_settings.h"
+#include "tests/support/clean_environment.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
+#include "tests/support/job_control.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_names.h"
@@ -562,6 +564,14 @@ bool notice_shown(const Session& s, std::string_view notice) {
   return s.row_text(kNoticeRow).find(notice) != std::string::npos;
 }
 
+// The notice, centred in its row as the program draws it, over the screen.
+void put_notice(Model& m, std::string_view notice) {
+  put_text(m, kNoticeRow, 1 + static_cast<int>(78 - notice.size()) / 2, notice, 0x4F);
+}
+
+// F10 after SKIM.CFG could not be read.
+const std::string kUnreadNotice = "Not saved: SKIM.CFG could not be read. Esc leaves without saving";
+
 // The form comes back as it was: the values with the edit, the cursor where
 // F10 was pressed, the screen cell for cell with the notice in the header.
 // The file mended meanwhile (from another terminal, say), F10 saves.
@@ -582,7 +592,7 @@ TEST_F(SkimcfgTest, AFailedSaveGivesTheFormBackWithANotice) {
   Values edited;
   edited[bbsdir] = "E:\\";
   Model want = form_screen(edited, 2);
-  put_text(want, kNoticeRow, 1 + static_cast<int>(78 - kReadOnlyNotice.size()) / 2, kReadOnlyNotice, 0x4F);
+  put_notice(want, kReadOnlyNotice);
   EXPECT_EQ(differences(*s, want, 16), "");
   EXPECT_TRUE(s->running());
   EXPECT_EQ(test_support::file_bytes(cfg()), "x\r\n");
@@ -615,6 +625,81 @@ TEST_F(SkimcfgTest, EscAfterAFailedSaveEndsWithOneAndSaysWhy) {
   ASSERT_TRUE(out.ends_with(message)) << testing::PrintToString(std::string(out.substr(out.size() - 200)));
   EXPECT_FALSE(s->alt_screen());
   EXPECT_EQ(s->stty_now(), s->stty_at_start());
+}
+
+// --- What the reading found
+
+// SKIMCFG with nothing of the test runner's environment, as another user
+// where a command line is given.
+pty::Options plain_options(const std::vector<std::string>& before = {}) {
+  pty::Options options;
+  std::vector<std::string> argv = before;
+  argv.emplace_back(SKIMCFG);
+  options.argv = test_support::in_environment(test_support::plain_environment(options.term), argv);
+  return options;
+}
+
+const std::vector<std::string> kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+
+// The sysop's SKIM.CFG, root's and 0600, in a directory that anyone may
+// write, and SKIMCFG run by nobody: the form opens on the defaults under a
+// notice that the file could not be read and why. F10 does not replace it,
+// though the directory would let it: it says so instead, and Esc then ends
+// as after a failed save.
+TEST_F(SkimcfgTest, AFileThatCannotBeReadIsNeverReplacedByTheDefaults) {
+  if (!test_support::can_be_another_user()) {
+    GTEST_SKIP() << "needs root";
+  }
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  const Values sysops{
+      {system_name, "Root's BBS"}, {sysop, "Ann"}, {bbsdir, "D:\\BBS"}, {textfiledir, "D:\\TXT"},
+      {logfile, "A.LOG"},          {maxtime, "5"}, {timeout, "30"},     {startpaging, "09:00"},
+      {endpaging, "17:00"}};
+  const std::string bytes = saved_file(sysops);
+  test_support::put_file(cfg(), bytes);
+  ASSERT_EQ(::chmod(cfg().c_str(), 0600), 0);
+  start(plain_options(kAsNobody));
+  Model opened = form_screen(kDefaults, 0);
+  put_notice(opened, "SKIM.CFG could not be read (Permission denied): F10 will not replace it");
+  EXPECT_EQ(differences(*s, opened, 16), "");
+  type(xterm::F10);
+  Model refused = form_screen(kDefaults, 0);
+  put_notice(refused, kUnreadNotice);
+  ASSERT_TRUE(s->wait_until([&](const Session& t) { return differences(t, refused, 16).empty(); }, kTimeout))
+      << differences(*s, refused, 16);
+  end_with(pty::keys::Esc, 1);
+  EXPECT_TRUE(
+      s->output().ends_with("SKIMCFG: SKIM.CFG not saved: it could not be read (Permission denied)\r\n"))
+      << testing::PrintToString(std::string(s->output().substr(s->output().size() - 200)));
+  EXPECT_EQ(test_support::file_bytes(cfg()), bytes);
+  struct stat info {};
+  ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+}
+
+// System name as a BBS keeps it in code page 437: an é and three shades,
+// which the field cannot take. The form opens under a notice that names the
+// field; F10 is refused with the cursor on the é, as before, and once the
+// characters are gone the field is left and saved.
+TEST_F(SkimcfgTest, AValueItsFieldRefusesIsNamedWhenTheFormOpens) {
+  Values file = kDefaults;
+  file[system_name] = "Caf\x82 BBS \xB0\xB1\xB2";
+  test_support::put_file(cfg(), saved_file(file));
+  start(plain_options());
+  Model want = form_screen(kDefaults, 0);
+  put_text(want, kFirstFieldRow, kFieldColumn, U"Café BBS ░▒▓" + std::u32string(23, U' '), 0x4F);
+  put_notice(want, "System name holds characters that cannot be typed: remove them to leave it");
+  EXPECT_EQ(differences(*s, want, 16), "");
+  type_then_cursor(xterm::F10, kFirstFieldRow, kFieldColumn + 3);
+  type_then_cursor("e", kFirstFieldRow, kFieldColumn + 4);
+  type_then_cursor(xterm::F10, kFirstFieldRow, kFieldColumn + 9);
+  type("\x15");  // Ctrl-U: blank from the cursor on
+  end_with(xterm::F10);
+  Values saved = read_back(kDefaults);
+  saved[system_name] = pad("Cafe BBS", 35);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(saved));
 }
 
 // SIGXFSZ would kill the program at the first byte past the limit; ignored,
@@ -703,7 +788,8 @@ TEST_F(SkimcfgTest, ASaveByRootKeepsTheDoorsOwnership) {
 }
 
 // A link that the door's user planted, for root to follow: not read (the
-// defaults show) and not saved through; the notice, then Esc and the reason.
+// defaults show, under the notice that says so) and not saved through; the
+// refusal, then Esc and the reason.
 TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
   if (!test_support::can_be_another_user()) {
     GTEST_SKIP() << "needs root";
@@ -714,11 +800,13 @@ TEST_F(SkimcfgTest, AnotherUsersLinkIsNeitherReadNorSavedThrough) {
   ASSERT_EQ(::lchown(cfg().c_str(), test_support::kNobody, test_support::kNogroup), 0);
   start();
   EXPECT_EQ(field_text(0, 12), "The Best BBS");
+  EXPECT_TRUE(notice_shown(*s, "SKIM.CFG could not be read (another user's link): F10 will not replace it"))
+      << s->screen_text();
   type(xterm::F10);
-  ASSERT_TRUE(s->wait_for_text("Not saved: another user's link.", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->wait_for_text(kUnreadNotice, kTimeout)) << s->screen_text();
   end_with(pty::keys::Esc, 1);
   EXPECT_TRUE(
-      s->output().ends_with("SKIMCFG: SKIM.CFG not saved: it is a link that belongs to another user\r\n"));
+      s->output().ends_with("SKIMCFG: SKIM.CFG not saved: it could not be read (another user's link)\r\n"));
   EXPECT_EQ(test_support::file_bytes(dir / "victim"), target);
   EXPECT_TRUE(std::filesystem::is_symlink(cfg()));
 }
@@ -840,6 +928,69 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
   type("exit\r");
   ASSERT_TRUE(s->wait_exit(kTimeout));
 }
+
+struct BackgroundCase {
+  const char* label;
+  std::function<void(Session&)> continue_it;  // the stopped job, in the background
+};
+
+class SkimcfgInTheBackground : public SkimcfgTest, public testing::WithParamInterface<BackgroundCase> {};
+
+// Ctrl-Z in the middle of an edit, then continued in the background under
+// bash, whose `fg` of a running job sends no signal: after `fg` the form is
+// back, cell for cell with the edit, and its keys are keys again (Tab and
+// Enter move on, Esc leaves without saving), not a line of text whose line
+// feed would save.
+TEST_P(SkimcfgInTheBackground, FgGivesBackTheFormWithTheEdit) {
+  const test_support::TempDirectory home("skimcfg-bash");
+  pty::Options options;
+  options.argv = test_support::interactive_bash(options.term, home.path());
+  s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_for_text(test_support::kBashPrompt, kTimeout)) << s->screen_text();
+  type(std::string(SKIMCFG) + "\r");
+  ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  type("\x1a");
+  ASSERT_TRUE(s->wait_for_text("Stopped", kTimeout)) << s->screen_text();
+  GetParam().continue_it(*s);
+  const pid_t skimcfg = test_support::first_child(s->pid());
+  ASSERT_TRUE(
+      s->wait_polling([&](const Session&) { return test_support::process_state(skimcfg) == 'S'; }, kTimeout));
+  type("fg\r");
+  Values edited = kDefaults;
+  edited[system_name] = "Owl Best BBS";
+  const Model want = form_screen(edited, 0);
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return t.alt_screen() && differences(t, want, 16).empty() && t.cursor().row == kFirstFieldRow &&
+               t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout))
+      << differences(*s, want, 16) << s->screen_text();
+  type_then_cursor("\t\r", kFirstFieldRow + 2, kFieldColumn);
+  type(pty::keys::Esc);
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) {
+        return !t.alt_screen() && t.row_text(t.cursor().row).starts_with(test_support::kBashPrompt);
+      },
+      kTimeout))
+      << s->screen_text();
+  type("echo status-$?\r");
+  ASSERT_TRUE(s->wait_for_text("status-0", kTimeout)) << s->screen_text();
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+  type("exit\r");
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Continues, SkimcfgInTheBackground,
+    testing::Values(BackgroundCase{"bg", [](Session& s) { ASSERT_TRUE(s.send("bg\r")); }},
+                    BackgroundCase{"kill_cont",
+                                   [](Session& s) {
+                                     ASSERT_EQ(::kill(test_support::first_child(s.pid()), SIGCONT), 0);
+                                   }}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
 
 // --- Every terminal size
 

@@ -1,6 +1,7 @@
 // Test support: each test runs in a fresh, empty temporary directory that
 // becomes the current directory, and is removed afterwards, with the
-// settings zero-filled as at program start. The settings' model is
+// settings zero-filled as at program start (and, for the screen's steps,
+// on a headless screen of its own). The settings' model is
 // tests/skimcfg_settings.h.
 #pragma once
 
@@ -12,6 +13,8 @@
 #include "setup/config_file.h"
 #include "tests/skimcfg_settings.h"
 #include "tests/support/in_temp_directory.h"
+#include "textwin/library/library_reset.h"
+#include "textwin/platform/headless.h"
 
 namespace skimcfg::test {
 
@@ -28,6 +31,22 @@ class InTempDirectory : public test_support::InTempDirectory {
     EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
     return info.st_mode & 07777;
   }
+};
+
+// The same, with a fresh headless screen installed for the test and the
+// library's state back at its start before and after it: for the setup
+// screen's own steps (the form window, the form read with scripted keys).
+class OnHeadlessScreen : public InTempDirectory {
+ protected:
+  void SetUp() override {
+    textwin::reset_library();
+    textwin::platform::install(screen_);
+  }
+  void TearDown() override {
+    textwin::platform::uninstall();
+    textwin::reset_library();
+  }
+  textwin::platform::Headless screen_;
 };
 
 }  // namespace skimcfg::test

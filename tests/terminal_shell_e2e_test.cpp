@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/pty/pty_harness.h"
+#include "tests/support/job_control.h"
 #include "tests/support/temp_directory.h"
 #include "tests/termdemo_session.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using pty::Session;
 using namespace textwin::platform::test;
+using test_support::process_state;
 
 // --- Job control
 
@@ -34,6 +36,17 @@ std::unique_ptr<Session> shell(pty::Options options = {}) {
   auto session = Session::start(options, &error);
   EXPECT_NE(session, nullptr) << error;
   return session;
+}
+
+// `fg`, then the screen as it was before the stop, drawn again on the
+// alternate screen, the cursor where it stood.
+bool fg_brings_back(Session& s, const std::string& before, const pty::Cursor& cursor) {
+  return s.send("fg\r") && s.wait_until(
+                               [&](const Session& t) {
+                                 return t.alt_screen() && t.screen_text() == before &&
+                                        t.cursor().row == cursor.row && t.cursor().col == cursor.col;
+                               },
+                               kTimeout);
 }
 
 struct StopCase {
@@ -82,14 +95,7 @@ TEST_P(TerminalJobControl, StopGivesTheTerminalBackAndFgTakesItOver) {
   EXPECT_TRUE(s->cursor().visible);
   EXPECT_FALSE(s->screen_contains("Esc twice ends"));
 
-  ASSERT_TRUE(s->send("fg\r"));
-  ASSERT_TRUE(s->wait_until(
-      [&](const Session& t) {
-        return t.alt_screen() && t.screen_text() == before && t.cursor().row == cursor.row &&
-               t.cursor().col == cursor.col;
-      },
-      kTimeout))
-      << s->screen_text();
+  ASSERT_TRUE(fg_brings_back(*s, before, cursor)) << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);
   EXPECT_TRUE(s->keyboard_modes().bracketed_paste);
   EXPECT_TRUE(s->keyboard_modes().mouse_reporting);
@@ -132,6 +138,85 @@ INSTANTIATE_TEST_SUITE_P(
                     // The kitty protocol sends Ctrl-Z as CSI 122;5u, past the driver.
                     StopCase{"kitty_ctrl_z", true, [](Session& s) { type(s, "\x1b[122;5u"); }}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// --- Continued in the background
+
+struct BackgroundCase {
+  const char* label;
+  // Continues the stopped job, which stays in the background.
+  std::function<void(Session&)> continue_it;
+};
+
+class TerminalInTheBackground : public testing::TestWithParam<BackgroundCase> {};
+
+// Stopped, then continued in the background under bash: the program runs
+// on, but the terminal stays the shell's (its settings, its screen, the
+// keys typed meanwhile, which the program neither takes nor stops on)
+// until `fg`, which sends no signal for a job that runs: then it is taken
+// over and redrawn as before the stop, and keys are read as before.
+TEST_P(TerminalInTheBackground, LeavesTheTerminalToTheShellUntilFg) {
+  const test_support::TempDirectory home("termdemo-bash");
+  pty::Options options;
+  options.argv = test_support::interactive_bash(options.term, home.path());
+  std::string error;
+  auto s = Session::start(options, &error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_TRUE(s->wait_for_text(test_support::kBashPrompt, kTimeout)) << s->screen_text();
+  const std::string shell_settings = s->stty_now();
+  ASSERT_TRUE(s->send(std::string(TERMDEMO) + " keys\r"));
+  ASSERT_TRUE(s->wait_for_text("count: 0", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->send("a"));
+  ASSERT_EQ(key_after(*s, 1), hex4(0x1E61));
+  const std::string before = s->screen_text();
+  const pty::Cursor cursor = s->cursor();
+  const pid_t demo = test_support::first_child(s->pid());
+  ASSERT_GT(demo, 0);
+
+  ASSERT_TRUE(s->send("\x1a"));
+  ASSERT_TRUE(s->wait_for_text("Stopped", kTimeout)) << s->screen_text();
+  GetParam().continue_it(*s);
+  ASSERT_TRUE(s->wait_polling([&](const Session&) { return process_state(demo) == 'S'; }, kTimeout))
+      << process_state(demo);
+  ASSERT_TRUE(s->send("echo typed-$((6 * 7))\r"));
+  ASSERT_TRUE(s->wait_for_text("typed-42", kTimeout)) << s->screen_text();
+  ASSERT_TRUE(s->wait_until(
+      [](const Session& t) { return t.row_text(t.cursor().row).starts_with(test_support::kBashPrompt); },
+      kTimeout))
+      << s->screen_text();
+  EXPECT_FALSE(s->alt_screen());
+  EXPECT_FALSE(s->screen_contains("Esc twice ends"));
+  EXPECT_EQ(s->stty_now(), shell_settings);
+  EXPECT_EQ(process_state(demo), 'S') << "stopped on the shell's keys";
+
+  ASSERT_TRUE(fg_brings_back(*s, before, cursor)) << s->screen_text();
+  EXPECT_NE(s->stty_now(), shell_settings);
+  EXPECT_TRUE(s->keyboard_modes().mouse_reporting);
+  ASSERT_TRUE(s->send("b"));
+  EXPECT_EQ(key_after(*s, 2), hex4(0x3062));
+  ASSERT_TRUE(s->send("\x1b"));
+  ASSERT_TRUE(key_after(*s, 3));
+  ASSERT_TRUE(s->send("\x1b"));
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return !t.alt_screen() && t.row_text(t.cursor().row).starts_with(test_support::kBashPrompt);
+      },
+      kTimeout))
+      << s->screen_text();
+  EXPECT_EQ(s->stty_now(), shell_settings);
+  ASSERT_TRUE(s->send("exit\r"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Continues, TerminalInTheBackground,
+                         testing::Values(BackgroundCase{"bg", [](Session& s) { type(s, "bg\r"); }},
+                                         // From another terminal: the shell learns only that its job runs.
+                                         BackgroundCase{"kill_cont",
+                                                        [](Session& s) {
+                                                          ASSERT_EQ(::kill(test_support::first_child(s.pid()),
+                                                                           SIGCONT),
+                                                                    0);
+                                                        }}),
+                         [](const auto& param_info) { return std::string(param_info.param.label); });
 
 // --- Nothing left for the shell
 
@@ -343,14 +428,6 @@ TEST(TerminalFaults, WithoutTheResizePipeTheNextKeyRedraws) {
   // 'a' may have come before the first resize was seen, or been dropped.
   EXPECT_TRUE(s->wait_until([](const Session& t) { return t.row_text(2).starts_with("last: 0x3062"); }))
       << s->screen_text();
-}
-
-// The state letter of /proc/PID/stat: 'R' running, 'S' sleeping...
-char process_state(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto paren = stat.rfind(')');
-  return paren == std::string::npos || paren + 2 >= stat.size() ? '?' : stat[paren + 2];
 }
 
 // A non-blocking terminal that takes no more output answers EAGAIN: the

@@ -38,6 +38,9 @@ namespace {
 
 // TIOCLINUX subcode that reads the console's shift state.
 constexpr char kConsoleShiftState = 6;
+// How often a program running in the background looks whether it is in the
+// foreground again (terminal_restore.h: no signal may say so).
+constexpr int kForegroundLookMs = 100;
 
 extern "C" void on_window_change(int) { wake(kWakeResized); }
 
@@ -52,7 +55,9 @@ std::int64_t monotonic_ms() {
 // buffer is full, and then the write waits for room instead of spinning.
 // (The restore's writer, in a signal handler, gives up instead.)
 void write_all_waiting(std::string_view bytes) {
-  while (!bytes.empty()) {
+  // A stop may come in the middle: continued in the background, the rest
+  // is not the shell's to see (the take-over draws everything again).
+  while (!bytes.empty() && terminal_owned()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) {
       continue;
@@ -175,6 +180,7 @@ struct Terminal::State {
   void draw(const Platform& screen);
   void send(std::string_view bytes);
   bool read_input();
+  void wait_for_foreground();
   std::string_view note_replies();
   bool act_as_driver(std::uint16_t key) const;
   [[noreturn]] void end_as_hangup();
@@ -279,8 +285,12 @@ void Terminal::State::draw(const Platform& screen) {
 }
 
 // What is held goes first; the restore waits for the answer to queries
-// from when they go out.
+// from when they go out. Nothing goes out while the terminal is not the
+// program's (a bell in the background).
 void Terminal::State::send(std::string_view bytes) {
+  if (!terminal_owned()) {
+    return;
+  }
   if (queries_held) {
     set_start_query(StartQuery::unanswered);
   }
@@ -320,6 +330,19 @@ bool Terminal::State::read_input() {
     send(key_mode);
   }
   return true;
+}
+
+// Running in the background: the keys are the shell's, so the terminal is
+// neither read nor polled for them, only for its end (a hangup shows even
+// unasked); the wait ends on a signal's wake or after a moment, and the
+// terminal is taken back once the program is in the foreground.
+void Terminal::State::wait_for_foreground() {
+  pollfd fds[2] = {{STDIN_FILENO, 0, 0}, {wake_fd(), POLLIN, 0}};
+  const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, kForegroundLookMs);
+  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    end_as_hangup();
+  }
+  take_back_in_foreground();
 }
 
 // Once DA1 shows that the terminal has answered (or ignored) the kitty query
@@ -455,6 +478,9 @@ void Terminal::wait_for_tick() {
     const timespec wait{static_cast<time_t>(us / 1'000'000), static_cast<long>(us % 1'000'000) * 1000};
     pollfd fd{wake_fd(), POLLIN, 0};
     ::ppoll(&fd, fd.fd >= 0 ? 1 : 0, &wait, nullptr);
+    if (!terminal_owned()) {
+      take_back_in_foreground();
+    }
     if (state_->on_wake()) {
       present();
     }
@@ -485,6 +511,10 @@ std::uint16_t Terminal::next_key() {
       }
       s.last_pasted = key->paste != 0;
       return key->code;
+    }
+    if (!terminal_owned()) {
+      s.wait_for_foreground();
+      continue;
     }
     int timeout = -1;
     if (const auto deadline = s.decoder.deadline()) {

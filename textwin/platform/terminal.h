@@ -25,7 +25,9 @@
 //     come as their code page 437 byte, from UTF-8 or the locale's encoding.
 //   - Ctrl-Z, SIGTSTP, SIGTTIN and SIGTTOU stop the program with the terminal
 //     given back; after `fg` it is taken over and redrawn, and reading keys
-//     goes on. Nothing of this reaches the program.
+//     goes on. Continued in the background, the program runs on while the
+//     terminal is left to the shell: read_key() waits until `fg`, a delay
+//     passes without drawing. Nothing of this reaches the program.
 //   - Any terminal size works: the 80 x 25 cells are a canvas that a larger
 //     terminal shows centred and a smaller one shows in part (canvas_view.h),
 //     redrawn at the new size on a resize at any moment. Below the smallest

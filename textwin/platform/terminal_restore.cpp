@@ -307,6 +307,16 @@ EndingSignalsDeferred::~EndingSignalsDeferred() {
 
 bool terminal_owned() { return owned != 0; }
 
+// Every signal held meanwhile, as in the handlers that take it back: a stop
+// between the switch and the note would leave the terminal raw for the shell.
+void take_back_in_foreground() {
+  sigset_t all, before;
+  sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, &before);
+  take_back();
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 void restore_and_disarm() {
   if (!armed) {
     return;

@@ -8,7 +8,11 @@
 // terminal back as on any way out, then stops the program; once it is
 // continued in the foreground, the program's settings are switched on again
 // and the main loop is woken (kWakeContinued) to send its modes and redraw.
-// Continued in the background, it leaves the terminal alone until `fg`.
+// Continued in the background, it leaves the terminal alone until `fg`: a
+// shell's `fg` continues a stopped job with SIGCONT, but bash's `fg` of a
+// job that runs in the background (after `bg`, or a `kill -CONT` from
+// outside) sends no signal at all, so the main loop looks for itself
+// (take_back_in_foreground).
 #pragma once
 
 #include <termios.h>
@@ -62,6 +66,12 @@ class EndingSignalsDeferred {
 // arming until a stop, and again once continued in the foreground. While
 // not, the program must write nothing to the terminal.
 bool terminal_owned();
+
+// For the main loop while the terminal is not the program's: takes it back
+// as after a stop once the program's process group is the terminal's
+// foreground group, and wakes the loop (kWakeContinued) to send the modes
+// and redraw.
+void take_back_in_foreground();
 
 // The normal way out: writes the bytes, puts the settings back (discarding
 // unread input) and hands the signals back to their earlier handlers. A
