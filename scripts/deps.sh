@@ -17,11 +17,12 @@ package=(dpkg-dev)
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
 # tests, tmux and GNU screen for the screens seen through them, groff for
 # the manual pages' check, lintian for the package's, the locales' sources
-# from which the tests make locales that are not UTF-8.
+# from which the tests make locales that are not UTF-8, and kitty's terminfo
+# entry (xterm-kitty, which is in neither ncurses-base nor ncurses-term).
 tests=(
   clang clang-format clang-tidy libclang-rt-dev pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
-  strace tmux screen groff-base lintian locales
+  strace tmux screen groff-base lintian locales kitty-terminfo
 )
 case ${1:-} in
   build) packages=("${build[@]}") ;;

@@ -6,7 +6,7 @@
 set -u
 program=$1
 fail=0
-for ask in /? -h --help; do
+for ask in '/?' -h --help; do
   out=$("$program" "$ask" 2>&1 >/dev/null </dev/null)
   rc=$?
   [[ $rc == 0 && -z $out ]] || { echo "$ask: rc=$rc '$out'"; fail=1; }

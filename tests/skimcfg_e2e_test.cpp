@@ -286,8 +286,6 @@ TEST_P(SkimcfgScreen, HeaderThenFormWindowOverThePattern) {
   options.term = GetParam().term;
   if (GetParam().no_color != nullptr) {
     options.env.emplace_back("NO_COLOR", GetParam().no_color);
-  } else {
-    options.unset_env.emplace_back("NO_COLOR");
   }
   auto s = start_skimcfg(dir.path(), options);
   ASSERT_TRUE(s);
@@ -799,7 +797,6 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
   pty::Options options;
   options.argv = {"dash", "-i"};
   options.env.emplace_back("PS1", "sh$ ");
-  options.unset_env.emplace_back("ENV");
   s = start_skimcfg(dir.path(), options);
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();
