@@ -143,7 +143,7 @@ TEST_F(Cycle, OldThenNewGivesTheFileBack) {
 // What each word of the dispatch does, seen in an empty directory.
 struct DispatchCase {
   std::vector<std::string> args;
-  char action;  // 'h' help, 'c' convert, 'r' regenerate
+  char action;  // 'h' help, 'v' version, 'c' convert, 'r' regenerate
 };
 
 class Dispatch : public DropfixCase, public ::testing::WithParamInterface<DispatchCase> {};
@@ -189,6 +189,7 @@ TEST_P(Dispatch, FirstWordChoosesTheAction) {
       EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
                 "     .............Bramble's Dropfix converter............\n");
       break;
+    case 'v': EXPECT_EQ(result.out, "Dropfix 1.0\n"); break;
     case 'c': EXPECT_EQ(result.out, kSaving + kInfoNotFound); break;
     case 'r': EXPECT_EQ(result.out, kRegenerating + kInfoNotFound); break;
   }
@@ -205,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{{"/N"}, 'c'}, DispatchCase{{"/NEW", "extra"}, 'r'},
                       DispatchCase{{"/NEW extra"}, 'r'}, DispatchCase{{"", "  /new"}, 'r'},
                       DispatchCase{{"/n\xC3\x89w"}, 'c'}, DispatchCase{{"h\xC3\xA9lp"}, 'c'},
-                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}),
+                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}, DispatchCase{{"--help"}, 'h'},
+                      DispatchCase{{"-h"}, 'h'}, DispatchCase{{"--version"}, 'v'},
+                      DispatchCase{{"--version", "/NEW"}, 'v'}, DispatchCase{{"--HELP"}, 'c'},
+                      DispatchCase{{"-H"}, 'c'}, DispatchCase{{"-v"}, 'c'}),
     [](const auto& param_info) { return NameOf(param_info.param); });
 
 std::string HelpText(const std::string& rule_char) {

@@ -1013,10 +1013,23 @@ TEST_F(SkimcfgTest, HelpIsPrintedWithoutTouchingTheTerminal) {
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
 }
 
+// The name and the version, the same way.
+TEST_F(SkimcfgTest, VersionIsPrintedWithoutTouchingTheTerminal) {
+  pty::Options options;
+  options.argv = {SKIMCFG, "--version", "ignored"};
+  s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+  EXPECT_EQ(std::string(s->output()), "SKIMCFG 1.0\r\n");
+  EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
 // Any other argument is ignored: the setup screen as without one.
 TEST_F(SkimcfgTest, OtherArgumentsAreIgnored) {
   pty::Options options;
-  options.argv = {SKIMCFG, "/NEW", "--help"};
+  options.argv = {SKIMCFG, "/NEW", "--help", "--version"};
   start(options);
   end_with(xterm::F10);
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
