@@ -50,8 +50,12 @@ int main(int argc, char** argv) {
   ignore_file_size_signal();
   textwin::platform::install(*terminal);
   const std::optional<skimcfg::SaveResult> save = skimcfg::run_setup();
+  const std::string assumption = terminal->assumption();
   terminal.reset();
   ignore_file_size_signal();
+  if (!assumption.empty()) {
+    std::fprintf(stderr, "SKIMCFG: %s\n", assumption.c_str());
+  }
   if (save && !save->saved()) {
     std::fprintf(stderr, "%s\n", save->message().c_str());
     return kExitFailed;

@@ -50,9 +50,9 @@ constexpr std::array kExitStatuses = {
             "a save failed and the form was then left with Esc, or the help or the version could not be "
             "written; one line on standard error says why"},
     HelpRow{"2",
-            "no usable terminal: standard input or output not a terminal, TERM unset, empty or unknown "
-            "to terminfo, a terminal that cannot place its cursor or be switched to raw mode; one line "
-            "on standard error, nothing read or written"},
+            "no usable terminal: standard input or output not a terminal, TERM unset, empty, or unknown "
+            "to terminfo and of no family its name says, a terminal that cannot place its cursor or be "
+            "switched to raw mode; one line on standard error, nothing read or written"},
     HelpRow{"129, 130, 143",
             "a hangup, Ctrl-C, SIGTERM (the shell shows 128 plus the signal's number): ended "
             "without saving, the terminal given back; one that comes during a save waits for it, so the "

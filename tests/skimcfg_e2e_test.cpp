@@ -952,6 +952,43 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
 }
 
+// --- A terminal that terminfo does not know
+
+// Over ssh from a terminal whose entry the server lacks: TERM names a
+// terminal of the xterm family that no terminfo here has (ncurses searches
+// its own directories whatever TERMINFO and TERMINFO_DIRS say, so an
+// installed entry cannot be hidden; both point at a directory without it,
+// as on such a server). The form is drawn with the family's built-in
+// description, cell for cell, edited and saved; once the terminal is given
+// back, one line on standard error says what was assumed.
+TEST_F(SkimcfgTest, AnUnknownXtermIsDrawnEditedAndSavedAsAnXterm) {
+  const test_support::TempDirectory no_entries("skimcfg-terminfo");
+  for (const auto& [term, colours] : {std::pair{"xterm-remote", 8}, std::pair{"remote-256color", 16}}) {
+    SCOPED_TRACE(term);
+    std::filesystem::remove(cfg());
+    pty::Options options;
+    options.term = term;
+    options.env = {{"TERMINFO", no_entries.path().string()}, {"TERMINFO_DIRS", no_entries.path().string()}};
+    start(options);
+    EXPECT_EQ(differences(*s, form_screen(kDefaults, 0), colours), "");
+    type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+    Values edited = kDefaults;
+    edited[system_name] = "Owl Best BBS";
+    ASSERT_TRUE(s->wait_until(
+        [&](const Session& t) { return differences(t, form_screen(edited, 0), colours).empty(); }, kTimeout))
+        << differences(*s, form_screen(edited, 0), colours);
+    end_with(xterm::F10);
+    EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+    EXPECT_FALSE(s->alt_screen());
+    const std::string out(s->output());
+    const std::string note =
+        "SKIMCFG: TERM=" + std::string(term) +
+        " is not known to this machine's terminfo: drawn as an xterm-like terminal with " +
+        std::to_string(colours) + " colours; Debian's package ncurses-term has its exact entry\r\n";
+    EXPECT_TRUE(out.ends_with(note)) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  }
+}
+
 // Below the smallest useful size the notice stands in for the form: keys
 // typed there are dropped, but Esc leaves, F10 saves what was edited before,
 // and Ctrl-C ends the program, as on the form.

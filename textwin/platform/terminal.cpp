@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "dosfiles/environment.h"
+#include "textwin/platform/built_in_entry.h"
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
@@ -121,6 +122,7 @@ struct Terminal::State {
         family(family_of(term)),
         meta_sends_escape(has_meta_sends_escape(term)),
         modify_other_keys_taken(family != TerminalFamily::linux_console && takes_modify_other_keys(term)),
+        asks_who(asks_who_it_is(term)),
         input(input_modes_for(term, info.input)),
         saved(found),
         raw(raw_settings(found)),
@@ -134,6 +136,7 @@ struct Terminal::State {
   TerminalFamily family;
   bool meta_sends_escape;
   bool modify_other_keys_taken;
+  bool asks_who;
   InputModes input;
   termios saved;
   termios raw;
@@ -155,10 +158,12 @@ struct Terminal::State {
   // clear of a take-over go with the first frame, in one write.
   std::string held;
   bool queries_held = false;
+  // What was assumed of a terminal that terminfo does not know, if anything.
+  std::string assumption;
 
   bool console() const { return family == TerminalFamily::linux_console; }
   TerminalModes modes() const {
-    return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input};
+    return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input, asks_who};
   }
   // The way out, prepared for the signal handlers. Where the terminal
   // reports the mouse or pastes, it ends with a DA1 query where the
@@ -399,7 +404,8 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
   TermInfo info;
   const bool utf8 =
       dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
-  if (!load_terminfo(term, utf8, info, why)) {
+  std::string note;
+  if (!load_description(term, utf8, info, why, note)) {
     return nullptr;
   }
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
@@ -418,6 +424,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return nullptr;
   }
   auto state = std::make_unique<State>(std::move(info), term, saved);
+  state->assumption = std::move(note);
   if (!state->start()) {
     why = "the terminal cannot be switched to raw mode";
     return nullptr;
@@ -468,6 +475,8 @@ void Terminal::stdout_char(char ch) {
 }
 
 bool Terminal::last_key_pasted() const { return state_->last_pasted; }
+
+const std::string& Terminal::assumption() const { return state_->assumption; }
 
 std::uint16_t Terminal::next_key() {
   State& s = *state_;

@@ -49,6 +49,12 @@ void distrust_repeat_and_bce(TermInfo& info) {
 
 bool takes_modify_other_keys(std::string_view term) { return !named(term, "st") && !named(term, "stterm"); }
 
+bool asks_who_it_is(std::string_view term) {
+  return named(term, "xterm") && term != "xterm-kitty" && term != "xterm-ghostty";
+}
+
+bool names_putty(std::string_view term) { return named(term, "putty"); }
+
 bool line_feed_is_enter(std::string_view term) { return named(term, "alacritty"); }
 
 }  // namespace textwin::platform
