@@ -38,6 +38,7 @@ constexpr std::array kKeys = {
     HelpRow{"Ctrl-U", "blank the field from the cursor on"},
     HelpRow{"Ctrl-Y", "the same, and blank every field after it"},
     HelpRow{"Ctrl-R", "the field as it was when the form opened"},
+    HelpRow{"Ctrl-L", "draw the whole screen again (after other output garbled it)"},
     HelpRow{"Ctrl-C", "end at once without saving"},
     HelpRow{"Ctrl-Z", "suspend (fg brings the form back as it was)"},
 };

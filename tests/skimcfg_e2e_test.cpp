@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -948,6 +949,38 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
       << differences(*s, form_screen(edited, 0), 16);
   EXPECT_EQ(s->cursor().row, kFirstFieldRow);
   EXPECT_EQ(s->cursor().col, kFieldColumn + 4);
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+}
+
+// Someone else writes to the terminal (a wall message, the kernel on the
+// console) and garbles the form; Ctrl-L draws every cell again, the cursor
+// where it was, and goes no further: the edit goes on and is saved.
+TEST_F(SkimcfgTest, CtrlLDrawsTheFormAgainAfterSomeoneElsesOutput) {
+  start();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  Values edited = kDefaults;
+  edited[system_name] = "Owl Best BBS";
+  ASSERT_TRUE(s->wait_until([&](const Session& t) { return differences(t, form_screen(edited, 0), 16).empty(); },
+                            kTimeout));
+  const std::filesystem::path tty =
+      std::filesystem::read_symlink("/proc/" + std::to_string(s->pid()) + "/fd/0");
+  {
+    std::ofstream other(tty);
+    ASSERT_TRUE(other) << tty;
+    other << "\x1b[44m\x1b[15;1H\x1b[2K\x1b[m\x1b[12;20HBroadcast message from root: junk\x1b[1;1H\x1b[7mjunk";
+  }
+  ASSERT_TRUE(s->wait_until([](const Session& t) { return t.screen_contains("Broadcast message"); }, kTimeout));
+  type("\x0c");
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return differences(t, form_screen(edited, 0), 16).empty() && t.cursor().row == kFirstFieldRow &&
+               t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout))
+      << differences(*s, form_screen(edited, 0), 16) << s->cursor().row << "," << s->cursor().col;
+  type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
+  edited[system_name] = "OwlsBest BBS";
   end_with(xterm::F10);
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
 }

@@ -663,6 +663,26 @@ TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
   }
 }
 
+// Ctrl-L is the back end's: it draws the screen again and never arrives as
+// a key, typed or sent in the kitty protocol's form.
+TEST(TerminalRepaint, CtrlLIsNoKey) {
+  for (const bool kitty : {false, true}) {
+    SCOPED_TRACE(kitty ? "kitty protocol" : "legacy");
+    pty::Options options;
+    options.kitty_keyboard = kitty;
+    auto s = keys_mode("xterm-256color", options);
+    ASSERT_TRUE(s);
+    if (kitty) {
+      ASSERT_TRUE(
+          s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
+    }
+    ASSERT_TRUE(s->send(kitty ? "\x1b[108;5u" : "\x0c"));
+    ASSERT_TRUE(s->send("a"));
+    EXPECT_EQ(key_after(*s, 1), hex4(0x1E61));
+    EXPECT_NE(s->screen_text().find("count: 1"), std::string::npos) << s->screen_text();
+  }
+}
+
 // Who the terminal is (DA2) is asked only where the answer can change
 // anything: PuTTY's, under an xterm name. st complains of the query.
 TEST(TerminalQueries, WhoItIsIsAskedOnlyOfAnXtermName) {

@@ -40,6 +40,10 @@ namespace {
 // TIOCLINUX subcode that reads the console's shift state.
 constexpr char kConsoleShiftState = 6;
 
+// Ctrl-L, the key that draws the whole screen again in every full-screen
+// program: the back end's own, as Ctrl-C and Ctrl-Z are the driver's.
+constexpr std::uint16_t kRepaintKey = 0x260C;
+
 extern "C" void on_window_change(int) { wake(kWakeResized); }
 
 std::int64_t monotonic_ms() {
@@ -175,6 +179,7 @@ struct Terminal::State {
   void take_over();
   bool on_wake();
   void resized();
+  void repaint();
   void show_notice(int rows, int cols);
   bool passes_notice(std::uint16_t key) const;
   void draw(const Platform& screen);
@@ -271,6 +276,12 @@ void Terminal::State::resized() {
     encoder.cleared();
   }
 }
+
+// Something else wrote to the terminal (a wall message, the kernel on the
+// console, a line that dropped bytes): nothing of what the encoder believes
+// the terminal shows is to be trusted. The terminal is reset to its own
+// attributes and cleared, and the next present draws every cell.
+void Terminal::State::repaint() { resized(); }
 
 void Terminal::State::draw(const Platform& screen) {
   if (view.too_small() || !terminal_owned()) {
@@ -487,6 +498,11 @@ std::uint16_t Terminal::next_key() {
     }
     while (const auto key = s.decoder.next()) {
       if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) {
+        continue;
+      }
+      if (key->code == kRepaintKey) {
+        s.repaint();
+        present();
         continue;
       }
       if (s.act_as_driver(key->code) || !s.passes_notice(key->code)) {

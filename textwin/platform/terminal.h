@@ -16,6 +16,8 @@
 //     (the kitty protocol). A program that must not lose work on Ctrl-C has
 //     to catch SIGINT itself before open().
 //   - Ctrl-\ is a key (0x2B1C), not a quit.
+//   - Ctrl-L is the back end's own key: it draws every cell again, whatever
+//     else has written to the terminal meanwhile, and never arrives.
 //   - Pasted text is text (where the terminal has bracketed paste): its
 //     printable characters arrive as keys, as typed but untouched by Caps
 //     Lock, and only as many as the field being edited takes from the
