@@ -961,16 +961,18 @@ TEST_F(SkimcfgTest, CtrlLDrawsTheFormAgainAfterSomeoneElsesOutput) {
   type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
   Values edited = kDefaults;
   edited[system_name] = "Owl Best BBS";
-  ASSERT_TRUE(s->wait_until([&](const Session& t) { return differences(t, form_screen(edited, 0), 16).empty(); },
-                            kTimeout));
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) { return differences(t, form_screen(edited, 0), 16).empty(); }, kTimeout));
   const std::filesystem::path tty =
       std::filesystem::read_symlink("/proc/" + std::to_string(s->pid()) + "/fd/0");
   {
     std::ofstream other(tty);
     ASSERT_TRUE(other) << tty;
-    other << "\x1b[44m\x1b[15;1H\x1b[2K\x1b[m\x1b[12;20HBroadcast message from root: junk\x1b[1;1H\x1b[7mjunk";
+    other
+        << "\x1b[44m\x1b[15;1H\x1b[2K\x1b[m\x1b[12;20HBroadcast message from root: junk\x1b[1;1H\x1b[7mjunk";
   }
-  ASSERT_TRUE(s->wait_until([](const Session& t) { return t.screen_contains("Broadcast message"); }, kTimeout));
+  ASSERT_TRUE(
+      s->wait_until([](const Session& t) { return t.screen_contains("Broadcast message"); }, kTimeout));
   type("\x0c");
   ASSERT_TRUE(s->wait_until(
       [&](const Session& t) {
