@@ -998,7 +998,9 @@ TEST_F(SkimcfgTest, CtrlLDrawsTheFormAgainAfterSomeoneElsesOutput) {
 // back, one line on standard error says what was assumed.
 TEST_F(SkimcfgTest, AnUnknownXtermIsDrawnEditedAndSavedAsAnXterm) {
   const test_support::TempDirectory no_entries("skimcfg-terminfo");
-  for (const auto& [term, colours] : {std::pair{"xterm-remote", 8}, std::pair{"remote-256color", 16}}) {
+  for (const auto& [name, count] : {std::pair{"xterm-remote", 8}, std::pair{"remote-256color", 16}}) {
+    const std::string term = name;
+    const int colours = count;  // (a lambda cannot take a structured binding in clang 14)
     SCOPED_TRACE(term);
     std::filesystem::remove(cfg());
     pty::Options options;
