@@ -14,10 +14,6 @@ namespace dosfiles {
 
 namespace {
 
-bool named(std::string_view term, std::string_view name) {
-  return term == name || (term.starts_with(name) && term.size() > name.size() && term[name.size()] == '-');
-}
-
 // Whether the name says that the terminal has more than eight colours.
 bool says_more_colours(std::string_view term) {
   for (const std::string_view mark : {"256color", "88color", "16color", "-direct"}) {
@@ -31,7 +27,7 @@ bool says_more_colours(std::string_view term) {
 constexpr std::string_view kXtermLike = "an xterm-like terminal";
 
 struct Family {
-  std::string_view name;  // as named() reads it, or the exact TERM where `exact`
+  std::string_view name;  // as names_terminal() reads it, or the exact TERM where `exact`
   bool exact;
   std::string_view family;
   bool sixteen;  // has 16 colours whatever the rest of the name says
@@ -89,14 +85,18 @@ std::optional<AssumedTerminal> of(const Family& f, std::string_view term) {
 
 }  // namespace
 
+bool names_terminal(std::string_view term, std::string_view name) {
+  return term == name || (term.starts_with(name) && term.size() > name.size() && term[name.size()] == '-');
+}
+
 std::optional<AssumedTerminal> assume_terminal(std::string_view term) {
   for (const Family& f : kFamilies) {
-    if (f.exact ? term == f.name : named(term, f.name)) {
+    if (f.exact ? term == f.name : names_terminal(term, f.name)) {
       return of(f, term);
     }
   }
   // GNU screen's own names go on with a dot as well ("screen.xterm-256color").
-  if (named(term, "screen") || term.starts_with("screen.")) {
+  if (names_terminal(term, "screen") || term.starts_with("screen.")) {
     return of({"screen", false, "a GNU screen window", false, "ncurses-term"}, term);
   }
   if (term.ends_with("-256color")) {

@@ -24,6 +24,10 @@ struct AssumedTerminal {
   std::string_view package;
 };
 
+// Whether TERM is the name or the name and a suffix: "st" and
+// "st-256color", not "stx". How every decision by TERM's name reads it.
+bool names_terminal(std::string_view term, std::string_view name);
+
 // The family that TERM's name says, none for a name that says nothing
 // ("foo", "dumb", "vt100" and the other entries every machine has).
 std::optional<AssumedTerminal> assume_terminal(std::string_view term);
