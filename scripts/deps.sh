@@ -19,8 +19,11 @@ package=(dpkg-dev)
 # the manual pages' check, lintian for the package's, the locales' sources
 # from which the tests make locales that are not UTF-8, and kitty's terminfo
 # entry (xterm-kitty, which is in neither ncurses-base nor ncurses-term).
+# llvm brings llvm-symbolizer: the sanitizers name the functions of a report
+# with it, and their suppression of the C library's leak in its locale code
+# matches a function's name.
 tests=(
-  clang clang-format clang-tidy libclang-rt-dev pkg-config git
+  clang clang-format clang-tidy libclang-rt-dev llvm pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
   strace tmux screen groff-base lintian locales kitty-terminfo
 )
