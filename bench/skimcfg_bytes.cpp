@@ -194,7 +194,6 @@ int main(int argc, char** argv) {
       pty::Options options;
       options.argv = {program};
       options.term = term;
-      options.unset_env = {"NO_COLOR"};
       run.session = skimcfg::test::start_skimcfg(run.dir->path(), options);
       if (!run.session) {
         std::printf("cannot start %s\n", program.c_str());

@@ -22,5 +22,5 @@ add_custom_target(bench_skimcfg
                   COMMAND bench_skimcfg_dialog 7 10
                   DEPENDS bench_skimcfg_dialog
                   USES_TERMINAL)
-add_test(NAME bench_skimcfg_dialog_smoke COMMAND bench_skimcfg_dialog 1 1)
+add_test(NAME bench_skimcfg_dialog_smoke COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_skimcfg_dialog> 1 1)
 set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench)

@@ -9,6 +9,7 @@
 #include "dropfix/regenerate.h"
 #include "dropfix/run_lock.h"
 #include "dropfix/upper_case.h"
+#include "dropfix/version.h"
 
 namespace dropfix {
 namespace {
@@ -40,9 +41,15 @@ std::string FirstWord(std::string_view tail) {
   return std::string(tail.substr(begin, end - begin));
 }
 
+// --help and -h would convert the live drop file otherwise, and every Linux
+// user tries them first; no batch file passes them to mean a conversion.
+// Only these spellings: /help, -? and ? still convert.
 Action ChooseAction(std::string_view word) {
-  if (word == "/?") {
+  if (word == "/?" || word == "--help" || word == "-h") {
     return Action::Help;
+  }
+  if (word == "--version") {
+    return Action::Version;
   }
   const std::string upper = UpperCase(word);
   if (upper == "HELP") {
@@ -54,6 +61,9 @@ Action ChooseAction(std::string_view word) {
 Ending RunAction(Action action, Console& console) {
   if (action == Action::Help) {
     return ShowHelp(console);
+  }
+  if (action == Action::Version) {
+    return ShowVersion(console);
   }
   // Held until the procedure has ended, its last line written. Exit.BBS is
   // only made and erased here, never written through a link.

@@ -31,7 +31,6 @@ using test_support::process_state;
 std::unique_ptr<Session> shell(pty::Options options = {}) {
   options.argv = {"dash", "-i"};
   options.env.emplace_back("PS1", "sh$ ");
-  options.unset_env.emplace_back("ENV");
   std::string error;
   auto session = Session::start(options, &error);
   EXPECT_NE(session, nullptr) << error;

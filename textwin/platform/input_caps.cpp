@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "dosfiles/assumed_terminal.h"
+
 namespace textwin::platform {
 
 namespace {
@@ -15,10 +17,7 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
 bool console(std::string_view term) { return term == "linux" || term.starts_with("linux-"); }
 
-// TERM is the name or the name and a suffix: "st" and "st-256color", not "stx".
-bool named(std::string_view term, std::string_view name) {
-  return term == name || (term.starts_with(name) && term.size() > name.size() && term[name.size()] == '-');
-}
+using dosfiles::names_terminal;
 
 bool known_to_take_both(std::string_view term) {
   static constexpr std::array<std::string_view, 12> kPrefixes = {"xterm",  "tmux",      "screen", "vte",
@@ -29,7 +28,7 @@ bool known_to_take_both(std::string_view term) {
       return true;
     }
   }
-  return named(term, "st") || named(term, "stterm");
+  return names_terminal(term, "st") || names_terminal(term, "stterm");
 }
 
 }  // namespace

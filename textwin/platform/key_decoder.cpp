@@ -76,10 +76,21 @@ struct KeyDecoder::Step {
   bool pasted = false;
 };
 
-KeyDecoder::KeyDecoder(KeyDecoderConfig config)
-    : config_(std::move(config)),
-      table_(std::make_shared<keys::SequenceTable>(
-          keys::build_table(config_.family, config_.terminfo_keys, config_.erase))) {
+namespace {
+
+std::shared_ptr<const keys::SequenceTable> table_for(const KeyDecoderConfig& config) {
+  auto table = std::make_shared<keys::SequenceTable>(
+      keys::build_table(config.family, config.terminfo_keys, config.erase));
+  // PuTTY by its TERM, as by its answer to DA2 (on_secondary_attributes).
+  if (config.putty && config.family == TerminalFamily::xterm) {
+    keys::add_putty_keys(*table);
+  }
+  return table;
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(KeyDecoderConfig config) : config_(std::move(config)), table_(table_for(config_)) {
   config_.esc_delay_ms = std::max(config_.esc_delay_ms, 0);
   // A paste needs both brackets, and an end that is an escape sequence:
   // text cannot end it.

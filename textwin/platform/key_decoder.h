@@ -71,6 +71,9 @@ struct KeyDecoderConfig {
   // Whether a line feed is Enter, not Ctrl-Enter: alacritty's keypad Enter
   // sends it (and its Ctrl-Enter sends CR, as Enter).
   bool line_feed_is_enter = false;
+  // Whether the terminal is known to be PuTTY (by its TERM) from the start,
+  // as its answer to DA2 would say.
+  bool putty = false;
   // The encoding of characters beyond ASCII: null for UTF-8, else the
   // locale whose encoding the terminal sends.
   std::shared_ptr<const LocaleText> locale = nullptr;

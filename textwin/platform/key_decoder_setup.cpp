@@ -14,6 +14,7 @@ KeyDecoderConfig decoder_config_for(const TermInfo& info, std::string_view term,
   config.esc_delay_ms = esc_delay_ms;
   config.erase = erase;
   config.line_feed_is_enter = line_feed_is_enter(term);
+  config.putty = names_putty(term);
   if (!info.input.paste_start.empty()) {
     config.paste_start = info.input.paste_start;
   }

@@ -380,6 +380,17 @@ TEST(KeyDecoderReplies, LongAnswersAreNoted) {
   }
 }
 
+// A TERM that names PuTTY says what its DA2 answer would: its cursor keys
+// in the other mode are its Ctrl-arrows from the start.
+TEST(KeyDecoderReplies, PuttyByNameAsByItsAnswer) {
+  KeyDecoderConfig putty = config_for(TerminalFamily::xterm);
+  putty.putty = true;
+  check_keys(putty, "\x1b[D\x1b[A", typed({0x7300, 0x8D00}));
+  check_keys(config_for(TerminalFamily::xterm), "\x1b[D\x1b[A", typed({0x4B00, 0x4800}));
+  check_keys(config_for(TerminalFamily::xterm), "\x1b[D\x1b[A", typed({0x7300, 0x8D00}), 0,
+             "\x1b[>0;136;0c\x1b[?6c");
+}
+
 TEST(KeyDecoderReplies, RepliesSplitAnywhere) {
   const std::string bytes = "\x1b[?0u\x1b[?1;2c\r";
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {

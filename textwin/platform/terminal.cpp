@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "dosfiles/environment.h"
+#include "textwin/platform/built_in_entry.h"
 #include "textwin/platform/canvas_view.h"
 #include "textwin/platform/key_codes.h"
 #include "textwin/platform/key_decoder.h"
@@ -41,6 +42,10 @@ constexpr char kConsoleShiftState = 6;
 // How often a program running in the background looks whether it is in the
 // foreground again (terminal_restore.h: no signal may say so).
 constexpr int kForegroundLookMs = 100;
+
+// Ctrl-L, the key that draws the whole screen again in every full-screen
+// program: the back end's own, as Ctrl-C and Ctrl-Z are the driver's.
+constexpr std::uint16_t kRepaintKey = 0x260C;
 
 extern "C" void on_window_change(int) { wake(kWakeResized); }
 
@@ -126,6 +131,7 @@ struct Terminal::State {
         family(family_of(term)),
         meta_sends_escape(has_meta_sends_escape(term)),
         modify_other_keys_taken(family != TerminalFamily::linux_console && takes_modify_other_keys(term)),
+        asks_who(asks_who_it_is(term)),
         input(input_modes_for(term, info.input)),
         saved(found),
         raw(raw_settings(found)),
@@ -139,6 +145,7 @@ struct Terminal::State {
   TerminalFamily family;
   bool meta_sends_escape;
   bool modify_other_keys_taken;
+  bool asks_who;
   InputModes input;
   termios saved;
   termios raw;
@@ -160,10 +167,12 @@ struct Terminal::State {
   // clear of a take-over go with the first frame, in one write.
   std::string held;
   bool queries_held = false;
+  // What was assumed of a terminal that terminfo does not know, if anything.
+  std::string assumption;
 
   bool console() const { return family == TerminalFamily::linux_console; }
   TerminalModes modes() const {
-    return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input};
+    return {console(), kitty_pushed, meta_sends_escape, modify_other_keys, input, asks_who};
   }
   // The way out, prepared for the signal handlers. Where the terminal
   // reports the mouse or pastes, it ends with a DA1 query where the
@@ -175,6 +184,7 @@ struct Terminal::State {
   void take_over();
   bool on_wake();
   void resized();
+  void repaint();
   void show_notice(int rows, int cols);
   bool passes_notice(std::uint16_t key) const;
   void draw(const Platform& screen);
@@ -272,6 +282,12 @@ void Terminal::State::resized() {
     encoder.cleared();
   }
 }
+
+// Something else wrote to the terminal (a wall message, the kernel on the
+// console, a line that dropped bytes): nothing of what the encoder believes
+// the terminal shows is to be trusted. The terminal is reset to its own
+// attributes and cleared, and the next present draws every cell.
+void Terminal::State::repaint() { resized(); }
 
 void Terminal::State::draw(const Platform& screen) {
   if (view.too_small() || !terminal_owned()) {
@@ -422,7 +438,8 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
   TermInfo info;
   const bool utf8 =
       dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
-  if (!load_terminfo(term, utf8, info, why)) {
+  std::string note;
+  if (!load_description(term, utf8, info, why, note)) {
     return nullptr;
   }
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
@@ -441,6 +458,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return nullptr;
   }
   auto state = std::make_unique<State>(std::move(info), term, saved);
+  state->assumption = std::move(note);
   if (!state->start()) {
     why = "the terminal cannot be switched to raw mode";
     return nullptr;
@@ -495,6 +513,8 @@ void Terminal::stdout_char(char ch) {
 
 bool Terminal::last_key_pasted() const { return state_->last_pasted; }
 
+const std::string& Terminal::assumption() const { return state_->assumption; }
+
 std::uint16_t Terminal::next_key() {
   State& s = *state_;
   for (;;) {
@@ -504,6 +524,11 @@ std::uint16_t Terminal::next_key() {
     }
     while (const auto key = s.decoder.next()) {
       if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) {
+        continue;
+      }
+      if (key->code == kRepaintKey) {
+        s.repaint();
+        present();
         continue;
       }
       if (s.act_as_driver(key->code) || !s.passes_notice(key->code)) {

@@ -16,6 +16,8 @@
 //     (the kitty protocol). A program that must not lose work on Ctrl-C has
 //     to catch SIGINT itself before open().
 //   - Ctrl-\ is a key (0x2B1C), not a quit.
+//   - Ctrl-L is the back end's own key: it draws every cell again, whatever
+//     else has written to the terminal meanwhile, and never arrives.
 //   - Pasted text is text (where the terminal has bracketed paste): its
 //     printable characters arrive as keys, as typed but untouched by Caps
 //     Lock, and only as many as the field being edited takes from the
@@ -52,9 +54,9 @@ class Terminal final : public Platform {
  public:
   // Takes over the terminal on standard input and output; null, with a
   // one-line reason in why and nothing written, when there is no usable
-  // terminal (standard input or output not a terminal, TERM unset or
-  // unknown to terminfo, a terminal that cannot place its cursor, or one
-  // that cannot be switched to raw mode).
+  // terminal (standard input or output not a terminal, TERM unset, or
+  // unknown to terminfo and of no family known by its name, a terminal that
+  // cannot place its cursor, or one that cannot be switched to raw mode).
   static std::unique_ptr<Terminal> open(std::string& why);
   // Shows the last cells, then gives the terminal back as it was found.
   ~Terminal() override;
@@ -70,6 +72,11 @@ class Terminal final : public Platform {
   void stdout_char(char ch) override;
   // Kept in view on a terminal smaller than the screen, where it fits.
   void set_active_area(const Area& area) override;
+  // Where TERM is unknown to terminfo but its name says the family, drawn
+  // with the family's built-in description (built_in_entry.h): the line
+  // that says so, for the program to write on standard error once the
+  // terminal is given back. Empty for an entry of terminfo's own.
+  const std::string& assumption() const;
 
   struct State;
 

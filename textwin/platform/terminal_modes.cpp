@@ -32,7 +32,8 @@ std::string query_bytes(const TerminalModes& modes) {
   if (modes.console) {
     return {};
   }
-  return std::string(kKittyQuery) + std::string(kSecondaryAttributes) + std::string(kPrimaryAttributes);
+  return std::string(kKittyQuery) + (modes.asks_who ? std::string(kSecondaryAttributes) : "") +
+         std::string(kPrimaryAttributes);
 }
 
 std::string leave_bytes(const TermInfo& info, const TerminalModes& modes) {

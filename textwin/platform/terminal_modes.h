@@ -36,6 +36,7 @@ struct TerminalModes {
   bool xterm = false;              // meta sends escape (see has_meta_sends_escape)
   bool modify_other_keys = false;  // xterm's modifyOtherKeys was sent and must be reset
   InputModes input = {};           // bracketed paste and mouse reporting (input_caps.h)
+  bool asks_who = false;           // DA2 goes out with the queries (terminal_quirks.h)
 };
 
 // Whether the terminal that TERM names has xterm's mode 1036: xterm and the
@@ -47,8 +48,9 @@ bool has_meta_sends_escape(std::string_view term);
 // before the screen is cleared (bracketed paste and mouse reporting last).
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes);
 // The queries that decide about the kitty protocol (none on the console):
-// the kitty query first, then DA2 (PuTTY's answer names it, key_table.h),
-// then DA1, whose answer ends the wait for the other two.
+// the kitty query first, then DA2 where the terminal is asked who it is
+// (PuTTY's answer names it, key_table.h), then DA1, whose answer ends the
+// wait for the others.
 std::string query_bytes(const TerminalModes& modes);
 // Everything enter_bytes and the kitty push switched on, switched off in
 // the reverse order (the kitty stack belongs to the alternate screen, so it

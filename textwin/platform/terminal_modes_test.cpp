@@ -27,7 +27,10 @@ TEST(TerminalModes, XtermEntersTheAlternateScreenWithKeyModesAndLeavesInReverse)
   EXPECT_NE(enter.find(kModifyOtherKeysOn), std::string::npos);
   EXPECT_NE(enter.find(info.smkx), std::string::npos);
   EXPECT_NE(enter.find(info.rmam), std::string::npos);
-  EXPECT_EQ(query_bytes({}), "\x1b[?u\x1b[>c\x1b[c");
+  EXPECT_EQ(query_bytes({}), "\x1b[?u\x1b[c");
+  TerminalModes asks_who;
+  asks_who.asks_who = true;
+  EXPECT_EQ(query_bytes(asks_who), "\x1b[?u\x1b[>c\x1b[c");
 
   const std::string leave = leave_bytes(info, modify_other_keys);
   EXPECT_TRUE(leave.ends_with(info.rmcup));

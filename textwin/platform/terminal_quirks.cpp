@@ -4,16 +4,11 @@
 
 #include <array>
 
+#include "dosfiles/assumed_terminal.h"
+
 namespace textwin::platform {
 
-namespace {
-
-// TERM is the name or the name and a suffix: "st" and "st-256color", not "stx".
-bool named(std::string_view term, std::string_view name) {
-  return term == name || (term.starts_with(name) && term.size() > name.size() && term[name.size()] == '-');
-}
-
-}  // namespace
+using dosfiles::names_terminal;
 
 bool honours_decscusr(std::string_view term, bool inside_tmux) {
   if (inside_tmux) {
@@ -23,7 +18,7 @@ bool honours_decscusr(std::string_view term, bool inside_tmux) {
       "xterm",   "rxvt-unicode", "kitty",  "mlterm", "vte",  "gnome",
       "konsole", "st",           "stterm", "tmux",   "foot", "alacritty"};
   for (const std::string_view family : kFamilies) {
-    if (named(term, family)) {
+    if (names_terminal(term, family)) {
       return true;
     }
   }
@@ -37,8 +32,8 @@ void use_decscusr(TermInfo& info) {
 }
 
 bool entry_of_another_terminal(std::string_view term, bool inside_tmux, bool inside_screen) {
-  const bool multiplexers_own = named(term, "tmux") || named(term, "screen") || term.starts_with("tmux.") ||
-                                term.starts_with("screen.");
+  const bool multiplexers_own = names_terminal(term, "tmux") || names_terminal(term, "screen") ||
+                                term.starts_with("tmux.") || term.starts_with("screen.");
   return (inside_tmux || inside_screen) && !multiplexers_own;
 }
 
@@ -47,8 +42,16 @@ void distrust_repeat_and_bce(TermInfo& info) {
   info.output.bce = false;
 }
 
-bool takes_modify_other_keys(std::string_view term) { return !named(term, "st") && !named(term, "stterm"); }
+bool takes_modify_other_keys(std::string_view term) {
+  return !names_terminal(term, "st") && !names_terminal(term, "stterm");
+}
 
-bool line_feed_is_enter(std::string_view term) { return named(term, "alacritty"); }
+bool asks_who_it_is(std::string_view term) {
+  return names_terminal(term, "xterm") && term != "xterm-kitty" && term != "xterm-ghostty";
+}
+
+bool names_putty(std::string_view term) { return names_terminal(term, "putty"); }
+
+bool line_feed_is_enter(std::string_view term) { return names_terminal(term, "alacritty"); }
 
 }  // namespace textwin::platform

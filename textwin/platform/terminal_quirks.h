@@ -37,6 +37,19 @@ void distrust_repeat_and_bce(TermInfo& info);
 // answer, under any name.)
 bool takes_modify_other_keys(std::string_view term);
 
+// Whether the start's queries may ask the terminal who it is (DA2,
+// CSI > c): only PuTTY's answer changes anything (its keys, key_table.h),
+// and PuTTY says TERM=xterm or an xterm-* name of the user's choice, so
+// only those names are asked. A TERM that names another terminal (st,
+// which complains of the query on its own standard error, kitty, ghostty,
+// the multiplexers, rxvt) is never asked, nor one that names PuTTY itself
+// (names_putty).
+bool asks_who_it_is(std::string_view term);
+
+// Whether TERM names PuTTY ("putty", "putty-256color"): its keys then
+// without asking.
+bool names_putty(std::string_view term);
+
 // Whether the terminal's line feed is a key pressed as Enter: alacritty's
 // keypad Enter sends it (its Ctrl-Enter sends CR, the same as Enter), so
 // there it cannot be Ctrl-Enter, which would save the form by surprise.

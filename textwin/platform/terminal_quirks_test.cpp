@@ -63,6 +63,27 @@ TEST(TerminalQuirks, ModifyOtherKeysForAllButSt) {
   }
 }
 
+// Who the terminal is matters only where it may be PuTTY, which answers
+// DA2 and says TERM=xterm or another xterm name; a TERM that names its
+// terminal is not asked (st complains of the query).
+TEST(TerminalQuirks, OnlyAnXtermNameIsAskedWhoItIs) {
+  for (const char* term : {"xterm", "xterm-256color", "xterm-color", "xterm-16color", "xterm-direct"}) {
+    EXPECT_TRUE(asks_who_it_is(term)) << term;
+  }
+  for (const char* term :
+       {"st", "st-256color", "stterm-256color", "xterm-kitty", "xterm-ghostty", "kitty", "alacritty", "foot",
+        "tmux-256color", "screen", "screen.xterm-256color", "linux", "rxvt-unicode-256color", "vte-256color",
+        "putty", "putty-256color", "xtermx", "vt100"}) {
+    EXPECT_FALSE(asks_who_it_is(term)) << term;
+  }
+  for (const char* term : {"putty", "putty-256color", "putty-sco"}) {
+    EXPECT_TRUE(names_putty(term)) << term;
+  }
+  for (const char* term : {"xterm", "xterm-256color", "puttyx", "kitty"}) {
+    EXPECT_FALSE(names_putty(term)) << term;
+  }
+}
+
 TEST(TerminalQuirks, LineFeedIsEnterInAlacrittyOnly) {
   for (const char* term : {"alacritty", "alacritty-direct"}) {
     EXPECT_TRUE(line_feed_is_enter(term)) << term;

@@ -173,8 +173,11 @@ void load_input(InputCaps& caps) {
 
 }  // namespace
 
-bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why) {
+bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why, bool* unknown) {
   int error = 0;
+  if (unknown != nullptr) {
+    *unknown = false;
+  }
   // setupterm only reads the entry (and asks fd 1 for its size); it writes nothing.
   if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
     // A refused entry (a printing terminal) may still have been made current.
@@ -184,6 +187,9 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
     why = error == 1   ? "TERM=" + term + " cannot place the cursor"
           : error == 0 ? "TERM=" + term + " is not known to terminfo"
                        : "the terminfo database cannot be read";
+    if (unknown != nullptr) {
+      *unknown = error != 1;
+    }
     return false;
   }
   info = TermInfo{};

@@ -31,7 +31,10 @@ struct TermInfo {
 
 // Reads TERM's entry; false with a one-line reason when there is none or the
 // terminal cannot address its cursor. utf8 says whether glyphs go out as UTF-8.
-bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why);
+// unknown, where given, says whether it failed for want of an entry (none
+// for TERM, or no database at all), not for what the entry says.
+bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why,
+                   bool* unknown = nullptr);
 
 // For tests: TERM's strings by name as terminfo holds them (delays taken
 // out, parameters not filled in), "" for one it lacks; none when TERM has no

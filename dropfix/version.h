@@ -1,0 +1,16 @@
+// ShowVersion: the program's name and version on one line, in the
+// terminal's own colour, the screen left as it is.
+#pragma once
+
+#include <string_view>
+
+#include "dropfix/console.h"
+
+namespace dropfix {
+
+// "Dropfix 1.0": the package's version.
+std::string_view VersionLine();
+
+Ending ShowVersion(Console& console);
+
+}  // namespace dropfix
