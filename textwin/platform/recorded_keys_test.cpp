@@ -107,7 +107,7 @@ const Recorded kPterm = {"pterm", "xterm", '\x7f', "\x1b[>0;136;0c\x1b[?6c", {
     {"\x1bOx"s, {0x4800}},  // NLoff Keypad Up, NLoff Shift-Keypad Up, NLoff Ctrl-Keypad Up, NLon Keypad 8, NLon Shift-Keypad 8, NLon Ctrl-Keypad 8
     {"\x1bOy"s, {0x4900}},  // NLoff Keypad PgUp, NLoff Shift-Keypad PgUp, NLoff Ctrl-Keypad PgUp, NLon Keypad 9, NLon Shift-Keypad 9, NLon Ctrl-Keypad 9
     {"\x1bOn"s, {0x5300}},  // NLoff Keypad Del, NLoff Shift-Keypad Del, NLoff Ctrl-Keypad Del, NLon Keypad ., NLon Shift-Keypad ., NLon Ctrl-Keypad .
-    {"\x1b\x1bOn"s, {0xA300}},  // NLoff Alt-Keypad Del, NLon Alt-Keypad .
+    {"\x1b\x1bOn"s, {}},  // NLoff Alt-Keypad Del, NLon Alt-Keypad .
     {"\x1bOQ"s, {0x352F}},  // NLoff Keypad /, NLoff Shift-Keypad /, NLoff Ctrl-Keypad /, NLon Keypad /, NLon Shift-Keypad /, NLon Ctrl-Keypad /
     {"\x1b\x1bOQ"s, {0xA400}},  // NLoff Alt-Keypad /, NLon Alt-Keypad /
     {"\x1bOR"s, {0x372A}},  // NLoff Keypad *, NLoff Shift-Keypad *, NLoff Ctrl-Keypad *, NLon Keypad *, NLon Shift-Keypad *, NLon Ctrl-Keypad *
@@ -566,23 +566,23 @@ const Recorded kZutty = {"zutty", "xterm-256color", '\x7f', "\x1b[>64;0;0c\x1b[?
     {"\x1b[3;3~"s, {0xA300}},  // Alt-Del
     {"\x1bOp"s, {0x5200}},  // NLoff Keypad Ins
     {"\x1bO5p"s, {0x9200}},  // NLoff Ctrl-Keypad Ins
-    {"\x1bO3p"s, {0xA200}},  // NLoff Alt-Keypad Ins
+    {"\x1bO3p"s, {}},  // NLoff Alt-Keypad Ins; what the main keyboard sends
     {"\x1bOq"s, {0x4F00}},  // NLoff Keypad End
     {"\x1bO2q"s, {0x4F00}},  // NLoff Shift-Keypad End, NLon Shift-Keypad 1
     {"\x1bO5q"s, {0x7500}},  // NLoff Ctrl-Keypad End
-    {"\x1bO3q"s, {0x9F00}},  // NLoff Alt-Keypad End
+    {"\x1bO3q"s, {}},  // NLoff Alt-Keypad End; what the main keyboard sends
     {"\x1bOr"s, {0x5000}},  // NLoff Keypad Down
     {"\x1bO2r"s, {0x5000}},  // NLoff Shift-Keypad Down, NLon Shift-Keypad 2
     {"\x1bO5r"s, {0x9100}},  // NLoff Ctrl-Keypad Down
-    {"\x1bO3r"s, {0xA000}},  // NLoff Alt-Keypad Down
+    {"\x1bO3r"s, {}},  // NLoff Alt-Keypad Down; what the main keyboard sends
     {"\x1bOs"s, {0x5100}},  // NLoff Keypad PgDn
     {"\x1bO2s"s, {0x5100}},  // NLoff Shift-Keypad PgDn, NLon Shift-Keypad 3
     {"\x1bO5s"s, {0x7600}},  // NLoff Ctrl-Keypad PgDn
-    {"\x1bO3s"s, {0xA100}},  // NLoff Alt-Keypad PgDn
+    {"\x1bO3s"s, {}},  // NLoff Alt-Keypad PgDn; what the main keyboard sends
     {"\x1bOt"s, {0x4B00}},  // NLoff Keypad Left
     {"\x1bO2t"s, {0x4B00}},  // NLoff Shift-Keypad Left, NLon Shift-Keypad 4
     {"\x1bO5t"s, {0x7300}},  // NLoff Ctrl-Keypad Left
-    {"\x1bO3t"s, {0x9B00}},  // NLoff Alt-Keypad Left
+    {"\x1bO3t"s, {}},  // NLoff Alt-Keypad Left; what the main keyboard sends
     {"\x1bOu"s, {0x4C00}},  // NLoff Keypad Keypad 5
     {"\x1bO2u"s, {0x4C00}},  // NLoff Shift-Keypad Keypad 5, NLon Shift-Keypad 5
     {"\x1bO5u"s, {0x8F00}},  // NLoff Ctrl-Keypad Keypad 5
@@ -590,23 +590,23 @@ const Recorded kZutty = {"zutty", "xterm-256color", '\x7f', "\x1b[>64;0;0c\x1b[?
     {"\x1bOv"s, {0x4D00}},  // NLoff Keypad Right
     {"\x1bO2v"s, {0x4D00}},  // NLoff Shift-Keypad Right, NLon Shift-Keypad 6
     {"\x1bO5v"s, {0x7400}},  // NLoff Ctrl-Keypad Right
-    {"\x1bO3v"s, {0x9D00}},  // NLoff Alt-Keypad Right
+    {"\x1bO3v"s, {}},  // NLoff Alt-Keypad Right; what the main keyboard sends
     {"\x1bOw"s, {0x4700}},  // NLoff Keypad Home
     {"\x1bO2w"s, {0x4700}},  // NLoff Shift-Keypad Home, NLon Shift-Keypad 7
     {"\x1bO5w"s, {0x7700}},  // NLoff Ctrl-Keypad Home
-    {"\x1bO3w"s, {0x9700}},  // NLoff Alt-Keypad Home
+    {"\x1bO3w"s, {}},  // NLoff Alt-Keypad Home; what the main keyboard sends
     {"\x1bOx"s, {0x4800}},  // NLoff Keypad Up
     {"\x1bO2x"s, {0x4800}},  // NLoff Shift-Keypad Up, NLon Shift-Keypad 8
     {"\x1bO5x"s, {0x8D00}},  // NLoff Ctrl-Keypad Up
-    {"\x1bO3x"s, {0x9800}},  // NLoff Alt-Keypad Up
+    {"\x1bO3x"s, {}},  // NLoff Alt-Keypad Up; what the main keyboard sends
     {"\x1bOy"s, {0x4900}},  // NLoff Keypad PgUp
     {"\x1bO2y"s, {0x4900}},  // NLoff Shift-Keypad PgUp, NLon Shift-Keypad 9
     {"\x1bO5y"s, {0x8400}},  // NLoff Ctrl-Keypad PgUp
-    {"\x1bO3y"s, {0x9900}},  // NLoff Alt-Keypad PgUp
+    {"\x1bO3y"s, {}},  // NLoff Alt-Keypad PgUp; what the main keyboard sends
     {"\x1bOn"s, {0x5300}},  // NLoff Keypad Del
     {"\x1bO2n"s, {0x5300}},  // NLoff Shift-Keypad Del, NLon Shift-Keypad .
     {"\x1bO5n"s, {0x9300}},  // NLoff Ctrl-Keypad Del
-    {"\x1bO3n"s, {0xA300}},  // NLoff Alt-Keypad Del
+    {"\x1bO3n"s, {}},  // NLoff Alt-Keypad Del; what the main keyboard sends
     {"\x1bOo"s, {0x352F}},  // NLoff Keypad /, NLon Keypad /
     {"\x1bO2o"s, {0x352F}},  // NLoff Shift-Keypad /, NLon Shift-Keypad /
     {"\x1bO5o"s, {0x9500}},  // NLoff Ctrl-Keypad /, NLon Ctrl-Keypad /
@@ -1402,29 +1402,29 @@ const Recorded kUrxvt = {"rxvt-unicode", "rxvt-unicode-256color", '\x7f', "\x1b[
     {"\x1b\x1b[3~"s, {0xA300}},  // Alt-Del
     {"\x1bOp"s, {0x5200}},  // NLoff Keypad Ins, NLoff Ctrl-Keypad Ins
     {"\x1b[2$"s, {0x5200}},  // NLoff Shift-Keypad Ins, NLon Shift-Keypad 0
-    {"\x1b\x1bOp"s, {0xA200}},  // NLoff Alt-Keypad Ins
+    {"\x1b\x1bOp"s, {}},  // NLoff Alt-Keypad Ins; what the main keyboard sends
     {"\x1bOq"s, {0x4F00}},  // NLoff Keypad End, NLoff Ctrl-Keypad End
-    {"\x1b\x1bOq"s, {0x9F00}},  // NLoff Alt-Keypad End
+    {"\x1b\x1bOq"s, {}},  // NLoff Alt-Keypad End; what the main keyboard sends
     {"\x1bOr"s, {0x5000}},  // NLoff Keypad Down, NLoff Ctrl-Keypad Down
-    {"\x1b\x1bOr"s, {0xA000}},  // NLoff Alt-Keypad Down
+    {"\x1b\x1bOr"s, {}},  // NLoff Alt-Keypad Down; what the main keyboard sends
     {"\x1bOs"s, {0x5100}},  // NLoff Keypad PgDn, NLoff Ctrl-Keypad PgDn
     {"\x1b[6$"s, {0x5100}},  // NLoff Shift-Keypad PgDn, NLon Shift-Keypad 3
-    {"\x1b\x1bOs"s, {0xA100}},  // NLoff Alt-Keypad PgDn
+    {"\x1b\x1bOs"s, {}},  // NLoff Alt-Keypad PgDn; what the main keyboard sends
     {"\x1bOt"s, {0x4B00}},  // NLoff Keypad Left, NLoff Ctrl-Keypad Left
-    {"\x1b\x1bOt"s, {0x9B00}},  // NLoff Alt-Keypad Left
+    {"\x1b\x1bOt"s, {}},  // NLoff Alt-Keypad Left; what the main keyboard sends
     {"\x1bOu"s, {0x4C00}},  // NLoff Keypad Keypad 5, NLoff Ctrl-Keypad Keypad 5
     {"\x1b\x1bOu"s, {}},  // NLoff Alt-Keypad Keypad 5
     {"\x1bOv"s, {0x4D00}},  // NLoff Keypad Right, NLoff Ctrl-Keypad Right
-    {"\x1b\x1bOv"s, {0x9D00}},  // NLoff Alt-Keypad Right
+    {"\x1b\x1bOv"s, {}},  // NLoff Alt-Keypad Right; what the main keyboard sends
     {"\x1bOw"s, {0x4700}},  // NLoff Keypad Home, NLoff Ctrl-Keypad Home
-    {"\x1b\x1bOw"s, {0x9700}},  // NLoff Alt-Keypad Home
+    {"\x1b\x1bOw"s, {}},  // NLoff Alt-Keypad Home; what the main keyboard sends
     {"\x1bOx"s, {0x4800}},  // NLoff Keypad Up, NLoff Ctrl-Keypad Up
-    {"\x1b\x1bOx"s, {0x9800}},  // NLoff Alt-Keypad Up
+    {"\x1b\x1bOx"s, {}},  // NLoff Alt-Keypad Up; what the main keyboard sends
     {"\x1bOy"s, {0x4900}},  // NLoff Keypad PgUp, NLoff Ctrl-Keypad PgUp
     {"\x1b[5$"s, {0x4900}},  // NLoff Shift-Keypad PgUp, NLon Shift-Keypad 9
-    {"\x1b\x1bOy"s, {0x9900}},  // NLoff Alt-Keypad PgUp
+    {"\x1b\x1bOy"s, {}},  // NLoff Alt-Keypad PgUp; what the main keyboard sends
     {"\x1bOn"s, {0x5300}},  // NLoff Keypad Del, NLoff Ctrl-Keypad Del
-    {"\x1b\x1bOn"s, {0xA300}},  // NLoff Alt-Keypad Del
+    {"\x1b\x1bOn"s, {}},  // NLoff Alt-Keypad Del; what the main keyboard sends
     {"\x1bOo"s, {0x352F}},  // NLoff Keypad /, NLoff Ctrl-Keypad /
     {"/"s, {0x352F}},  // NLoff Shift-Keypad /, NLon Keypad /, NLon Shift-Keypad /, NLon Ctrl-Keypad /, '/'
     {"\x1b\x1bOo"s, {0xA400}},  // NLoff Alt-Keypad /
@@ -1903,23 +1903,23 @@ const Recorded kKitty = {"kitty", "xterm-kitty", '\x7f', "\x1b[?0u\x1b[>1;4000;2
     {"\x1b[57425u"s, {0x5200}},  // NLoff Keypad Ins
     {"\x1b[57425;2u"s, {0x5200}},  // NLoff Shift-Keypad Ins
     {"\x1b[57425;5u"s, {0x9200}},  // NLoff Ctrl-Keypad Ins
-    {"\x1b[57425;3u"s, {0xA200}},  // NLoff Alt-Keypad Ins
+    {"\x1b[57425;3u"s, {}},  // NLoff Alt-Keypad Ins; what the main keyboard sends
     {"\x1b[57424u"s, {0x4F00}},  // NLoff Keypad End
     {"\x1b[57424;2u"s, {0x4F00}},  // NLoff Shift-Keypad End
     {"\x1b[57424;5u"s, {0x7500}},  // NLoff Ctrl-Keypad End
-    {"\x1b[57424;3u"s, {0x9F00}},  // NLoff Alt-Keypad End
+    {"\x1b[57424;3u"s, {}},  // NLoff Alt-Keypad End; what the main keyboard sends
     {"\x1b[57420u"s, {0x5000}},  // NLoff Keypad Down
     {"\x1b[57420;2u"s, {0x5000}},  // NLoff Shift-Keypad Down
     {"\x1b[57420;5u"s, {0x9100}},  // NLoff Ctrl-Keypad Down
-    {"\x1b[57420;3u"s, {0xA000}},  // NLoff Alt-Keypad Down
+    {"\x1b[57420;3u"s, {}},  // NLoff Alt-Keypad Down; what the main keyboard sends
     {"\x1b[57422u"s, {0x5100}},  // NLoff Keypad PgDn
     {"\x1b[57422;2u"s, {0x5100}},  // NLoff Shift-Keypad PgDn
     {"\x1b[57422;5u"s, {0x7600}},  // NLoff Ctrl-Keypad PgDn
-    {"\x1b[57422;3u"s, {0xA100}},  // NLoff Alt-Keypad PgDn
+    {"\x1b[57422;3u"s, {}},  // NLoff Alt-Keypad PgDn; what the main keyboard sends
     {"\x1b[57417u"s, {0x4B00}},  // NLoff Keypad Left
     {"\x1b[57417;2u"s, {0x4B00}},  // NLoff Shift-Keypad Left
     {"\x1b[57417;5u"s, {0x7300}},  // NLoff Ctrl-Keypad Left
-    {"\x1b[57417;3u"s, {0x9B00}},  // NLoff Alt-Keypad Left
+    {"\x1b[57417;3u"s, {}},  // NLoff Alt-Keypad Left; what the main keyboard sends
     {"\x1b[E"s, {0x4C00}},  // NLoff Keypad Keypad 5
     {"\x1b[1;2E"s, {0x4C00}},  // NLoff Shift-Keypad Keypad 5
     {"\x1b[1;5E"s, {0x8F00}},  // NLoff Ctrl-Keypad Keypad 5
@@ -1927,23 +1927,23 @@ const Recorded kKitty = {"kitty", "xterm-kitty", '\x7f', "\x1b[?0u\x1b[>1;4000;2
     {"\x1b[57418u"s, {0x4D00}},  // NLoff Keypad Right
     {"\x1b[57418;2u"s, {0x4D00}},  // NLoff Shift-Keypad Right
     {"\x1b[57418;5u"s, {0x7400}},  // NLoff Ctrl-Keypad Right
-    {"\x1b[57418;3u"s, {0x9D00}},  // NLoff Alt-Keypad Right
+    {"\x1b[57418;3u"s, {}},  // NLoff Alt-Keypad Right; what the main keyboard sends
     {"\x1b[57423u"s, {0x4700}},  // NLoff Keypad Home
     {"\x1b[57423;2u"s, {0x4700}},  // NLoff Shift-Keypad Home
     {"\x1b[57423;5u"s, {0x7700}},  // NLoff Ctrl-Keypad Home
-    {"\x1b[57423;3u"s, {0x9700}},  // NLoff Alt-Keypad Home
+    {"\x1b[57423;3u"s, {}},  // NLoff Alt-Keypad Home; what the main keyboard sends
     {"\x1b[57419u"s, {0x4800}},  // NLoff Keypad Up
     {"\x1b[57419;2u"s, {0x4800}},  // NLoff Shift-Keypad Up
     {"\x1b[57419;5u"s, {0x8D00}},  // NLoff Ctrl-Keypad Up
-    {"\x1b[57419;3u"s, {0x9800}},  // NLoff Alt-Keypad Up
+    {"\x1b[57419;3u"s, {}},  // NLoff Alt-Keypad Up; what the main keyboard sends
     {"\x1b[57421u"s, {0x4900}},  // NLoff Keypad PgUp
     {"\x1b[57421;2u"s, {0x4900}},  // NLoff Shift-Keypad PgUp
     {"\x1b[57421;5u"s, {0x8400}},  // NLoff Ctrl-Keypad PgUp
-    {"\x1b[57421;3u"s, {0x9900}},  // NLoff Alt-Keypad PgUp
+    {"\x1b[57421;3u"s, {}},  // NLoff Alt-Keypad PgUp; what the main keyboard sends
     {"\x1b[57426u"s, {0x5300}},  // NLoff Keypad Del
     {"\x1b[57426;2u"s, {0x5300}},  // NLoff Shift-Keypad Del
     {"\x1b[57426;5u"s, {0x9300}},  // NLoff Ctrl-Keypad Del
-    {"\x1b[57426;3u"s, {0xA300}},  // NLoff Alt-Keypad Del
+    {"\x1b[57426;3u"s, {}},  // NLoff Alt-Keypad Del; what the main keyboard sends
     {"/"s, {0x352F}},  // NLoff Keypad /, NLoff Shift-Keypad /, NLon Keypad /, NLon Shift-Keypad /, '/'
     {"\x1b[57410;5u"s, {0x9500}},  // NLoff Ctrl-Keypad /
     {"\x1b[57410;3u"s, {0xA400}},  // NLoff Alt-Keypad /
@@ -2137,23 +2137,23 @@ const Recorded kMlterm = {"mlterm", "mlterm", '\x7f', "\x1b[>24;279;0c\x1b[?63;1
     {"\x1bOp"s, {0x5200}},  // NLoff Keypad Ins
     {"\x1bO0;2p"s, {0x5200}},  // NLoff Shift-Keypad Ins
     {"\x1bO0;5p"s, {0x9200}},  // NLoff Ctrl-Keypad Ins
-    {"\x1bO0;3p"s, {0xA200}},  // NLoff Alt-Keypad Ins
+    {"\x1bO0;3p"s, {}},  // NLoff Alt-Keypad Ins; what the main keyboard sends
     {"\x1bOq"s, {0x4F00}},  // NLoff Keypad End
     {"\x1bO0;2q"s, {0x4F00}},  // NLoff Shift-Keypad End
     {"\x1bO0;5q"s, {0x7500}},  // NLoff Ctrl-Keypad End
-    {"\x1bO0;3q"s, {0x9F00}},  // NLoff Alt-Keypad End
+    {"\x1bO0;3q"s, {}},  // NLoff Alt-Keypad End; what the main keyboard sends
     {"\x1bOr"s, {0x5000}},  // NLoff Keypad Down
     {"\x1bO0;2r"s, {0x5000}},  // NLoff Shift-Keypad Down
     {"\x1bO0;5r"s, {0x9100}},  // NLoff Ctrl-Keypad Down
-    {"\x1bO0;3r"s, {0xA000}},  // NLoff Alt-Keypad Down
+    {"\x1bO0;3r"s, {}},  // NLoff Alt-Keypad Down; what the main keyboard sends
     {"\x1bOs"s, {0x5100}},  // NLoff Keypad PgDn
     {"\x1bO0;2s"s, {0x5100}},  // NLoff Shift-Keypad PgDn
     {"\x1bO0;5s"s, {0x7600}},  // NLoff Ctrl-Keypad PgDn
-    {"\x1bO0;3s"s, {0xA100}},  // NLoff Alt-Keypad PgDn
+    {"\x1bO0;3s"s, {}},  // NLoff Alt-Keypad PgDn; what the main keyboard sends
     {"\x1bOt"s, {0x4B00}},  // NLoff Keypad Left
     {"\x1bO0;2t"s, {0x4B00}},  // NLoff Shift-Keypad Left
     {"\x1bO0;5t"s, {0x7300}},  // NLoff Ctrl-Keypad Left
-    {"\x1bO0;3t"s, {0x9B00}},  // NLoff Alt-Keypad Left
+    {"\x1bO0;3t"s, {}},  // NLoff Alt-Keypad Left; what the main keyboard sends
     {"\x1bOu"s, {0x4C00}},  // NLoff Keypad Keypad 5
     {"\x1bO0;2u"s, {0x4C00}},  // NLoff Shift-Keypad Keypad 5
     {"\x1bO0;5u"s, {0x8F00}},  // NLoff Ctrl-Keypad Keypad 5
@@ -2161,23 +2161,23 @@ const Recorded kMlterm = {"mlterm", "mlterm", '\x7f', "\x1b[>24;279;0c\x1b[?63;1
     {"\x1bOv"s, {0x4D00}},  // NLoff Keypad Right
     {"\x1bO0;2v"s, {0x4D00}},  // NLoff Shift-Keypad Right
     {"\x1bO0;5v"s, {0x7400}},  // NLoff Ctrl-Keypad Right
-    {"\x1bO0;3v"s, {0x9D00}},  // NLoff Alt-Keypad Right
+    {"\x1bO0;3v"s, {}},  // NLoff Alt-Keypad Right; what the main keyboard sends
     {"\x1bOw"s, {0x4700}},  // NLoff Keypad Home
     {"\x1bO0;2w"s, {0x4700}},  // NLoff Shift-Keypad Home
     {"\x1bO0;5w"s, {0x7700}},  // NLoff Ctrl-Keypad Home
-    {"\x1bO0;3w"s, {0x9700}},  // NLoff Alt-Keypad Home
+    {"\x1bO0;3w"s, {}},  // NLoff Alt-Keypad Home; what the main keyboard sends
     {"\x1bOx"s, {0x4800}},  // NLoff Keypad Up
     {"\x1bO0;2x"s, {0x4800}},  // NLoff Shift-Keypad Up
     {"\x1bO0;5x"s, {0x8D00}},  // NLoff Ctrl-Keypad Up
-    {"\x1bO0;3x"s, {0x9800}},  // NLoff Alt-Keypad Up
+    {"\x1bO0;3x"s, {}},  // NLoff Alt-Keypad Up; what the main keyboard sends
     {"\x1bOy"s, {0x4900}},  // NLoff Keypad PgUp
     {"\x1bO0;2y"s, {0x4900}},  // NLoff Shift-Keypad PgUp
     {"\x1bO0;5y"s, {0x8400}},  // NLoff Ctrl-Keypad PgUp
-    {"\x1bO0;3y"s, {0x9900}},  // NLoff Alt-Keypad PgUp
+    {"\x1bO0;3y"s, {}},  // NLoff Alt-Keypad PgUp; what the main keyboard sends
     {"\x1bOn"s, {0x5300}},  // NLoff Keypad Del
     {"\x1bO0;2n"s, {0x5300}},  // NLoff Shift-Keypad Del
     {"\x1bO0;5n"s, {0x9300}},  // NLoff Ctrl-Keypad Del
-    {"\x1bO0;3n"s, {0xA300}},  // NLoff Alt-Keypad Del
+    {"\x1bO0;3n"s, {}},  // NLoff Alt-Keypad Del; what the main keyboard sends
     {"\x1bOo"s, {0x352F}},  // NLoff Keypad /
     {"\x1bO0;2o"s, {0x352F}},  // NLoff Shift-Keypad /
     {"\x1bO0;5o"s, {0x9500}},  // NLoff Ctrl-Keypad /
