@@ -167,7 +167,8 @@ std::optional<std::map<std::string, Limits>> read_limits(const std::string& path
     const auto& f = line.fields;
     const auto gives = f.size() == 4 ? parse_codes(f[2]) : std::nullopt;
     if (!gives || f[3].empty() || !limits[f[0]].emplace(f[1], Limit{*gives, f[3]}).second) {
-      why = where(path, line.number) + "not EMULATOR, PRESS, the codes it gives and why, or a row given twice";
+      why =
+          where(path, line.number) + "not EMULATOR, PRESS, the codes it gives and why, or a row given twice";
       return std::nullopt;
     }
   }

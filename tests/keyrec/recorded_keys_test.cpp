@@ -83,7 +83,8 @@ TEST_P(RecordedKeys, DecodeAsTheKeysPressed) {
   }
   TermInfo info;
   ASSERT_TRUE(load_terminfo(recording->term, true, info, why)) << why;
-  const KeyDecoderConfig config = decoder_config_for(info, recording->term, recording->erase, kDefaultEscDelayMs);
+  const KeyDecoderConfig config =
+      decoder_config_for(info, recording->term, recording->erase, kDefaultEscDelayMs);
 
   const auto found = all_limits->find(recording->emulator);
   const keyrec::Limits limits = found == all_limits->end() ? keyrec::Limits{} : found->second;
@@ -105,8 +106,8 @@ TEST_P(RecordedKeys, DecodeAsTheKeysPressed) {
       for (const Codes& c : codes) {
         wanted += (wanted.empty() ? "" : " or ") + keyrec::codes_text(c);
       }
-      ADD_FAILURE() << ::testing::PrintToString(row.bytes) << " gives " << keyrec::codes_text(got)
-                    << ", not " << wanted;
+      ADD_FAILURE() << ::testing::PrintToString(row.bytes) << " gives " << keyrec::codes_text(got) << ", not "
+                    << wanted;
       continue;
     }
     // Also split and byte by byte.
@@ -119,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Emulators, RecordedKeys, ::testing::ValuesIn(recordings
                          [](const auto& param_info) {
                            std::string why;
                            const auto recording = keyrec::read_recording(param_info.param, why);
-                           std::string name = recording ? recording->emulator
-                                                        : std::filesystem::path(param_info.param).stem().string();
+                           std::string name = recording
+                                                  ? recording->emulator
+                                                  : std::filesystem::path(param_info.param).stem().string();
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) {
                                c = '_';
