@@ -203,10 +203,10 @@ std::optional<Stroke> numbered_codepoint(std::uint32_t code) {
     return key(static_cast<Named>(static_cast<std::uint32_t>(Named::kp0) + code - 57399));
   }
   static constexpr std::array<Named, 18> kKeypad = {
-      Named::kp_decimal, Named::kp_divide, Named::kp_multiply, Named::kp_subtract, Named::kp_add,
-      Named::kp_enter,   Named::none,      Named::none,        Named::left,        Named::right,
-      Named::up,         Named::down,      Named::page_up,     Named::page_down,   Named::home,
-      Named::end,        Named::insert,    Named::del};
+      Named::kp_decimal, Named::kp_divide, Named::kp_multiply, Named::kp_subtract,  Named::kp_add,
+      Named::kp_enter,   Named::none,      Named::none,        Named::kp_left,      Named::kp_right,
+      Named::kp_up,      Named::kp_down,   Named::kp_page_up,  Named::kp_page_down, Named::kp_home,
+      Named::kp_end,     Named::kp_insert, Named::kp_del};
   if (code == 57415) {
     return text(U'=');  // KP_Equal
   }

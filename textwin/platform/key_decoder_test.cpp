@@ -161,10 +161,13 @@ const std::vector<Case> kRxvt = {
     {"\x1b[25~", {0x5600}},    {"\x1b[34~", {0x5D00}},    {"\x1b[23@", {0x8900}},
     {"\x1bOM", {0x1C0D}},
     // The application keypad with Num Lock off (Num Lock on sends digits).
+    // Alt with a keypad digit key is the PC's entry of a character by its
+    // number, whatever the Num Lock state: no key; the grey Alt-Up is one.
     {"\x1bOw", {0x4700}},      {"\x1bOx", {0x4800}},      {"\x1bOy", {0x4900}},
     {"\x1bOt", {0x4B00}},      {"\x1bOu", {0x4C00}},      {"\x1bOv", {0x4D00}},
     {"\x1bOq", {0x4F00}},      {"\x1bOr", {0x5000}},      {"\x1bOs", {0x5100}},
-    {"\x1bOp", {0x5200}},      {"\x1bOn", {0x5300}},      {"\x1b\x1bOx", {0x9800}},
+    {"\x1bOp", {0x5200}},      {"\x1bOn", {0x5300}},      {"\x1b\x1bOx", {}},
+    {"\x1b\x1b[A", {0x9800}},
 };
 // clang-format on
 

@@ -30,9 +30,9 @@ constexpr std::string_view kKeypadFinals = "pqrstuvwxyn";
 constexpr std::array<Named, 11> kNumLockOn = {Named::kp0, Named::kp1, Named::kp2,       Named::kp3,
                                               Named::kp4, Named::kp5, Named::kp6,       Named::kp7,
                                               Named::kp8, Named::kp9, Named::kp_decimal};
-constexpr std::array<Named, 11> kNumLockOff = {Named::insert, Named::end,      Named::down,  Named::page_down,
-                                               Named::left,   Named::kp_begin, Named::right, Named::home,
-                                               Named::up,     Named::page_up,  Named::del};
+constexpr std::array<Named, 11> kNumLockOff = {
+    Named::kp_insert, Named::kp_end,  Named::kp_down, Named::kp_page_down, Named::kp_left, Named::kp_begin,
+    Named::kp_right,  Named::kp_home, Named::kp_up,   Named::kp_page_up,   Named::kp_del};
 
 void add_keypad(const std::array<Named, 11>& keys, std::vector<Entry>& entries) {
   for (std::size_t i = 0; i < kKeypadFinals.size(); ++i) {
