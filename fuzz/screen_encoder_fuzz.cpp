@@ -36,9 +36,9 @@
 #include "tests/pty/emulator.h"
 #include "tests/support/screen_readback.h"
 #include "textwin/platform/canvas_view.h"
-#include "textwin/platform/screen_encoder.h"
-#include "textwin/platform/terminfo.h"
-#include "textwin/platform/terminfo_params.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/entry/terminfo_params.h"
+#include "textwin/terminal/output/screen_encoder.h"
 
 using namespace textwin::platform;
 

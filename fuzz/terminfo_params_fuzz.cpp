@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "textwin/platform/terminfo.h"
-#include "textwin/platform/terminfo_params.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/entry/terminfo_params.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) {

@@ -2,7 +2,7 @@
 // parameters of every entry of the system's terminfo database: wherever
 // our reader takes a string, it gives tiparm's bytes for every parameter
 // tried; and the strings it leaves to tiparm are few.
-#include "textwin/platform/terminfo_params.h"
+#include "textwin/terminal/entry/terminfo_params.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/terminfo_entries.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes the decoder's table test of the recorded emulators,
-# textwin/platform/recorded_keys_test.cpp, from the recordings in
+# textwin/terminal/input/recorded_keys_test.cpp, from the recordings in
 # recorded/ (one a line below: file, name), each row as keyrec_replay
 # --table prints it with what it decodes to now. Run it after a recording
 # was added or made again, then read the rows that changed: a row is the
@@ -10,7 +10,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 replay=$1
-out=$here/../../textwin/platform/recorded_keys_test.cpp
+out=$here/../../textwin/terminal/input/recorded_keys_test.cpp
 emulators=(
   "pterm pterm" "alacritty alacritty" "terminology terminology" "zutty zutty" "qterminal qterminal"
   "eterm Eterm" "cool-retro-term cool-retro-term" "xterm xterm" "urxvt rxvt-unicode"
