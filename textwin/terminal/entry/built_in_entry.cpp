@@ -8,9 +8,9 @@ TermInfo built_in_entry(int colours, bool utf8) {
   TermInfo info;
   info.output = ecma48_caps(colours, utf8);
   OutputCaps& caps = info.output;
-  caps.rep = nullptr;
-  caps.ech = nullptr;
-  caps.hpa = nullptr;
+  caps.rep = {};
+  caps.ech = {};
+  caps.hpa = {};
   caps.bce = false;  // tmux and GNU screen erase in their own colours
   // The cursor's shapes by DECSCUSR where the name says it takes them
   // (terminal_quirks.h), as for an entry without Ss.

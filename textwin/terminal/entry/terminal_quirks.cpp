@@ -38,7 +38,7 @@ bool entry_of_another_terminal(std::string_view term, bool inside_tmux, bool ins
 }
 
 void distrust_repeat_and_bce(TermInfo& info) {
-  info.output.rep = nullptr;
+  info.output.rep = {};
   info.output.bce = false;
 }
 

@@ -5,10 +5,7 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "textwin/terminal/entry/terminfo_padding.h"
-#include "textwin/terminal/entry/terminfo_params.h"
 #include "textwin/terminal/input/key_decoder.h"
 
 namespace textwin::platform {
@@ -25,10 +22,10 @@ std::string str(const char* name) {
   return without_padding(value);
 }
 
-// tiparm only fills a string's parameters in, from no terminal's entry: the
-// moves call it long after the entry has been released, for places on a
-// terminal of any size. It takes as many parameters as the string names, so
-// all nine are passed.
+// tiparm fills a string's parameters in from no terminal's entry: the moves
+// call it long after the entry has been released, for places on a terminal
+// of any size. It takes as many parameters as the string names, so all nine
+// are passed.
 std::string expand(const std::string& cap, int a, int b = 0) {
   if (cap.empty()) {
     return {};
@@ -37,36 +34,25 @@ std::string expand(const std::string& cap, int a, int b = 0) {
   return out != nullptr ? out : "";
 }
 
-// A string with up to two parameters as a function of them, for strings
-// used over and over (moves, repeats, erases): by steps of our own where
-// they read it, which cost a fraction of tiparm's parsing at each use.
-using Filled = std::function<std::string(int, int)>;
-Filled filled(const std::string& cap) {
+// A string with up to two parameters, filled in by tiparm as each set of
+// them is first asked for; empty where the terminal lacks the string.
+ParameterizedString filled(const std::string& cap) {
   if (cap.empty()) {
     return {};
   }
-  if (auto steps = ParamString::read(cap)) {
-    return [steps = std::move(*steps)](int a, int b) { return steps.format(a, b); };
-  }
-  return [cap](int a, int b) { return expand(cap, a, b); };
+  return ParameterizedString([cap](int a, int b) { return expand(cap, a, b); });
 }
 
 void load_moves(OutputCaps& caps) {
-  const Filled cup = filled(str("cup"));
-  const Filled hpa = filled(str("hpa"));
-  const Filled cuf = filled(str("cuf"));
+  caps.cup = filled(str("cup"));
+  caps.hpa = filled(str("hpa"));
+  const std::string cuf = str("cuf");
   const std::string cuf1 = str("cuf1");
-  if (cup) {
-    caps.cup = cup;
-  }
-  if (hpa) {
-    caps.hpa = [hpa](int col) { return hpa(col, 0); };
-  }
-  if (cuf || !cuf1.empty()) {
-    caps.cuf = [cuf, cuf1](int count) {
-      std::string step = cuf ? cuf(count, 0) : std::string();
+  if (!cuf.empty() || !cuf1.empty()) {
+    caps.cuf = ParameterizedString([cuf, cuf1](int count, int) {
+      std::string step = expand(cuf, count);
       return step.empty() && count == 1 ? cuf1 : step;
-    };
+    });
   }
   caps.home = str("home");
   caps.cr = str("cr");
@@ -78,10 +64,10 @@ void load_moves(OutputCaps& caps) {
 // first and then a repeat of it that does not depend on the glyph (xterm's
 // "%p1%c\E[%p2%{1}%-%db") can repeat a glyph of several bytes (UTF-8) or of
 // the line-drawing set.
-bool repeats_last_glyph(const Filled& rep) {
+bool repeats_last_glyph(const std::string& rep) {
   for (const int count : {2, 10, 100}) {
-    const std::string a = rep('A', count);
-    const std::string b = rep('B', count);
+    const std::string a = expand(rep, 'A', count);
+    const std::string b = expand(rep, 'B', count);
     if (a.size() < 2 || a[0] != 'A' || b[0] != 'B' || a.substr(1) != b.substr(1)) {
       return false;
     }
@@ -90,35 +76,34 @@ bool repeats_last_glyph(const Filled& rep) {
 }
 
 void load_erases(OutputCaps& caps) {
-  const Filled rep = filled(str("rep"));
-  const Filled ech = filled(str("ech"));
-  if (rep && repeats_last_glyph(rep)) {
-    caps.rep = [rep](int count) {
-      const std::string glyph_and_repeat = rep('A', count + 1);
+  const std::string rep = str("rep");
+  if (!rep.empty() && repeats_last_glyph(rep)) {
+    caps.rep = ParameterizedString([rep](int count, int) {
+      const std::string glyph_and_repeat = expand(rep, 'A', count + 1);
       return glyph_and_repeat.size() > 1 ? glyph_and_repeat.substr(1) : std::string();
-    };
+    });
   }
-  if (ech) {
-    caps.ech = [ech](int count) { return ech(count, 0); };
-  }
+  caps.ech = filled(str("ech"));
   caps.el = str("el");
   caps.ed = str("ed");
   caps.bce = tigetflag("bce") > 0;
 }
 
+// The colours a start draws with, filled in at once: the encoder reads
+// every one of them as it is made.
 void load_attributes(OutputCaps& caps) {
   caps.colours = tigetnum("colors");
-  const Filled setaf = filled(str("setaf"));
-  const Filled setab = filled(str("setab"));
-  if (!setaf || !setab) {
+  const std::string setaf = str("setaf");
+  const std::string setab = str("setab");
+  if (setaf.empty() || setab.empty()) {
     caps.colours = 0;
   }
   for (int c = 0; c < 16; ++c) {
     if (c < caps.colours) {
-      caps.setaf[static_cast<std::size_t>(c)] = setaf(c, 0);
+      caps.setaf[static_cast<std::size_t>(c)] = expand(setaf, c);
     }
     if (c < 8 && c < caps.colours) {
-      caps.setab[static_cast<std::size_t>(c)] = setab(c, 0);
+      caps.setab[static_cast<std::size_t>(c)] = expand(setab, c);
     }
   }
   caps.sgr0 = str("sgr0");
@@ -145,9 +130,8 @@ void load_cursor(OutputCaps& caps, TermInfo& info) {
   caps.cnorm = str("cnorm");
   caps.cvvis = str("cvvis");
   const std::string ss = str("Ss");
-  const Filled shape = filled(ss);
-  caps.shape_underline = shape ? shape(3, 0) : std::string();
-  caps.shape_block = shape ? shape(1, 0) : std::string();
+  caps.shape_underline = expand(ss, 3);
+  caps.shape_block = expand(ss, 1);
   const bool decscusr = ss.find(" q") != std::string::npos && ss.starts_with("\x1b[");
   info.cursor_reset = decscusr ? std::string("\x1b[0 q") : str("Se");
   info.cursor_reset += caps.cnorm;
@@ -219,24 +203,5 @@ bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::stri
   }
   return true;
 }
-
-std::optional<std::vector<std::string>> terminfo_strings(const std::string& term,
-                                                         const std::vector<std::string>& names) {
-  int error = 0;
-  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) {
-    if (cur_term != nullptr) {
-      del_curterm(cur_term);
-    }
-    return std::nullopt;
-  }
-  std::vector<std::string> strings;
-  for (const std::string& name : names) {
-    strings.push_back(str(name.c_str()));
-  }
-  del_curterm(cur_term);
-  return strings;
-}
-
-std::string tiparm_filled(const std::string& cap, int p1, int p2) { return expand(cap, p1, p2); }
 
 }  // namespace textwin::platform

@@ -3,7 +3,6 @@
 // names) is seen outside terminfo.cpp, and no terminfo state stays behind.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,13 +34,5 @@ struct TermInfo {
 // for TERM, or no database at all), not for what the entry says.
 bool load_terminfo(const std::string& term, bool utf8, TermInfo& info, std::string& why,
                    bool* unknown = nullptr);
-
-// For tests: TERM's strings by name as terminfo holds them (delays taken
-// out, parameters not filled in), "" for one it lacks; none when TERM has no
-// entry. And tiparm's filling in of a string's first two parameters (the
-// others 0), for a string whose parameters are numbers.
-std::optional<std::vector<std::string>> terminfo_strings(const std::string& term,
-                                                         const std::vector<std::string>& names);
-std::string tiparm_filled(const std::string& cap, int p1, int p2);
 
 }  // namespace textwin::platform

@@ -18,14 +18,27 @@ std::string csi(const std::string& params, char final_byte) {
 
 }  // namespace
 
+const std::string& ParameterizedString::operator()(int first, int second) const {
+  static const std::string none;
+  if (!fill_) {
+    return none;
+  }
+  const std::uint64_t numbers = static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 32 |
+                                static_cast<std::uint32_t>(second);
+  auto [at, fresh] = filled_.try_emplace(numbers);
+  if (fresh) {
+    at->second = fill_(first, second);
+  }
+  return at->second;
+}
+
 OutputCaps ecma48_caps(int colours, bool utf8) {
   OutputCaps caps;
   caps.utf8 = utf8;
-  caps.cup = [](int row, int col) {
-    return csi(std::to_string(row + 1) + ";" + std::to_string(col + 1), 'H');
-  };
-  caps.hpa = [](int col) { return csi(std::to_string(col + 1), 'G'); };
-  caps.cuf = [](int count) { return csi(std::to_string(count), 'C'); };
+  caps.cup = ParameterizedString(
+      [](int row, int col) { return csi(std::to_string(row + 1) + ";" + std::to_string(col + 1), 'H'); });
+  caps.hpa = ParameterizedString([](int col, int) { return csi(std::to_string(col + 1), 'G'); });
+  caps.cuf = ParameterizedString([](int count, int) { return csi(std::to_string(count), 'C'); });
   caps.home = "\x1b[H";
   caps.cr = "\r";
   caps.cud1 = "\n";
@@ -48,8 +61,8 @@ OutputCaps ecma48_caps(int colours, bool utf8) {
   for (const char c : std::string("`afgijklmnopqrstuvwxyz{|}~")) {  // xterm's acsc
     caps.acs_map[static_cast<unsigned char>(c)] = c;
   }
-  caps.rep = [](int count) { return csi(std::to_string(count), 'b'); };
-  caps.ech = [](int count) { return csi(std::to_string(count), 'X'); };
+  caps.rep = ParameterizedString([](int count, int) { return csi(std::to_string(count), 'b'); });
+  caps.ech = ParameterizedString([](int count, int) { return csi(std::to_string(count), 'X'); });
   caps.el = csi("", 'K');
   caps.ed = csi("", 'J');
   caps.bce = true;

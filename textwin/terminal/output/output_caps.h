@@ -5,31 +5,52 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace textwin::platform {
+
+// A terminal string with numbers to fill in (terminfo's parameterized
+// strings: cup's row and column, a count for rep or ech). Each set of
+// numbers is filled in the first time it is asked for and kept: drawing asks
+// for the same places and counts frame after frame, and a start asks for
+// few. Empty (false) where the terminal lacks the string; it then gives "".
+class ParameterizedString {
+ public:
+  using Fill = std::function<std::string(int, int)>;
+  ParameterizedString() = default;
+  explicit ParameterizedString(Fill fill) : fill_(std::move(fill)) {}
+  explicit operator bool() const { return static_cast<bool>(fill_); }
+  // The string for these numbers (the second 0 where it takes one).
+  const std::string& operator()(int first, int second = 0) const;
+
+ private:
+  Fill fill_;
+  mutable std::unordered_map<std::uint64_t, std::string> filled_;
+};
 
 struct OutputCaps {
   bool utf8 = true;  // the locale is UTF-8: glyphs go out as UTF-8
 
   // Moves for any place on a terminal of any size: cup (row, col), hpa
   // (col), cuf (a count of at least 1), each "" where the terminal lacks it
-  // (an empty function lacks it too); the others as terminfo names them.
-  std::function<std::string(int, int)> cup;
-  std::function<std::string(int)> hpa;
-  std::function<std::string(int)> cuf;
+  // (an empty one lacks it too); the others as terminfo names them.
+  ParameterizedString cup;
+  ParameterizedString hpa;
+  ParameterizedString cuf;
   std::string home, cr, cud1, cub1;
 
-  // Repeats and erases, each "" (or an empty function) where the terminal
+  // Repeats and erases, each "" (or empty) where the terminal
   // lacks it: rep (a count of at least 1) right after a glyph shows that
   // glyph as many more times, the cursor moving on (terminfo's rep without
   // its glyph); ech (a count) erases that many cells from the cursor on, el
   // to the end of the line, ed to the end of the screen, the cursor staying.
   // bce: erased cells take the current background colour (else the
   // terminal's own).
-  std::function<std::string(int)> rep;
-  std::function<std::string(int)> ech;
+  ParameterizedString rep;
+  ParameterizedString ech;
   std::string el, ed;
   bool bce = false;
 

@@ -23,21 +23,7 @@ bool has_attributes(const CellStyle& style) {
 
 }  // namespace
 
-const std::string& ScreenEncoder::Counted::operator()(int count) {
-  const auto i = static_cast<std::size_t>(count);
-  if (i >= filled_.size()) {
-    static const std::string none;
-    return none;
-  }
-  if (!done_[i] && fill_) {
-    filled_[i] = fill_(count);
-  }
-  done_[i] = true;
-  return filled_[i];
-}
-
-ScreenEncoder::ScreenEncoder(OutputCaps caps)
-    : caps_(std::move(caps)), repeat_(caps_.rep), erase_(caps_.ech) {
+ScreenEncoder::ScreenEncoder(OutputCaps caps) : caps_(std::move(caps)) {
   combinable_sgr_ = combinable_sgr(caps_);
   if (combinable_sgr_) {
     sgr_parameters_ = sgr_parameters(caps_);
@@ -237,7 +223,7 @@ ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout&
   };
   const int repeated = run.next_changed == run.end ? run.end - run.first : static_cast<int>(written);
   if (repeated >= 2) {
-    const std::string& repeat = repeat_(repeated - 1);
+    const std::string& repeat = caps_.rep(repeated - 1);
     if (!repeat.empty()) {
       consider(Way::repeat, line_drawing_cost(glyph.line_drawing) + glyph.bytes.size() + repeat.size() +
                                 then_move(run.first + repeated, true));
@@ -246,7 +232,7 @@ ScreenEncoder::Way ScreenEncoder::cheapest_way(const Frame& frame, const Layout&
   if (!erase_gives(cell)) {
     return best;
   }
-  if (const std::string& erase = erase_(static_cast<int>(written)); !erase.empty()) {
+  if (const std::string& erase = caps_.ech(static_cast<int>(written)); !erase.empty()) {
     consider(Way::erase_cells, erase.size() + then_move(run.first, false));
   }
   const bool tail = layout.tail_start[static_cast<std::size_t>(row)] <= run.first;
@@ -300,7 +286,7 @@ void ScreenEncoder::send_repeat(const Frame& frame, int row, const Run& run, std
   set_style(style_of(cell), out);
   set_line_drawing(glyph.line_drawing, out);
   out += glyph.bytes;
-  out += repeat_(repeated - 1);
+  out += caps_.rep(repeated - 1);
   mark_shown(frame, row, run.first, run.first + repeated);
   pos_ = cursor_after(frame, row, run.first + repeated, true);
 }
@@ -310,7 +296,7 @@ void ScreenEncoder::send_erase(const Frame& frame, int row, const Run& run, Way 
   move_to(frame, row, run.first, out);
   set_style(style_of(frame.at(row, run.first)), out);
   if (way == Way::erase_cells) {
-    out += erase_(run.last_changed - run.first + 1);
+    out += caps_.ech(run.last_changed - run.first + 1);
     mark_shown(frame, row, run.first, run.last_changed + 1);
     return;
   }

@@ -21,7 +21,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "textwin/platform/cursor_shape.h"
@@ -77,19 +76,6 @@ class ScreenEncoder {
     int last_changed_row = -1;
   };
   enum class Way { glyphs, repeat, erase_cells, erase_line, erase_screen };
-  // A string with a count (rep, ech) for the counts of a row, each filled in
-  // once; "" where the terminal lacks it.
-  class Counted {
-   public:
-    explicit Counted(std::function<std::string(int)> fill) : fill_(std::move(fill)) {}
-    const std::string& operator()(int count);
-
-   private:
-    std::function<std::string(int)> fill_;
-    std::array<std::string, kScreenCols + 1> filled_;
-    std::array<bool, kScreenCols + 1> done_{};
-  };
-
   void take_place(const Frame& frame);
   Layout layout_of(const Frame& frame) const;
   bool changed(const Frame& frame, int row, int col) const;
@@ -135,8 +121,6 @@ class ScreenEncoder {
   void set_shape(CursorShape shape, std::string& out);
 
   OutputCaps caps_;
-  Counted repeat_;
-  Counted erase_;
   bool combinable_sgr_ = false;  // every attribute string is ECMA-48 SGR
   // Where combinable_sgr_.
   SgrParameters sgr_parameters_;
