@@ -155,8 +155,6 @@ struct Terminal::State {
   // mode sends them as sequences that the driver does not know.
   std::optional<std::uint16_t> break_key, suspend_key;
   struct sigaction previous_winch {};
-  bool queried = false;   // the kitty query and DA1 went out
-  bool answered = false;  // DA1 came back: the kitty answer, if any, came before it
   bool kitty_pushed = false;
   bool modify_other_keys = false;
   CanvasView view;
@@ -166,7 +164,6 @@ struct Terminal::State {
   // Bytes that go out with the next write: the modes, the queries and the
   // clear of a take-over go with the first frame, in one write.
   std::string held;
-  bool queries_held = false;
   // What was assumed of a terminal that terminfo does not know, if anything.
   std::string assumption;
 
@@ -181,7 +178,7 @@ struct Terminal::State {
   // then is dropped with it.
   void update_restore() const { set_restore_bytes(leave_bytes(info, modes()), input.any()); }
   bool start();
-  void take_over();
+  void send_modes_and_redraw();
   bool on_wake();
   void resized();
   void repaint();
@@ -217,7 +214,7 @@ bool Terminal::State::start() {
     return false;
   }
   update_restore();
-  take_over();
+  send_modes_and_redraw();
   return true;
 }
 
@@ -225,10 +222,11 @@ bool Terminal::State::start() {
 // and after a stop once the program is in the foreground again (the stop
 // has switched the modes off and dropped a query's answer still owed). The
 // bytes go out with the next frame.
-void Terminal::State::take_over() {
-  const std::string queries = answered ? std::string() : query_bytes(modes());
-  queried = queried || !queries.empty();
-  queries_held = !queries.empty();
+void Terminal::State::send_modes_and_redraw() {
+  const std::string queries = start_query() == StartQuery::answered ? std::string() : query_bytes(modes());
+  if (!queries.empty()) {
+    start_query_held();
+  }
   held = enter_bytes(info, modes()) + (kitty_pushed ? std::string(kKittyPush) : "") + queries;
   resized();
 }
@@ -239,7 +237,7 @@ bool Terminal::State::on_wake() {
   const int reasons = take_wake();
   if (reasons & kWakeContinued) {
     decoder.input_discarded();  // the stop flushed what the terminal had sent
-    take_over();
+    send_modes_and_redraw();
   } else if (reasons & kWakeResized) {
     resized();
   }
@@ -264,7 +262,7 @@ bool Terminal::State::passes_notice(std::uint16_t key) const {
 // colours.
 void Terminal::State::resized() {
   if (!terminal_owned()) {
-    return;  // stopped: take_over() comes first
+    return;  // stopped: send_modes_and_redraw() comes first
   }
   winsize size{};
   int rows = kScreenRows;
@@ -307,10 +305,7 @@ void Terminal::State::send(std::string_view bytes) {
   if (!terminal_owned()) {
     return;
   }
-  if (queries_held) {
-    set_start_query(StartQuery::unanswered);
-  }
-  queries_held = false;
+  start_query_sent();
   held += bytes;
   write_all_waiting(held);
   held.clear();
@@ -318,10 +313,11 @@ void Terminal::State::send(std::string_view bytes) {
 
 // Reads what the terminal sent and feeds it to the decoder; false when the
 // terminal is gone (end of file or a read error such as after a hangup).
-// A signal between the read of DA1's answer and its note would find the
-// answer neither owed nor noted: the way out would neither drop what came
-// after it nor ask again. The signals that end the program wait until the
-// note is taken. (A stop in between only makes the stop wait longer.)
+// The bytes may hold the answer to the start's queries, which the restore
+// counts as owed until note_replies() has taken note of it: the signals
+// that end the program are held back from the read until then, so that the
+// restore does not wait for an answer already read. (A stop in between
+// waits that second for it, and the note is taken once continued.)
 bool Terminal::State::read_input() {
   std::string_view key_mode;
   {
@@ -358,7 +354,7 @@ void Terminal::State::wait_for_foreground() {
   if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     end_as_hangup();
   }
-  take_back_in_foreground();
+  resume_if_foreground();
 }
 
 // Once DA1 shows that the terminal has answered (or ignored) the kitty query
@@ -366,11 +362,12 @@ void Terminal::State::wait_for_foreground() {
 // where the terminal takes it. The restore learns of a mode before it goes
 // out (the bytes returned), so that no signal in between leaves it on.
 std::string_view Terminal::State::note_replies() {
-  if (!queried || answered || !decoder.replies().primary_attributes) {
+  const StartQuery query = start_query();
+  if (query == StartQuery::not_asked || query == StartQuery::answered ||
+      !decoder.replies().primary_attributes) {
     return {};
   }
-  answered = true;
-  set_start_query(StartQuery::answered);
+  start_query_answered();
   if (decoder.replies().kitty_keyboard) {
     kitty_pushed = true;
   } else if (modify_other_keys_taken) {
@@ -497,7 +494,7 @@ void Terminal::wait_for_tick() {
     pollfd fd{wake_fd(), POLLIN, 0};
     ::ppoll(&fd, fd.fd >= 0 ? 1 : 0, &wait, nullptr);
     if (!terminal_owned()) {
-      take_back_in_foreground();
+      resume_if_foreground();
     }
     if (state_->on_wake()) {
       present();

@@ -1,4 +1,7 @@
-// The precomputed restore and the handlers that run it.
+// The precomputed restore and the handlers that run it. All of this file
+// may run in a signal handler, and it calls only the functions listed in
+// signal_safe_calls.txt (the test restore_calls_signal_safe checks its
+// object file against that list).
 #include "textwin/terminal/session/terminal_restore.h"
 
 #include <poll.h>
@@ -42,8 +45,8 @@ volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t owned = 0;
 volatile sig_atomic_t deferring = 0;
 volatile sig_atomic_t deferred = 0;  // the signal that came while deferring
-volatile sig_atomic_t start_query = static_cast<int>(StartQuery::none);
-// When the start's query went out; written before start_query says so.
+volatile sig_atomic_t start_query_state = static_cast<int>(StartQuery::not_asked);
+// When the start's query went out; written before start_query_state says so.
 std::int64_t start_query_sent_ns = 0;
 // How long the restore waits for the answer to the start's query: a second
 // after it went out, as for its own query (a slow link brings them late),
@@ -144,21 +147,23 @@ void drop_until_answered(int owed, std::int64_t first_deadline) {
   }
 }
 
-// Safe in a signal handler: write(), poll(), read(), clock_gettime() and
-// tcsetattr() only. Does nothing while the terminal is not the program's.
+// Puts the terminal back as it was found: the restore's bytes, the answers
+// owed dropped, the settings found. Does nothing while the terminal is not
+// the program's.
 // An answer to the start's query still owed comes before the answer to the
 // restore's own; both are waited for and dropped, so that what the
 // terminal sent after the start's answer and before it switched the
 // reports off is dropped too.
-void give_back() {
+void put_terminal_back() {
   if (!owned) {
     return;
   }
   owned = 0;
   const int saved_errno = errno;
   const int which = active;
-  const auto query = static_cast<StartQuery>(start_query);
-  const bool ask = fences[which] && query != StartQuery::none;
+  const auto query = static_cast<StartQuery>(start_query_state);
+  const bool answers = query == StartQuery::unanswered || query == StartQuery::answered;
+  const bool ask = fences[which] && answers;
   write_all_or_give_up(buffers[which], lengths[which]);
   if (ask) {
     write_all_or_give_up(kPrimaryAttributes.data(), kPrimaryAttributes.size());
@@ -168,7 +173,7 @@ void give_back() {
   if (owed) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     first_deadline = std::max(start_query_sent_ns + kAnswerWaitNs, now_ns() + kLateAnswerWaitNs);
-    start_query = static_cast<int>(StartQuery::none);
+    start_query_state = static_cast<int>(StartQuery::dropped);
   }
   drop_until_answered((owed ? 1 : 0) + (ask ? 1 : 0), first_deadline);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
@@ -178,7 +183,7 @@ void give_back() {
 // After a stop: the program's settings again, if it is in the foreground
 // (tcsetattr from the background would only stop it again); the main loop
 // sends the modes and redraws.
-void take_back() {
+void raw_again_if_foreground() {
   if (!armed || owned || ::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) {
     return;
   }
@@ -216,7 +221,7 @@ extern "C" void on_fatal_signal(int signal_number) {
   // signal would have.
   if (armed) {
     armed = 0;
-    give_back();
+    put_terminal_back();
   }
   ::raise(signal_number);
 }
@@ -240,14 +245,14 @@ void stop_by_default(int signal_number) {
 
 extern "C" void on_stop_signal(int signal_number) {
   const int saved_errno = errno;
-  give_back();
+  put_terminal_back();
   stop_by_default(signal_number);
   // An orphaned process group is not stopped at all, and no SIGCONT comes.
-  take_back();
+  raw_again_if_foreground();
   errno = saved_errno;
 }
 
-extern "C" void on_continue(int) { take_back(); }
+extern "C" void on_continue(int) { raw_again_if_foreground(); }
 
 void store(int which, std::string_view bytes, bool fence) {
   fences[which] = fence;
@@ -286,13 +291,20 @@ void set_restore_bytes(std::string_view bytes, bool fence) {
   active = spare;
 }
 
-void set_start_query(StartQuery state) {
-  if (state == StartQuery::unanswered) {
-    start_query_sent_ns = now_ns();
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+StartQuery start_query() { return static_cast<StartQuery>(start_query_state); }
+
+void start_query_held() { start_query_state = static_cast<int>(StartQuery::held); }
+
+void start_query_sent() {
+  if (start_query() != StartQuery::held) {
+    return;
   }
-  start_query = static_cast<int>(state);
+  start_query_sent_ns = now_ns();
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  start_query_state = static_cast<int>(StartQuery::unanswered);
 }
+
+void start_query_answered() { start_query_state = static_cast<int>(StartQuery::answered); }
 
 EndingSignalsDeferred::EndingSignalsDeferred() { deferring = 1; }
 
@@ -309,11 +321,11 @@ bool terminal_owned() { return owned != 0; }
 
 // Every signal held meanwhile, as in the handlers that take it back: a stop
 // between the switch and the note would leave the terminal raw for the shell.
-void take_back_in_foreground() {
+void resume_if_foreground() {
   sigset_t all, before;
   sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, &before);
-  take_back();
+  raw_again_if_foreground();
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -324,7 +336,7 @@ void restore_and_disarm() {
   // Disarmed, a handler would end the program with the restore half done.
   const EndingSignalsDeferred deferral;
   armed = 0;
-  give_back();
+  put_terminal_back();
   for (std::size_t i = 0; i < kFatalCount; ++i) {
     ::sigaction(kFatalSignals[i], &previous_fatal[i], nullptr);
   }

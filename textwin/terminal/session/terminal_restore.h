@@ -12,7 +12,7 @@
 // shell's `fg` continues a stopped job with SIGCONT, but bash's `fg` of a
 // job that runs in the background (after `bg`, or a `kill -CONT` from
 // outside) sends no signal at all, so the main loop looks for itself
-// (take_back_in_foreground).
+// (resume_if_foreground).
 #pragma once
 
 #include <termios.h>
@@ -38,22 +38,34 @@ void arm_restore(const termios& saved, const termios& raw, std::string_view byte
 // before its answer, which comes after the terminal has read the bytes.
 void set_restore_bytes(std::string_view bytes, bool fence = false);
 
-// The start's DA1 query, as far as the restore must know it.
+// The start's queries (the kitty query, then DA1), kept here alone: the
+// restore must wait for an answer still owed and drop it, and the back end
+// asks again after a stop that dropped it, and switches its key modes on
+// once the answer has come.
 enum class StartQuery {
-  none,        // not sent (the console has none), or dropped at a stop
-  unanswered,  // sent, and its answer not yet read: the restore drops it
+  not_asked,   // nothing asked yet, or nothing to ask (the console has no queries)
+  held,        // in the bytes that go out with the next write
+  unanswered,  // sent, its answer not yet read: the restore waits for it and drops it
+  dropped,     // a stop came before the answer and the restore dropped it: asked again
   answered,    // its answer read: the terminal answers DA1
 };
-// Set to unanswered just before the query goes out (the time is noted: the
-// restore waits for the answer until a second after it).
-void set_start_query(StartQuery state);
+StartQuery start_query();
+// The queries are in the bytes held for the next write.
+void start_query_held();
+// The held bytes go out now: held becomes unanswered, and the time is noted
+// (the restore waits for the answer until a second after it).
+void start_query_sent();
+void start_query_answered();
 
 // While one lives, a signal from outside that ends the program (Ctrl-C,
-// SIGTERM, SIGHUP, SIGQUIT) waits: its handler only takes note of it and
-// interrupts a read, and the restore runs as the object goes. Around a
-// read of the terminal's input until what it held has been noted, a
-// handler never finds an answer read and not noted. (Not blocked: a Ctrl-C
-// empties the input, and a read blocked on it would wait for ever.)
+// SIGTERM, SIGHUP, SIGQUIT) is held back: its handler only notes it (which
+// also interrupts a read that waits), and the object's end raises it again,
+// so that the restore runs then. The back end keeps one around each read of
+// the terminal's input until it has taken note of the answers the input
+// held (start_query_answered). A restore in between would still wait for
+// the start's answer, which has already been read, and end the program a
+// second late. (The signals are not blocked: a Ctrl-C empties the input,
+// and a read that waits for it while they are blocked would wait for ever.)
 class EndingSignalsDeferred {
  public:
   EndingSignalsDeferred();
@@ -71,7 +83,7 @@ bool terminal_owned();
 // as after a stop once the program's process group is the terminal's
 // foreground group, and wakes the loop (kWakeContinued) to send the modes
 // and redraw.
-void take_back_in_foreground();
+void resume_if_foreground();
 
 // The normal way out: writes the bytes, puts the settings back (discarding
 // unread input) and hands the signals back to their earlier handlers. A
