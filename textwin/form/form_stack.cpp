@@ -3,8 +3,8 @@
 // read, one whose read was cut short, one on a window closed under it).
 #include "textwin/form/form_stack.h"
 
-#include "textwin/library/allocation.h"
-#include "textwin/library/library_reset.h"
+#include "textwin/allocation.h"
+#include "textwin/reset.h"
 #include "textwin/window/interior.h"
 
 namespace textwin {

@@ -2,9 +2,9 @@
 // interior filled), closing pops the active one and puts its area back.
 // _winfo.active is the top, each record's below the next; _winfo.total
 // counts the chain and _winfo.last_handle the windows ever opened.
+#include "textwin/allocation.h"
 #include "textwin/form/form_stack.h"
-#include "textwin/library/allocation.h"
-#include "textwin/library/library_reset.h"
+#include "textwin/reset.h"
 #include "textwin/window.h"
 #include "textwin/window/active_area.h"
 #include "textwin/window/interior.h"

@@ -1,6 +1,6 @@
 // The allocation point: the heap, a count of blocks held, and a countdown to
 // the one allocation a test wants to fail.
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 
 #include <cstdlib>
 #include <cstring>

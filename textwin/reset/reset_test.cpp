@@ -1,7 +1,7 @@
 // The one reset: whatever a test leaves behind (open windows, a help stack,
 // changed settings, a pending allocation failure) is gone, and the blocks of
 // the windows are given back.
-#include "textwin/library/library_reset.h"
+#include "textwin/reset.h"
 
 #include <gtest/gtest.h>
 

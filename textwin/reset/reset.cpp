@@ -1,8 +1,8 @@
 // The one reset of the library's state. Each module with state of its own
 // adds its share here.
-#include "textwin/library/library_reset.h"
+#include "textwin/reset.h"
 
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 #include "textwin/screen.h"
 #include "textwin/screen/cursor_memory.h"
 #include "textwin/window.h"
