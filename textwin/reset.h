@@ -12,15 +12,4 @@ namespace textwin {
 // is not touched.
 void reset_library();
 
-// The forms' share: every form still hung on an open window, its fields and
-// their working buffers given back, nothing drawn. Runs before the windows'
-// share, while the windows still lead to their forms.
-void discard_forms();
-
-// The window stack's share: every open window's record, saved area and
-// shadow given back, nothing drawn; _winfo.active and _winfo.total left
-// empty. A form still hung on a window is given back by discard_forms,
-// before this runs.
-void discard_windows();
-
 }  // namespace textwin

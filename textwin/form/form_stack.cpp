@@ -4,8 +4,8 @@
 #include "textwin/form/form_stack.h"
 
 #include "textwin/allocation.h"
-#include "textwin/reset.h"
 #include "textwin/window/interior.h"
+#include "textwin/window/window_stack.h"
 
 namespace textwin {
 
@@ -35,6 +35,9 @@ std::int16_t find_form(FormRecord*& form) {
 }
 
 void push_form(WindowRecord& window, FormRecord& form) {
+  // A form left on a window that closes stays the caller's mistake, not a
+  // lost block.
+  on_window_closing(set_aside_forms);
   form.older = window.form;
   form.newer = nullptr;
   if (window.form != nullptr) {
