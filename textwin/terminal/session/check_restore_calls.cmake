@@ -18,7 +18,10 @@ set(refused)
 foreach(line IN LISTS undefined)
   string(REGEX REPLACE "^ *[Uw] +" "" symbol "${line}")
   string(STRIP "${symbol}" symbol)
-  if(symbol STREQUAL "" OR symbol MATCHES "^__(asan|ubsan|sanitizer)_")
+  # What the sanitizers and the fuzzer's coverage add: their checks, their
+  # counters, and the type information UBSan's function check reads.
+  if(symbol STREQUAL "" OR symbol MATCHES "^__(asan|ubsan|sanitizer|sancov)_|^__(start|stop)___sancov_"
+     OR symbol STREQUAL "vtable for __cxxabiv1::__function_type_info")
     continue()
   endif()
   list(FIND allowed "${symbol}" at)
