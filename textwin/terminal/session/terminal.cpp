@@ -159,7 +159,8 @@ struct Terminal::State {
   bool modify_other_keys = false;
   CanvasView view;
   PasteCut paste_cut;
-  bool last_pasted = false;  // the key handed out last came in a paste
+  std::optional<Area> edited_field;  // as the form reader told it
+  bool last_pasted = false;          // the key handed out last came in a paste
   std::string out;
   // Bytes that go out with the next write: the modes, the queries and the
   // clear of a take-over go with the first frame, in one write.
@@ -477,6 +478,8 @@ void Terminal::present() { state_->draw(*this); }
 
 void Terminal::set_active_area(const Area& area) { state_->view.set_active_area(area); }
 
+void Terminal::set_edited_field(const std::optional<Area>& field) { state_->edited_field = field; }
+
 std::uint32_t Terminal::ticks() { return ticks_at(us_since_local_midnight()); }
 
 void Terminal::wait_for_tick() {
@@ -520,7 +523,7 @@ std::uint16_t Terminal::next_key() {
       present();
     }
     while (const auto key = s.decoder.next()) {
-      if (key->paste != 0 && !s.paste_cut.admit(key->paste, cells, cursor)) {
+      if (key->paste != 0 && !s.paste_cut.admit(key->paste, s.edited_field, cursor)) {
         continue;
       }
       if (key->code == kRepaintKey) {

@@ -44,6 +44,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "textwin/platform/platform.h"
@@ -72,6 +73,8 @@ class Terminal final : public Platform {
   void stdout_char(char ch) override;
   // Kept in view on a terminal smaller than the screen, where it fits.
   void set_active_area(const Area& area) override;
+  // A paste goes to this field and no further (paste_cut.h).
+  void set_edited_field(const std::optional<Area>& field) override;
   // Where TERM is unknown to terminfo but its name says the family, drawn
   // with the family's built-in description (built_in_entry.h): the line
   // that says so, for the program to write on standard error once the
