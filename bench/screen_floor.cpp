@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dosfiles/cp437.h"
-#include "textwin/platform/cursor_shape.h"
+#include "textwin/platform/frame.h"
 #include "textwin/terminal/output/cell_style.h"
 #include "textwin/terminal/output/cursor_moves.h"
 

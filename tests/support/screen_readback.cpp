@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "dosfiles/cp437.h"
-#include "textwin/platform/cursor_shape.h"
+#include "textwin/platform/frame.h"
 #include "textwin/terminal/output/cell_style.h"
 
 namespace test_support {

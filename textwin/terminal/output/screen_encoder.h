@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <string>
 
-#include "textwin/platform/cursor_shape.h"
 #include "textwin/platform/frame.h"
 #include "textwin/platform/platform.h"
 #include "textwin/terminal/output/cell_style.h"

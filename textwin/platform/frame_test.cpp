@@ -1,4 +1,4 @@
-#include "textwin/platform/cursor_shape.h"
+#include "textwin/platform/frame.h"
 
 #include <gtest/gtest.h>
 
