@@ -1,3 +1,7 @@
+// Which input modes a terminal has, from its entry or its name: bracketed
+// paste where terminfo has BE or the name is one known to take it, mouse
+// reporting where terminfo has XM or kmous or the name says so; neither on
+// the Linux console. And the bytes that switch them on and off.
 #include "textwin/terminal/input/input_caps.h"
 
 #include <array>

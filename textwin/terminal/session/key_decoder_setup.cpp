@@ -1,3 +1,6 @@
+// The decoder's configuration, field by field from the terminal's
+// description and name; a locale text converter where the locale is not
+// UTF-8 (the C library reads the environment's locale for it).
 #include "textwin/terminal/session/key_decoder_setup.h"
 
 #include <memory>

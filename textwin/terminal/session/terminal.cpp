@@ -28,6 +28,7 @@
 #include "textwin/terminal/input/key_decoder.h"
 #include "textwin/terminal/input/paste_cut.h"
 #include "textwin/terminal/output/screen_encoder.h"
+#include "textwin/terminal/session/clock.h"
 #include "textwin/terminal/session/key_decoder_setup.h"
 #include "textwin/terminal/session/terminal_modes.h"
 #include "textwin/terminal/session/terminal_restore.h"
@@ -48,12 +49,6 @@ constexpr int kForegroundLookMs = 100;
 constexpr std::uint16_t kRepaintKey = 0x260C;
 
 extern "C" void on_window_change(int) { wake(kWakeResized); }
-
-std::int64_t monotonic_ms() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-}
 
 // Every frame's bytes go out whole, however long the terminal takes: a
 // terminal left non-blocking by another program answers EAGAIN while its
