@@ -34,8 +34,8 @@
 #include "tests/skimcfg_session.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/keyboard.h"
-#include "textwin/platform/terminal_modes.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/session/terminal_modes.h"
 
 namespace {
 

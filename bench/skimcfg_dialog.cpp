@@ -50,6 +50,7 @@
 #include "tests/skimcfg_session.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/platform/pc_clock.h"
+#include "textwin/terminal/session/clock.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 #include "dropfix/help_screen.h"
 #include "dropfix/regenerate.h"
 #include "dropfix/run_lock.h"
-#include "dropfix/upper_case.h"
-#include "dropfix/version.h"
 
 namespace dropfix {
 namespace {
@@ -17,6 +15,16 @@ namespace {
 bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 }  // namespace
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text.substr(0, kMaxStringLength));
+  for (char& ch : upper) {
+    if (ch >= 'a' && ch <= 'z') {
+      ch = static_cast<char>(ch - 'a' + 'A');
+    }
+  }
+  return upper;
+}
 
 std::string CommandTail(int argc, const char* const* argv) {
   std::string tail;

@@ -20,6 +20,12 @@ std::string CommandTail(int argc, const char* const* argv);
 // Words are runs of bytes above 0x20; there is no quoting.
 std::string FirstWord(std::string_view command_tail);
 
+// A copy of at most 255 characters with the ASCII letters a to z in upper
+// case; every other byte, letters outside ASCII included, as it was, so that
+// a word with letters outside ASCII is compared with them unchanged.
+inline constexpr std::size_t kMaxStringLength = 255;
+std::string UpperCase(std::string_view text);
+
 Action ChooseAction(std::string_view word);
 
 // The help screen, the version line, or the procedure under the directory's lock

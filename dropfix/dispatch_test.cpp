@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dropfix/upper_case.h"
-
 namespace dropfix {
 namespace {
 

@@ -12,7 +12,7 @@
 #include "dosfiles/link_target.h"
 #include "dropfix/copy_file.h"
 #include "dropfix/exit_records.h"
-#include "dropfix/file_names.h"
+#include "dropfix/file_access.h"
 
 namespace dropfix {
 

@@ -9,7 +9,6 @@
 
 #include "dropfix/copy_file.h"
 #include "dropfix/file_access.h"
-#include "dropfix/file_names.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_directory.h"
 

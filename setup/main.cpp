@@ -12,7 +12,7 @@
 
 #include "setup/program_help.h"
 #include "setup/setup_flow.h"
-#include "textwin/platform/terminal.h"
+#include "textwin/terminal/session/terminal.h"
 
 namespace {
 

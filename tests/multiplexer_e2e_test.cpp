@@ -23,7 +23,7 @@
 #include "tests/pty/pty_harness.h"
 #include "tests/run_frames.h"
 #include "tests/support/temp_directory.h"
-#include "textwin/platform/cell_style.h"
+#include "textwin/terminal/output/cell_style.h"
 
 namespace {
 

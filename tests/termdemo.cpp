@@ -24,9 +24,9 @@
 #include <string_view>
 
 #include "tests/run_frames.h"
-#include "textwin/platform/key_decoder.h"
 #include "textwin/platform/key_text.h"
-#include "textwin/platform/terminal.h"
+#include "textwin/terminal/input/key_decoder.h"
+#include "textwin/terminal/session/terminal.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "tests/keyrec/key_recording.h"
-#include "textwin/platform/key_decoder.h"
-#include "textwin/platform/key_decoder_setup.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/input/key_decoder.h"
+#include "textwin/terminal/session/key_decoder_setup.h"
 
 namespace {
 

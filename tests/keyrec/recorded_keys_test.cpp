@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "tests/keyrec/key_recording.h"
-#include "textwin/platform/key_decoder_check.h"
-#include "textwin/platform/key_decoder_setup.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/input/key_decoder_check.h"
+#include "textwin/terminal/session/key_decoder_setup.h"
 
 namespace textwin::platform {
 namespace {
