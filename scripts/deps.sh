@@ -12,8 +12,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 # The programs: a compiler, CMake, ncursesw; the terminfo entries of the
 # terminals beyond the basic ones (tmux-256color, rxvt-unicode, kitty ...).
 build=(cmake ninja-build g++ libncurses-dev ncurses-term)
-# The Debian package: dpkg-buildflags and dpkg-shlibdeps.
-package=(dpkg-dev)
+# The Debian package (scripts/package.sh, debian/): dpkg-buildpackage and
+# debhelper. A package build runs the tests too, so `deps.sh package`
+# installs their packages as well.
+package=(dpkg-dev debhelper)
 # The tests: clang's sanitizers and libFuzzer, the source layout and
 # clang-tidy checks,
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
@@ -48,7 +50,7 @@ cross_libraries=(libc6 libncurses-dev libvterm-dev)
 unpack=()
 case ${1:-} in
   build) packages=("${build[@]}") ;;
-  package) packages=("${build[@]}" "${package[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
   bench) packages=(dialog) ;;
   *)
     packages=("${build[@]}" "${package[@]}" "${tests[@]}" "${cross[@]}")
