@@ -11,6 +11,7 @@
 #include "dropfix_fixture.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/fuse_mount.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/other_user.h"
 
 namespace dropfix::test {
@@ -786,6 +787,7 @@ TEST_F(Faults, AnInterruptedRunIsFinishedByTheNextNew) {
 // Each rename that puts a new file in place is followed by a flush of the
 // directory, so that the new name too survives a crash.
 TEST_F(Faults, EveryRenameIsFollowedByAFlushOfTheDirectory) {
+  SKIP_WITHOUT_TRACING("strace");
   const test_support::TempDirectory scratch("dropfix-trace");
   const std::string trace = scratch / "trace";
   // Built in steps: g++ 12 at -O3 warns of an overlap in "<" + path + ">".
@@ -833,6 +835,7 @@ const std::string kOldLeftover = ".ExitInfo.BBS.Left00.new";
 
 class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
+  void SetUp() override { SKIP_WITHOUT_TRACING("strace"); }
   // The starting files of each half of the cycle: the drop file with the
   // sysop's bits, ACL and an attribute of its own (the saved copy alike), and
   // what a killed run left long ago.

@@ -19,7 +19,7 @@ if(UNIT_TESTS_ONLY)
 endif()
 add_executable(pty_probe ${CMAKE_CURRENT_LIST_DIR}/pty/pty_probe.cpp)
 
-add_executable(pty_harness_tests ${CMAKE_CURRENT_LIST_DIR}/pty_harness_test.cpp)
+add_executable(pty_harness_tests ${CMAKE_CURRENT_LIST_DIR}/pty_harness_test.cpp ${NEEDS_PSEUDO_TERMINAL})
 target_link_libraries(pty_harness_tests PRIVATE pty_harness test_support test_main)
 target_compile_definitions(pty_harness_tests PRIVATE PTY_PROBE="$<TARGET_FILE:pty_probe>")
 add_dependencies(pty_harness_tests pty_probe)
