@@ -3,9 +3,9 @@
 # BUILD, unpacked into a directory of its own as dpkg would install it:
 # exactly the files it should hold, the version of debian/changelog,
 # Depends naming the packages of exactly the libraries the programs load,
-# an Installed-Size counted as dpkg counts it, manual pages that format
-# without a warning and point only at what ships, and programs that run by
-# either name.
+# manual pages that format without a warning and point only at what ships,
+# and programs that run by either name. (Installed-Size is dpkg-gencontrol's
+# own count now, no longer one the project makes.)
 set -u
 build=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/package-test-XXXXXX")
@@ -77,22 +77,6 @@ have=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort -u)
 while read -r entry; do
   [[ $entry == *"(>= "* ]] || complain "Depends without a lowest version: $entry"
 done < <(tr ',' '\n' <<<"$depends")
-
-# Installed-Size as dpkg-gencontrol counts it: every file and link in whole
-# KiB rounded up, every directory one.
-size=0
-while IFS= read -r -d '' entry; do
-  if [[ -L $entry ]]; then
-    bytes=$(readlink "$entry" | tr -d '\n' | wc -c)
-  elif [[ -d $entry ]]; then
-    size=$((size + 1))
-    continue
-  else
-    bytes=$(stat -c %s "$entry")
-  fi
-  size=$((size + (bytes + 1023) / 1024))
-done < <(find "$root" -print0)
-[[ $(field Installed-Size) == "$size" ]] || complain "Installed-Size: $(field Installed-Size), the files take $size"
 
 # Every page, by either name, formats cleanly; what it refers to ships.
 for page in "$root"/usr/share/man/man1/*.1.gz; do
