@@ -12,10 +12,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 # The programs: a compiler, CMake, ncursesw; the terminfo entries of the
 # terminals beyond the basic ones (tmux-256color, rxvt-unicode, kitty ...).
 build=(cmake ninja-build g++ libncurses-dev ncurses-term)
-# The Debian package (scripts/package.sh, debian/): dpkg-buildpackage and
-# debhelper. A package build runs the tests too, so `deps.sh package`
-# installs their packages as well.
-package=(dpkg-dev debhelper)
+# The Debian package (scripts/package.sh, debian/): dpkg-buildpackage,
+# debhelper, and build-essential, which dpkg-buildpackage takes as
+# building's own dependency. A package build runs the tests too, so
+# `deps.sh package` installs their packages as well.
+package=(dpkg-dev debhelper build-essential)
 # The tests: clang's sanitizers and libFuzzer, the source layout and
 # clang-tidy checks,
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault

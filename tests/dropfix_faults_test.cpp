@@ -636,6 +636,7 @@ TEST_F(Faults, TheDropFileKeepsItsAclAndAttributesThroughACycle) {
 // system holds them and refuses (the test's own does), the copy is not
 // made and nothing is converted, as for a copy that cannot be made.
 TEST_F(Faults, AFileSystemWithoutPermissionsDoesNotStopTheCycle) {
+  SKIP_WITHOUT_TRACING("strace");
   const struct {
     const char* call;
     const char* error;
@@ -681,6 +682,7 @@ TEST_F(Faults, AFileSystemWithoutPermissionsDoesNotStopTheCycle) {
 // refuses such a file first, so the kernel's answer is made to come late
 // here, as it would if the file changed hands between the two.)
 TEST_F(Faults, AFileTheUserMayNotWriteIsNeverReplaced) {
+  SKIP_WITHOUT_TRACING("strace");
   Write("ExitInfo.BBS", kRecord);
   RunOptions options;
   options.prefix = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=faccessat2:error=EACCES"};
@@ -723,6 +725,7 @@ TEST_F(Faults, ACycleOnFatAndExfatThroughFuse) {
 // record and Exit.BBS the same bytes. It finishes the regeneration; before,
 // it merged the 2.0/g record as a 1.11 one and garbled it, with exit code 0.
 TEST_F(Faults, AnInterruptedRunIsFinishedByTheNextNew) {
+  SKIP_WITHOUT_TRACING("strace");
   const struct {
     const char* what;
     std::vector<std::string> args;
