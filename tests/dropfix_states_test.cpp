@@ -355,6 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, Colours, ::testing::Values("xterm", "xterm-256
 // colours are the family's (16 where the name says so, else 8 with bold),
 // and the last line, on standard error, says what was assumed.
 TEST_F(DropfixCase, AnUnknownTerminalOfAKnownFamilyGetsItsColours) {
+  SKIP_WITHOUT_PSEUDO_TERMINAL();
   const test_support::TempDirectory no_entries("dropfix-terminfo");
   for (const auto& [term, light_cyan] :
        {std::pair{"xterm-remote", "\x1b[36m"}, std::pair{"remote-256color", "\x1b[96m"}}) {
