@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The unit tests and Dropfix's state table on four of Debian's architectures:
-# s390x (big-endian), i386 and armhf (32-bit) and arm64, each built with
-# Debian's cross compiler into build/cross/ARCH and run under qemu-user.
+# The unit tests, the recorded key presses through the decoder and
+# Dropfix's state table on four of Debian's architectures: s390x
+# (big-endian), i386 and armhf (32-bit) and arm64, each built with Debian's
+# cross compiler into build/cross/ARCH and run under qemu-user.
 # The target's libraries come from its own packages, unpacked by deps.sh
 # into build/cross/sysroot/ARCH (cmake/cross/toolchain.cmake says how they
 # are used). The four run at once, each with a share of the cores; each
