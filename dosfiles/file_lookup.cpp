@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "dosfiles/system_calls.h"
+
 namespace dosfiles {
 
 namespace {
@@ -15,12 +17,12 @@ namespace {
 char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::optional<std::string> find_ignoring_case(std::string_view wanted) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(sys::opendir("."), ::closedir);
   if (!dir) {
     return std::nullopt;
   }
   std::optional<std::string> found;
-  while (const dirent* entry = ::readdir(dir.get())) {
+  while (const dirent* entry = sys::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     if (same_name_ignoring_case(name, wanted) && (!found || name < *found)) {
       found = std::string(name);
@@ -42,7 +44,7 @@ std::optional<std::string> find_file(std::string_view wanted) {
   }
   std::string exact(wanted);
   struct stat info {};
-  if (::lstat(exact.c_str(), &info) == 0) {
+  if (sys::lstat(exact.c_str(), &info) == 0) {
     return exact;
   }
   if (errno != ENOENT) {

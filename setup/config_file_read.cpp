@@ -17,6 +17,7 @@
 #include "dosfiles/existing_file.h"
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/link_target.h"
+#include "dosfiles/system_calls.h"
 #include "setup/config_file.h"
 #include "setup/settings.h"
 #include "setup/text_line_reader.h"
@@ -111,7 +112,7 @@ std::string why_not_opened(const std::string& name, int error) {
     case dosfiles::LinkRefusal::inspect: return std::strerror(target.error);
   }
   struct stat info {};
-  if (::lstat(target.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  if (dosfiles::sys::lstat(target.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     return S_ISDIR(info.st_mode) ? "a directory" : "not a file";
   }
   return std::strerror(error);
@@ -170,7 +171,7 @@ ReadResult read_config() {
   for (int line = 1; line <= last_line_read(); ++line) {
     read_line(reader, line);
   }
-  ::close(handle);
+  dosfiles::sys::close(handle);
   handle = -1;
   if (reader.error() != 0) {
     return defaults_instead(std::move(result), std::strerror(reader.error()));
