@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -91,16 +92,20 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
 }
 
 // The file itself, for writing over; -1 with errno set when it cannot be
-// had, or when what is there now is not the file that was inspected.
+// had (the error of the open or of its look at the file), or EAGAIN when
+// what is there now is not the file that was inspected.
 int open_in_place(const Target& target) {
   const int fd = sys::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     return -1;
   }
   struct stat now {};
-  if (sys::fstat(fd, &now) != 0 || now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino) {
+  const int error = sys::fstat(fd, &now) != 0                                              ? errno
+                    : now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino ? EAGAIN
+                                                                                           : 0;
+  if (error != 0) {
     sys::close(fd);
-    errno = EAGAIN;
+    errno = error;
     return -1;
   }
   return fd;
@@ -180,7 +185,8 @@ ReplaceResult FileReplacement::rewrite_in_place(int fd, off_t length) {
   fd_ = fd;
   in_place_ = true;
   written_ = 0;
-  reserved_ = static_cast<std::uintmax_t>(length);
+  old_length_ = static_cast<std::uintmax_t>(length);
+  reserved_ = old_length_;
   return {};
 }
 
@@ -262,6 +268,10 @@ ReplaceResult FileReplacement::commit() {
 
 void FileReplacement::abandon() {
   if (fd_ >= 0) {
+    if (in_place_ && reserved_ > std::max(old_length_, written_)) {
+      [[maybe_unused]] const int cut =
+          sys::ftruncate(fd_, static_cast<off_t>(std::max(old_length_, written_)));
+    }
     sys::close(fd_);
     fd_ = -1;
   }

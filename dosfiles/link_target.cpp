@@ -43,12 +43,13 @@ LinkTarget follow_links(const std::string& name) {
   for (int links = 0;; ++links) {
     struct stat info {};
     if (sys::lstat(path.c_str(), &info) != 0) {
-      if (errno == ENOENT && links > 0) {
-        return refused(path, LinkRefusal::dangling);
+      if (errno != ENOENT) {
+        // Whether it is a link is not known: a name taken as it stands
+        // might be one, which the caller would then take for a non-file.
+        return refused(path, LinkRefusal::inspect, errno);
       }
-      // No such name (a file yet to be made) or one that cannot be looked
-      // at: the caller's own call meets the same.
-      return LinkTarget{path};
+      // No such name: a file yet to be made, or the end of a dangling chain.
+      return links > 0 ? refused(path, LinkRefusal::dangling) : LinkTarget{path};
     }
     if (!S_ISLNK(info.st_mode)) {
       return LinkTarget{path};
