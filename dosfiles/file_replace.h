@@ -108,7 +108,7 @@ class FileReplacement {
   std::string temporary_;  // the new file beside the old; empty in place
   int fd_ = -1;
   bool in_place_ = false;
-  FileAttributes attributes_;    // what the new file is given at the commit
+  FileAttributes attributes_;      // what the new file is given at the commit
   std::uintmax_t written_ = 0;     // bytes written so far
   std::uintmax_t old_length_ = 0;  // in place, the file's length before
   std::uintmax_t reserved_ = 0;    // the length the file may reach without new room
