@@ -289,5 +289,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ending = RunAction(scene.regenerate ? Action::Regenerate : Action::Convert, console);
     met = injected.met();
   }
+  if (scene.regenerate) {
+    check_regenerate(scene, record111, record, ending, met);
+  } else {
+    check_convert(scene, record, old_saved, ending, met);
+  }
   return 0;
 }
