@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kName = "SKIM.CFG";
 constexpr uid_t kAnotherUser = 65534;  // nobody
+// The file in a directory of its own where the links lead.
+constexpr std::string_view kElsewhere = "d/real.cfg";
 
 // The name in another letter case: each letter flipped where the bits of
 // `how` say, at least one of them.
@@ -75,13 +77,20 @@ void put_chain(int links, bool absolute) {
   if (error) {
     files::harness_failed("cannot find its directory's path", error.value());
   }
+  // Each link's text: relative to its own directory, or from the root.
+  const auto text = [&](const std::string& leaf, bool from_here) {
+    std::string path = absolute || from_here ? base + "d/" : std::string();
+    path.append(leaf);
+    return path;
+  };
   std::string next = "real.cfg";
   for (int i = links - 1; i >= 1; --i) {
-    const std::string link = "l" + std::to_string(i);
-    files::put_link(absolute ? base + "d/" + next : next, "d/" + link);
+    std::string link = "l";
+    link.append(std::to_string(i));
+    files::put_link(text(next, false), "d/" + link);
     next = link;
   }
-  files::put_link(base + "d/" + next, std::string(kName));
+  files::put_link(text(next, true), std::string(kName));
 }
 
 void put_attribute(const std::string& file) {
@@ -142,8 +151,7 @@ Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, st
     }
     case Shape::link_chain:
       put_chain(1 + (flags >> 4) % 3, (flags & 8) != 0);
-      at.file = "d/real.cfg";
-      at.directory = "d";
+      at.file = kElsewhere;
       break;
     case Shape::dangling: files::put_link("d/nothing", at.name); break;
     case Shape::loop:
@@ -151,9 +159,8 @@ Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, st
       files::put_link("loop", at.name);
       break;
     case Shape::foreign:
-      put_foreign_link("d/real.cfg", at.name);
-      at.file = "d/real.cfg";
-      at.directory = "d";
+      put_foreign_link(std::string(kElsewhere), at.name);
+      at.file = kElsewhere;
       break;
     case Shape::directory: files::put_directory(at.name); break;
     case Shape::pipe: files::put_fifo(at.name); break;
@@ -167,7 +174,7 @@ Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, st
   }
   if ((flags & 4) != 0 && !at.unreadable()) {
     at.leftovers =
-        plant_leftovers(at.directory, at.has_file() ? fs::path(at.file).filename().string() : at.name);
+        plant_leftovers(at.directory(), at.has_file() ? fs::path(at.file).filename().string() : at.name);
   }
   if (at.has_file()) {
     at.read_only_file = (flags & 1) != 0;
@@ -181,7 +188,7 @@ Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, st
   }
   if ((flags & 2) != 0) {
     at.read_only_directory = true;
-    files::set_mode(at.directory, 0555);
+    files::set_mode(at.directory(), 0555);
   }
   return at;
 }

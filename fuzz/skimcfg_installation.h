@@ -42,8 +42,6 @@ struct Installation {
   // The regular file that the entry stands for, which a save replaces;
   // empty when there is none.
   std::string file;
-  // The directory of `file` (or of the name), "." or "d".
-  std::string directory = ".";
   bool read_only_file = false;
   bool read_only_directory = false;
   // Unfinished new files planted beside the file: a save that holds the
@@ -52,6 +50,8 @@ struct Installation {
 
   // Whether a file is there to read (and to keep when it cannot be).
   bool has_file() const { return !file.empty(); }
+  // The directory of the file (or of the name): "." or "d".
+  std::string directory() const { return file.find('/') == std::string::npos ? "." : "d"; }
   // Whether the name stands for something that cannot be read as a file.
   bool unreadable() const;
 };
