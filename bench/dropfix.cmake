@@ -7,4 +7,4 @@ add_custom_target(bench_dropfix
                   COMMAND dropfix_cycle_bench $<TARGET_FILE:Dropfix> 300
                   DEPENDS dropfix_cycle_bench Dropfix
                   USES_TERMINAL)
-add_test(NAME dropfix_cycle_bench_smoke COMMAND dropfix_cycle_bench $<TARGET_FILE:Dropfix> 3)
+add_test(NAME dropfix_cycle_bench_smoke COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:dropfix_cycle_bench> $<TARGET_FILE:Dropfix> 3)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/temp_directory.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -35,7 +36,13 @@ int Run(const std::vector<std::string>& command, const char* output = "/dev/null
       argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
+    std::vector<std::string> env = test_support::test_environment();
+    std::vector<char*> envp;
+    for (std::string& entry : env) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;

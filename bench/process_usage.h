@@ -1,7 +1,8 @@
 // What a running process has cost so far, read from outside through /proc:
-// CPU time, time on a CPU, context switches (each wake-up is one) and the
-// peak of its resident memory. For the benchmarks that run a program in the
-// pty harness.
+// CPU time, time on a CPU, context switches (each wake-up is one), the
+// peak of its resident memory and its memory now: resident, proportional
+// (each shared page divided among the processes that map it) and private.
+// For the benchmarks that run a program in the pty harness.
 #pragma once
 
 #include <sys/types.h>
@@ -19,6 +20,9 @@ struct Usage {
   double run_ms = -1;    // time on a CPU of /proc/PID/schedstat (ns), -1 if absent
   long switches = 0;     // voluntary + nonvoluntary context switches
   long peak_rss_kb = 0;  // VmHWM: the most memory resident at any one time
+  long rss_kb = 0;       // of smaps_rollup: resident now
+  long pss_kb = 0;       // its proportional set size
+  long private_kb = 0;   // Private_Clean + Private_Dirty: what no other process shares
   bool ok = false;
 };
 
@@ -47,6 +51,17 @@ inline Usage usage_of(pid_t pid) {
       u.switches += std::stol(line.substr(line.find(':') + 1));
     } else if (line.starts_with("VmHWM:")) {
       u.peak_rss_kb = std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  std::ifstream rollup(dir + "/smaps_rollup");
+  while (std::getline(rollup, line)) {
+    const auto kb = [&] { return std::stol(line.substr(line.find(':') + 1)); };
+    if (line.starts_with("Rss:")) {
+      u.rss_kb = kb();
+    } else if (line.starts_with("Pss:")) {
+      u.pss_kb = kb();
+    } else if (line.starts_with("Private_Clean:") || line.starts_with("Private_Dirty:")) {
+      u.private_kb += kb();
     }
   }
   std::ifstream schedstat(dir + "/schedstat");

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "dosfiles/cp437.h"
-#include "textwin/platform/cell_style.h"
-#include "textwin/platform/cursor_moves.h"
-#include "textwin/platform/cursor_shape.h"
+#include "textwin/platform/frame.h"
+#include "textwin/terminal/output/cell_style.h"
+#include "textwin/terminal/output/cursor_moves.h"
 
 namespace bench {
 

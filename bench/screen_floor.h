@@ -17,8 +17,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "textwin/platform/output_caps.h"
 #include "textwin/platform/platform.h"
+#include "textwin/terminal/output/output_caps.h"
 
 namespace bench {
 

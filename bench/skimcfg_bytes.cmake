@@ -6,5 +6,5 @@ add_executable(bench_skimcfg_bytes ${CMAKE_CURRENT_LIST_DIR}/skimcfg_bytes.cpp
 target_link_libraries(bench_skimcfg_bytes PRIVATE pty_harness test_support skimcfg_core textwin_terminal)
 target_compile_definitions(bench_skimcfg_bytes PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
 add_dependencies(bench_skimcfg_bytes SKIMCFG)
-add_test(NAME bench_skimcfg_bytes COMMAND bench_skimcfg_bytes)
+add_test(NAME bench_skimcfg_bytes COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_skimcfg_bytes>)
 set_tests_properties(bench_skimcfg_bytes PROPERTIES LABELS bench)

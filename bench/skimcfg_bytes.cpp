@@ -34,8 +34,8 @@
 #include "tests/skimcfg_session.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/keyboard.h"
-#include "textwin/platform/terminal_modes.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/session/terminal_modes.h"
 
 namespace {
 
@@ -194,7 +194,6 @@ int main(int argc, char** argv) {
       pty::Options options;
       options.argv = {program};
       options.term = term;
-      options.unset_env = {"NO_COLOR"};
       run.session = skimcfg::test::start_skimcfg(run.dir->path(), options);
       if (!run.session) {
         std::printf("cannot start %s\n", program.c_str());

@@ -1,16 +1,21 @@
-// SKIMCFG against the floor of a start (bench/start_floor.c, a static C
-// program that switches the terminal to raw mode, writes the bytes SKIMCFG
-// wrote until its form waited in one write, and waits in poll) and against
-// Debian's `dialog --form` showing the same fields with the same widths and
-// texts, and, when given, another SKIMCFG (an earlier build); each run
-// in an 80 x 25 pseudo-terminal of the pty harness, rounds interleaved,
-// medians compared:
-//   start  from the start until the form waits for its first key; for
-//          SKIMCFG less the header's 44-tick pause, which ends on a tick
-//          boundary of the PC clock that the bench computes from the moment
-//          the header is seen;
-//   memory the peak of the resident memory (VmHWM) once a character and a
-//          change of field have been typed;
+// SKIMCFG against the floor of its start (bench/start_floor.c, a static C
+// program that does what SKIMCFG does to the terminal and no more: raw
+// mode, the opening screen SKIMCFG wrote in one write, the same 44-tick
+// pause, the form SKIMCFG wrote after it in one write, then waiting in
+// poll) and against Debian's `dialog --form` showing the same fields with
+// the same widths and texts; beside them SKIMCFG as a package links it
+// (against the shared libraries: the build's own is static) and, when
+// given, another SKIMCFG (an earlier build); each run in an 80 x 25
+// pseudo-terminal of the pty harness, rounds interleaved, medians compared:
+//   start  from the start until the form waits for its first key, less the
+//          header's 44-tick pause (SKIMCFG's and the floor's), which ends
+//          on a tick boundary of the PC clock that the bench computes from
+//          the moment the header is seen;
+//   memory once a character and a change of field have been typed: the
+//          peak of the resident memory (VmHWM), and of smaps_rollup the
+//          proportional set size (shared pages divided among the processes
+//          that map them) and the private memory (what no other process
+//          shares);
 //   bytes  written to the terminal for typing one character into the first
 //          field, and for the key to the next field (Tab in SKIMCFG, Down in
 //          dialog, where Tab goes to the buttons);
@@ -20,9 +25,9 @@
 //   idle   wake-ups and CPU time while the form waits for a key.
 // The floor takes part in the start alone. Prints each figure and each
 // ratio (SKIMCFG / the other; the targets are at most 1.3 against the
-// floor, at most 1 against dialog, and no wake-ups while waiting). Without
-// dialog in PATH, the others' figures alone. Exits 1 only when it cannot
-// measure.
+// floor, at most 1 against dialog, and no wake-ups while waiting; memory as
+// the packaged SKIMCFG / dialog). Without dialog in PATH, the others'
+// figures alone. Exits 1 only when it cannot measure.
 //
 // usage: bench_skimcfg_dialog [ROUNDS [IDLE_SECONDS [OTHER_SKIMCFG]]]
 #include <unistd.h>
@@ -45,6 +50,7 @@
 #include "tests/skimcfg_session.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/platform/pc_clock.h"
+#include "textwin/terminal/session/clock.h"
 
 namespace {
 
@@ -74,6 +80,8 @@ struct Round {
   double start_ms = 0;
   double pause_ms = 0;  // what was taken off start_ms
   long peak_rss_kb = 0;
+  long pss_kb = 0;
+  long private_kb = 0;
   std::size_t char_bytes = 0;
   std::size_t next_field_bytes = 0;
   double char_ms = 0;
@@ -152,6 +160,8 @@ std::optional<Round> measure(const Contender& c) {
   r.char_ms = typed->ms;
   r.next_field_ms = next->ms;
   r.peak_rss_kb = usage.peak_rss_kb;
+  r.pss_kb = usage.pss_kb;
+  r.private_kb = usage.private_kb;
   return r;
 }
 
@@ -173,24 +183,30 @@ std::optional<std::pair<double, double>> skimcfg_form(Session& s, Clock::time_po
   return std::pair(ms_between(started, Clock::now()), pause_ms);
 }
 
-// What SKIMCFG writes until its form waits, for the floor to write at once.
-std::optional<std::string> skimcfg_bytes() {
+// What SKIMCFG writes until its form waits, for the floor to write as it
+// does: the opening screen before the pause, the form after it.
+struct StartBytes {
+  std::string opening, form;
+};
+
+std::optional<StartBytes> skimcfg_bytes() {
   test_support::TempDirectory dir("bench-skimcfg");
   pty::Options options;
   options.argv = {SKIMCFG};
   options.cwd = dir.path().string();
   auto s = Session::start(options);
-  if (!s || !skimcfg::test::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) {
+  if (!s ||
+      !s->wait_until([](const Session& t) { return t.screen_contains("Skimmer 1.0 Setup Utility"); },
+                     kTimeout) ||
+      !s->wait_quiet(kQuiet, kTimeout)) {
     return std::nullopt;
   }
-  return std::string(s->output());
-}
-
-std::optional<std::pair<double, double>> floor_form(Session& s, Clock::time_point started) {
-  if (!skimcfg::test::wait_for_form(s)) {
+  const std::size_t opening = s->output().size();
+  if (!skimcfg::test::wait_for_form(*s) || !s->wait_quiet(kQuiet, kTimeout)) {
     return std::nullopt;
   }
-  return std::pair(ms_between(started, Clock::now()), 0.0);
+  const std::string all(s->output());
+  return StartBytes{all.substr(0, opening), all.substr(opening)};
 }
 
 // dialog: the buttons drawn and the cursor at the start of the first field.
@@ -265,36 +281,41 @@ double median(std::vector<T> values) {
 }
 
 struct Medians {
-  double start_ms, pause_ms, peak_rss_kb, char_bytes, next_field_bytes, char_ms, next_field_ms;
+  double start_ms, pause_ms, peak_rss_kb, pss_kb, private_kb, char_bytes, next_field_bytes, char_ms,
+      next_field_ms;
 };
 
 Medians medians(const std::vector<Round>& rounds) {
-  std::vector<double> start, pause, rss, chars, next, char_ms, next_ms;
+  std::vector<double> start, pause, rss, pss, priv, chars, next, char_ms, next_ms;
   for (const Round& r : rounds) {
     start.push_back(r.start_ms);
     pause.push_back(r.pause_ms);
     rss.push_back(static_cast<double>(r.peak_rss_kb));
+    pss.push_back(static_cast<double>(r.pss_kb));
+    priv.push_back(static_cast<double>(r.private_kb));
     chars.push_back(static_cast<double>(r.char_bytes));
     next.push_back(static_cast<double>(r.next_field_bytes));
     char_ms.push_back(r.char_ms);
     next_ms.push_back(r.next_field_ms);
   }
-  return {median(start), median(pause),   median(rss),    median(chars),
-          median(next),  median(char_ms), median(next_ms)};
+  return {median(start), median(pause), median(rss),     median(pss),    median(priv),
+          median(chars), median(next),  median(char_ms), median(next_ms)};
 }
 
-// One figure for every contender that has it, each against SKIMCFG's.
+// One figure for every contender that has it, each against that of the
+// contender `base` (SKIMCFG's, unless said).
 void print_figure(const char* what, const char* unit, const std::vector<Contender>& contenders,
-                  const std::vector<Medians>& medians, double Medians::*field, bool keys_only) {
-  const double ours = medians[0].*field;
-  std::printf("%s\n  %-8s %8.2f %s\n", what, contenders[0].name, ours, unit);
-  for (std::size_t i = 1; i < contenders.size(); ++i) {
-    if (keys_only && !contenders[i].next_field_key) {
+                  const std::vector<Medians>& medians, double Medians::*field, bool keys_only,
+                  std::size_t base = 0) {
+  const double ours = medians[base].*field;
+  std::printf("%s\n  %-8s %8.2f %s\n", what, contenders[base].name, ours, unit);
+  for (std::size_t i = 0; i < contenders.size(); ++i) {
+    if (i == base || (keys_only && !contenders[i].next_field_key)) {
       continue;
     }
     const double theirs = medians[i].*field;
-    std::printf("  %-8s %8.2f %s   SKIMCFG / %s %.2f", contenders[i].name, theirs, unit, contenders[i].name,
-                ours / theirs);
+    std::printf("  %-8s %8.2f %s   %s / %s %.2f", contenders[i].name, theirs, unit, contenders[base].name,
+                contenders[i].name, ours / theirs);
     if (contenders[i].target != nullptr) {
       std::printf(" (target %s)", contenders[i].target);
     }
@@ -341,12 +362,15 @@ int main(int argc, char** argv) {
   const int idle_seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
   const auto tab = [](const Session&) { return std::string("\t"); };
   std::vector<Contender> contenders = {{"SKIMCFG", {SKIMCFG}, tab, skimcfg_form}};
-  const std::optional<std::string> bytes = skimcfg_bytes();
+  const std::optional<StartBytes> bytes = skimcfg_bytes();
   if (!bytes) {
     std::printf("could not record what SKIMCFG writes\n");
     return 1;
   }
-  contenders.push_back({"floor", {START_FLOOR, *bytes}, nullptr, floor_form, "<= 1.3 for the start"});
+  contenders.push_back(
+      {"floor", {START_FLOOR, bytes->opening, bytes->form}, nullptr, skimcfg_form, "<= 1.3 for the start"});
+  contenders.push_back({"packaged", {SKIMCFG_PACKAGED}, tab, skimcfg_form});
+  const std::size_t packaged = contenders.size() - 1;
   if (dialog_found()) {
     // Down, in the form that the cursor-key mode dialog switched on asks for.
     const auto down = [](const Session& s) {
@@ -377,10 +401,12 @@ int main(int argc, char** argv) {
   for (const auto& r : results) {
     all.push_back(medians(r));
   }
-  print_figure("start until waiting for a key (SKIMCFG's less its pause)", "ms", contenders, all,
+  print_figure("start until waiting for a key, less the 44-tick pause", "ms", contenders, all,
                &Medians::start_ms, false);
-  std::printf("  (SKIMCFG's pause taken off: %.1f ms)\n", all[0].pause_ms);
-  print_figure("peak resident memory", "kB", contenders, all, &Medians::peak_rss_kb, true);
+  std::printf("  (the pause taken off: %.1f ms)\n", all[0].pause_ms);
+  print_figure("peak resident memory", "kB", contenders, all, &Medians::peak_rss_kb, true, packaged);
+  print_figure("proportional set size", "kB", contenders, all, &Medians::pss_kb, true, packaged);
+  print_figure("private memory", "kB", contenders, all, &Medians::private_kb, true, packaged);
   print_figure("bytes for one character typed", "B ", contenders, all, &Medians::char_bytes, true);
   print_figure("bytes for the next field", "B ", contenders, all, &Medians::next_field_bytes, true);
   print_figure("latency of one character typed", "ms", contenders, all, &Medians::char_ms, true);

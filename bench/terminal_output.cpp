@@ -18,9 +18,9 @@
 #include <string>
 
 #include "dosfiles/cp437.h"
-#include "textwin/platform/cell_style.h"
-#include "textwin/platform/screen_encoder.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/output/cell_style.h"
+#include "textwin/terminal/output/screen_encoder.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "textwin/library/library_reset.h"
 #include "textwin/platform/headless.h"
+#include "textwin/reset.h"
 #include "textwin/window.h"
 
 namespace {

@@ -103,6 +103,10 @@ void Console::Finish() {
   }
 }
 
+std::string_view Console::Assumption() const {
+  return codes_ ? std::string_view(codes_->assumption) : std::string_view();
+}
+
 bool WantsColor(bool is_terminal, const char* term, const char* no_color) {
   return is_terminal && !dosfiles::no_color_asked(no_color) && term != nullptr && *term != '\0' &&
          std::strcmp(term, "dumb") != 0;

@@ -41,6 +41,9 @@ class Console {
   Stop PollBreak();
   // Puts the terminal's colours back; call once at the end of the run.
   void Finish();
+  // What was assumed of a terminal that terminfo does not know, for the
+  // one line on standard error at the end; empty otherwise.
+  std::string_view Assumption() const;
 
  private:
   bool WriteAll(const std::string& bytes);

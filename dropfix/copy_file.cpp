@@ -9,7 +9,6 @@
 #include "dosfiles/file_replace.h"
 #include "dropfix/dos_error.h"
 #include "dropfix/file_access.h"
-#include "dropfix/file_names.h"
 
 namespace dropfix {
 namespace {

@@ -8,7 +8,6 @@
 #include "dropfix/help_screen.h"
 #include "dropfix/regenerate.h"
 #include "dropfix/run_lock.h"
-#include "dropfix/upper_case.h"
 
 namespace dropfix {
 namespace {
@@ -16,6 +15,16 @@ namespace {
 bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 }  // namespace
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text.substr(0, kMaxStringLength));
+  for (char& ch : upper) {
+    if (ch >= 'a' && ch <= 'z') {
+      ch = static_cast<char>(ch - 'a' + 'A');
+    }
+  }
+  return upper;
+}
 
 std::string CommandTail(int argc, const char* const* argv) {
   std::string tail;
@@ -40,9 +49,15 @@ std::string FirstWord(std::string_view tail) {
   return std::string(tail.substr(begin, end - begin));
 }
 
+// --help and -h would convert the live drop file otherwise, and every Linux
+// user tries them first; no batch file passes them to mean a conversion.
+// Only these spellings: /help, -? and ? still convert.
 Action ChooseAction(std::string_view word) {
-  if (word == "/?") {
+  if (word == "/?" || word == "--help" || word == "-h") {
     return Action::Help;
+  }
+  if (word == "--version") {
+    return Action::Version;
   }
   const std::string upper = UpperCase(word);
   if (upper == "HELP") {
@@ -54,6 +69,9 @@ Action ChooseAction(std::string_view word) {
 Ending RunAction(Action action, Console& console) {
   if (action == Action::Help) {
     return ShowHelp(console);
+  }
+  if (action == Action::Version) {
+    return ShowVersion(console);
   }
   // Held until the procedure has ended, its last line written. Exit.BBS is
   // only made and erased here, never written through a link.

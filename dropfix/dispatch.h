@@ -1,6 +1,8 @@
 // The dispatch on the first word of the command line: "/?" exactly, or HELP
 // in any case, shows the help screen; /NEW in any case regenerates; anything
-// else, no word included, converts.
+// else, no word included, converts. The words that every Linux program
+// answers are taken too, exactly as spelt: --help and -h show the help
+// screen, --version the program's name and version.
 #pragma once
 
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace dropfix {
 
-enum class Action { Help, Regenerate, Convert };
+enum class Action { Help, Version, Regenerate, Convert };
 
 // The arguments as the one command tail DOS hands over: joined by blanks.
 std::string CommandTail(int argc, const char* const* argv);
@@ -18,9 +20,15 @@ std::string CommandTail(int argc, const char* const* argv);
 // Words are runs of bytes above 0x20; there is no quoting.
 std::string FirstWord(std::string_view command_tail);
 
+// A copy of at most 255 characters with the ASCII letters a to z in upper
+// case; every other byte, letters outside ASCII included, as it was, so that
+// a word with letters outside ASCII is compared with them unchanged.
+inline constexpr std::size_t kMaxStringLength = 255;
+std::string UpperCase(std::string_view text);
+
 Action ChooseAction(std::string_view word);
 
-// The help screen, or the procedure under the directory's lock
+// The help screen, the version line, or the procedure under the directory's lock
 // (run_lock.h).
 Ending RunAction(Action action, Console& console);
 

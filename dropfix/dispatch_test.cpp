@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dropfix/upper_case.h"
-
 namespace dropfix {
 namespace {
 
@@ -39,12 +37,35 @@ TEST(Dispatch, ActionOfEachWord) {
     std::string_view word;
     Action action;
   } cases[] = {
-      {"/?", Action::Help},         {"help", Action::Help},       {"Help", Action::Help},
-      {"HELP", Action::Help},       {"hElP", Action::Help},       {"/help", Action::Convert},
-      {"-?", Action::Convert},      {"?", Action::Convert},       {"/new", Action::Regenerate},
-      {"/New", Action::Regenerate}, {"/NEW", Action::Regenerate}, {"/OLD", Action::Convert},
-      {"NEW", Action::Convert},     {"/NEWS", Action::Convert},   {"/N", Action::Convert},
-      {"", Action::Convert},        {"/n\xC9W", Action::Convert}, {"h\xC9lp", Action::Convert},
+      {"/?", Action::Help},
+      {"help", Action::Help},
+      {"Help", Action::Help},
+      {"HELP", Action::Help},
+      {"hElP", Action::Help},
+      {"/help", Action::Convert},
+      {"-?", Action::Convert},
+      {"?", Action::Convert},
+      {"/new", Action::Regenerate},
+      {"/New", Action::Regenerate},
+      {"/NEW", Action::Regenerate},
+      {"/OLD", Action::Convert},
+      {"NEW", Action::Convert},
+      {"/NEWS", Action::Convert},
+      {"/N", Action::Convert},
+      {"", Action::Convert},
+      {"/n\xC9W", Action::Convert},
+      {"h\xC9lp", Action::Convert},
+      {"--help", Action::Help},
+      {"-h", Action::Help},
+      {"--version", Action::Version},
+      {"--HELP", Action::Convert},
+      {"-H", Action::Convert},
+      {"--Version", Action::Convert},
+      {"-help", Action::Convert},
+      {"--h", Action::Convert},
+      {"-v", Action::Convert},
+      {"-V", Action::Convert},
+      {"--version=1", Action::Convert},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseAction(c.word), c.action) << c.word;

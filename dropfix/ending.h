@@ -41,6 +41,15 @@ struct Ending {
 // Set when a step ends the run early; empty when the procedure goes on.
 using Stop = std::optional<Ending>;
 
-int ExitCode(const Ending& ending);
+// The exit code of each way a run ends.
+constexpr int ExitCode(const Ending& ending) {
+  switch (ending.kind) {
+    case EndKind::Chosen: return 0;
+    case EndKind::NotSaved: return 1;
+    case EndKind::Halted: return ending.halt.code;
+    case EndKind::Break: return 255;
+  }
+  return 0;
+}
 
 }  // namespace dropfix

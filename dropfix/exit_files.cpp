@@ -13,7 +13,7 @@
 #include "dosfiles/system_calls.h"
 #include "dropfix/copy_file.h"
 #include "dropfix/exit_records.h"
-#include "dropfix/file_names.h"
+#include "dropfix/file_access.h"
 
 namespace dropfix {
 

@@ -1,6 +1,6 @@
 // The two drop files, as the program spells them, whether one holds a
 // whole 2.0/g record, and whether the two hold the same bytes. On disk they are found whatever their letter
-// case (file_names.h).
+// case (file_access.h).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The converter's file services as system calls: the open through the
 // shared rules (dosfiles/existing_file.h), reads that run until they have
-// their bytes, and the erase under the read-only rule.
+// their bytes, the erase under the read-only rule, and the directory search
+// by name (the shared case-blind lookup, dosfiles/file_lookup.h, of a name
+// cut to its 79 characters).
 #include "dropfix/file_access.h"
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 
 #include "dosfiles/existing_file.h"
+#include "dosfiles/file_lookup.h"
 #include "dosfiles/read_only.h"
 #include "dosfiles/system_calls.h"
 #include "dropfix/dos_error.h"
@@ -103,5 +106,16 @@ std::uint8_t CheckDirectoryChangeable() {
   }
   return 0;
 }
+
+FoundName LocateName(std::string_view wanted) {
+  const std::string_view cut = wanted.substr(0, kMaxNameLength);
+  dosfiles::Lookup found = dosfiles::look_up(cut);
+  if (found.name) {
+    return {std::move(*found.name), true, 0};
+  }
+  return {std::string(cut), false, found.error};
+}
+
+bool FileExists(std::string_view name) { return LocateName(name).exists; }
 
 }  // namespace dropfix

@@ -11,7 +11,6 @@
 #include "dosfiles/file_faults.h"
 #include "dropfix/copy_file.h"
 #include "dropfix/file_access.h"
-#include "dropfix/file_names.h"
 #include "dropfix/record_steps.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_directory.h"

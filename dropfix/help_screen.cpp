@@ -1,5 +1,5 @@
 // The help screen's 23 lines in code page 437, and ShowHelp, which writes
-// them in green on a cleared screen.
+// them in green on a cleared screen; the version line.
 #include "dropfix/help_screen.h"
 
 #include <array>
@@ -56,6 +56,15 @@ Ending ShowHelp(Console& console) {
     if (Stop stop = console.WriteLine(Step::HelpLine, line)) {
       return *stop;
     }
+  }
+  return Ending::Chosen();
+}
+
+std::string_view VersionLine() { return "Dropfix " SKIMMER_VERSION; }
+
+Ending ShowVersion(Console& console) {
+  if (Stop stop = console.WriteLine(Step::VersionLine, VersionLine())) {
+    return *stop;
   }
   return Ending::Chosen();
 }

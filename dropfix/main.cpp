@@ -29,5 +29,9 @@ int main(int argc, char** argv) {
     const std::string report = RuntimeErrorReport(ending.halt.code, ending.halt.step);
     [[maybe_unused]] const ssize_t put = ::write(STDOUT_FILENO, report.data(), report.size());
   }
+  if (const std::string_view assumed = console.Assumption(); !assumed.empty()) {
+    const std::string line = "Dropfix: " + std::string(assumed) + "\n";
+    [[maybe_unused]] const ssize_t put = ::write(STDERR_FILENO, line.data(), line.size());
+  }
   return ExitCode(ending);
 }

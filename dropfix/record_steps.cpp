@@ -4,7 +4,7 @@
 
 #include "dosfiles/file_replace.h"
 #include "dropfix/dos_error.h"
-#include "dropfix/file_names.h"
+#include "dropfix/file_access.h"
 
 namespace dropfix {
 

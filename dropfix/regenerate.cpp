@@ -8,7 +8,7 @@
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/field_map.h"
-#include "dropfix/file_names.h"
+#include "dropfix/file_access.h"
 #include "dropfix/record_steps.h"
 #include "dropfix/report_not_found.h"
 

@@ -11,6 +11,7 @@ namespace {
 constexpr std::array kSteps = {
     StepLocation{Step::HelpLine, 0x0001, 0x0020, "help screen: write a line"},
     StepLocation{Step::NotFoundLine, 0x0001, 0x0030, "not-found report: write the line"},
+    StepLocation{Step::VersionLine, 0x0001, 0x0040, "version: write the line"},
     StepLocation{Step::CopyRead, 0x0002, 0x0040, "copy: read a block of the source"},
     StepLocation{Step::CopyWrite, 0x0002, 0x0041, "copy: write a block to the target"},
     StepLocation{Step::CopyCloseSource, 0x0002, 0x0050, "copy: close the source"},

@@ -16,6 +16,8 @@ enum class Step : std::uint8_t {
   // the help screen and the not-found line
   HelpLine,
   NotFoundLine,
+  // the version line
+  VersionLine,
   // CopyFile
   CopyRead,
   CopyWrite,

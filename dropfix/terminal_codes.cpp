@@ -7,6 +7,9 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdlib>
+
+#include "dosfiles/assumed_terminal.h"
 #include "dosfiles/pc_colours.h"
 
 namespace dropfix {
@@ -47,6 +50,41 @@ std::string Parameterised(const std::string& capability, int value) {
 
 }  // namespace
 
+TerminalCodes AssumedTerminalCodes(int colours) {
+  TerminalCodes codes;
+  codes.clear = "\x1b[H\x1b[2J";
+  codes.reset = "\x1b[m";
+  if (colours < 16) {
+    codes.bold = "\x1b[1m";
+  }
+  for (unsigned pc = 0; pc < 16; ++pc) {
+    const bool bright = colours >= 16 && (pc & 8) != 0;
+    codes.color[pc] =
+        std::string(bright ? "\x1b[9" : "\x1b[3") + static_cast<char>('0' + dosfiles::ansi_colour(pc)) + "m";
+  }
+  return codes;
+}
+
+namespace {
+
+// TERM unknown to terminfo (status 0), or no terminfo at all (-1), but of a
+// family its name says.
+std::optional<TerminalCodes> Assumed(int status) {
+  const char* term = std::getenv("TERM");
+  if (status == 1 || term == nullptr) {
+    return std::nullopt;
+  }
+  const std::optional<dosfiles::AssumedTerminal> assumed = dosfiles::assume_terminal(term);
+  if (!assumed) {
+    return std::nullopt;
+  }
+  TerminalCodes codes = AssumedTerminalCodes(assumed->colours);
+  codes.assumption = dosfiles::assumption_note(term, *assumed);
+  return codes;
+}
+
+}  // namespace
+
 std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
   int status = 0;
   if (setupterm(nullptr, fd, &status) != OK) {
@@ -54,7 +92,7 @@ std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
     if (cur_term != nullptr) {
       del_curterm(cur_term);
     }
-    return std::nullopt;
+    return Assumed(status);
   }
   const std::string setaf = Capability("setaf");
   const int colors = tigetnum("colors");

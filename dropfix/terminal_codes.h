@@ -17,10 +17,18 @@ struct TerminalCodes {
   std::string bold;
   std::string clear;  // blank screen, cursor home
   std::string reset;  // the terminal's own colours back
+  // Where terminfo does not know TERM but its name says the family
+  // (dosfiles/assumed_terminal.h): the line that says what was assumed.
+  std::string assumption;
 };
 
-// Empty when the terminal on `fd` is unknown, or can neither clear its
-// screen nor show colours.
+// Empty when the terminal on `fd` is unknown (and of no family its name
+// says), or can neither clear its screen nor show colours.
 std::optional<TerminalCodes> LoadTerminalCodes(int fd);
+
+// The codes of a terminal of the family, from what every one of them
+// certainly has: SGR's colours (16 as 90 to 97 where it has them, else 8
+// with bold), SGR 0 and the ANSI clear.
+TerminalCodes AssumedTerminalCodes(int colours);
 
 }  // namespace dropfix

@@ -65,8 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(first + word.size() == tail.size() || Separator(tail[first + word.size()]));
 
   const Action action = ChooseAction(word);
-  const bool help = word == "/?" || SameIgnoringAsciiCase(word, "HELP");
+  // The Linux words exactly as spelt, the DOS ones as the rules say.
+  const bool help = word == "/?" || word == "--help" || word == "-h" || SameIgnoringAsciiCase(word, "HELP");
+  const bool version = word == "--version";
   const bool regenerate = SameIgnoringAsciiCase(word, "/NEW");
-  Require(action == (help ? Action::Help : regenerate ? Action::Regenerate : Action::Convert));
+  Require(action == (help         ? Action::Help
+                     : version    ? Action::Version
+                     : regenerate ? Action::Regenerate
+                                  : Action::Convert));
   return 0;
 }

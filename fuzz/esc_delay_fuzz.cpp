@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "textwin/platform/esc_delay.h"
+#include "textwin/terminal/input/esc_delay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace textwin::platform;

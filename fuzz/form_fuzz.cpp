@@ -45,12 +45,12 @@
 #include <vector>
 
 #include "fuzz/window_script.h"
+#include "textwin/allocation.h"
 #include "textwin/form.h"
 #include "textwin/form/form_format.h"
 #include "textwin/keyboard.h"
-#include "textwin/library/allocation.h"
-#include "textwin/library/library_reset.h"
 #include "textwin/platform/platform.h"
+#include "textwin/reset.h"
 #include "textwin/window.h"
 
 namespace {

@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "textwin/platform/key_decoder.h"
-#include "textwin/platform/key_decoder_setup.h"
-#include "textwin/platform/locale_text.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/input/key_decoder.h"
+#include "textwin/terminal/input/locale_text.h"
+#include "textwin/terminal/session/key_decoder_setup.h"
 
 namespace {
 

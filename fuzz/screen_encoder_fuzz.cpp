@@ -16,8 +16,8 @@
 // were found right before and have not changed since.
 //
 // Any strings: terminal strings as a terminfo entry might hold them (any
-// bytes; the moves, repeat and erase as strings with parameters, filled in
-// by our terminfo formatter where it reads them), or a real entry's strings
+// bytes; the moves, repeat and erase as strings followed by their numbers,
+// so that their lengths change with them), or a real entry's strings
 // with or without UTF-8, and a frame of any size anywhere on a terminal,
 // its cells of any value: the encoder must neither crash nor read out of
 // bounds, and a second encode of the same cells must send nothing.
@@ -27,7 +27,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -36,9 +35,8 @@
 #include "tests/pty/emulator.h"
 #include "tests/support/screen_readback.h"
 #include "textwin/platform/canvas_view.h"
-#include "textwin/platform/screen_encoder.h"
-#include "textwin/platform/terminfo.h"
-#include "textwin/platform/terminfo_params.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/output/screen_encoder.h"
 
 using namespace textwin::platform;
 
@@ -136,10 +134,10 @@ OutputCaps some_of_ecma48(Input& in, int colours) {
   OutputCaps caps = ecma48_caps(colours, true);
   const std::uint8_t lacks = in.byte();
   if (lacks & 1) {
-    caps.rep = nullptr;
+    caps.rep = {};
   }
   if (lacks & 2) {
-    caps.ech = nullptr;
+    caps.ech = {};
   }
   if (lacks & 4) {
     caps.el.clear();
@@ -254,13 +252,11 @@ void read_back(Input& in) {
   }
 }
 
-// A string with parameters as a terminfo entry might hold it: filled in by
-// our formatter where it reads the string, else sent as it stands.
-std::function<std::string(int, int)> with_parameters(const std::string& cap) {
-  if (auto steps = ParamString::read(cap)) {
-    return [steps = std::move(*steps)](int a, int b) { return steps.format(a, b); };
-  }
-  return [cap](int, int) { return cap; };
+// A string with parameters whose length, as a real one's, changes with them:
+// the string followed by its numbers.
+ParameterizedString with_parameters(const std::string& cap) {
+  return ParameterizedString(
+      [cap](int a, int b) { return cap + std::to_string(a) + ";" + std::to_string(b); });
 }
 
 OutputCaps any_caps(Input& in) {
@@ -277,14 +273,11 @@ OutputCaps any_caps(Input& in) {
     s = in.string();
   }
   const auto cup = with_parameters(in.string());
-  const auto one = [](const std::function<std::string(int, int)>& two) {
-    return std::function<std::string(int)>([two](int n) { return two(n, 0); });
-  };
   caps.cup = in.byte() % 2 == 0 ? caps.cup : cup;
-  caps.hpa = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
-  caps.cuf = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
-  caps.rep = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
-  caps.ech = in.byte() % 2 == 0 ? nullptr : one(with_parameters(in.string()));
+  caps.hpa = in.byte() % 2 == 0 ? ParameterizedString() : with_parameters(in.string());
+  caps.cuf = in.byte() % 2 == 0 ? ParameterizedString() : with_parameters(in.string());
+  caps.rep = in.byte() % 2 == 0 ? ParameterizedString() : with_parameters(in.string());
+  caps.ech = in.byte() % 2 == 0 ? ParameterizedString() : with_parameters(in.string());
   caps.el = in.string();
   caps.ed = in.string();
   caps.bce = in.byte() % 2 == 0;

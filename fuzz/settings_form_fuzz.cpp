@@ -8,10 +8,9 @@
 //
 // The input: three bytes of the shape, one of the number of faults and two
 // faults of three bytes each (fuzz/fault_choice.h), one of the first
-// argument, one of what SKIM.CFG holds (a saved file of the defaults, one of
-// the input's values, or the input's bytes) with those values or bytes,
-// then the keys: printable characters, the form's keys, F10, any code. When
-// they run out (or after the 300th), Esc.
+// argument (the help and the version end the run there), one of what SKIM.CFG holds (a saved file of the
+// defaults, one of the input's values, or the input's bytes) with those values or bytes, then the keys:
+// printable characters, the form's keys, F10, any code. When they run out (or after the 300th), Esc.
 //
 // Checked, as the form opens and whenever it comes back: the notice row
 // holds nothing or one notice, centred between the header's borders (at
@@ -23,7 +22,7 @@
 // which a read gives back; or it did not, and every file is as it was (a
 // file rewritten in place may hold the new bytes over the old). The help
 // is asked for by exactly /?, -h and --help as the first argument, and fits
-// 79 columns.
+// 79 columns; the version by --version.
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -48,8 +47,8 @@
 #include "setup/setup_flow.h"
 #include "setup/setup_screen.h"
 #include "textwin/keyboard.h"
-#include "textwin/library/library_reset.h"
 #include "textwin/platform/platform.h"
+#include "textwin/reset.h"
 
 namespace {
 
@@ -284,27 +283,35 @@ std::string file_from(fuzz::Script& script) {
   return config_text();
 }
 
-// The first argument as the input chooses it; whether it asks for help.
+// The first argument as the input chooses it; whether it asks for the help
+// (exactly /?, -h or --help, which fits 79 columns) or the version (exactly
+// --version), instead of the setup.
 bool check_help(int choice, fuzz::Script& script) {
-  const char* const words[] = {"/?", "-h", "--help", "/H", "-help", "help", "/??", "--HELP", "-?"};
+  const char* const words[] = {"/?",   "-h",  "--help", "--version", "/H", "-help",
+                               "help", "/??", "--HELP", "-?",        "-v"};
   std::string word;
   if (choice % 16 < static_cast<int>(std::size(words))) {
     word = words[choice % 16];
   } else if (choice % 16 < 14) {
-    word = script.bytes(static_cast<std::size_t>(script.below(8)));
+    word = script.bytes(static_cast<std::size_t>(script.below(10)));
     word.resize(::strnlen(word.c_str(), word.size()));
   }
   const char* argv[] = {"SKIMCFG", word.c_str(), "--help", nullptr};
   const int argc = choice % 16 == 15 ? 1 : 3;
-  const bool asks = asks_for_help(argc, argv);
-  check(asks == (argc > 1 && (word == "/?" || word == "-h" || word == "--help")));
-  if (asks) {
-    std::istringstream help(program_help());
-    for (std::string line; std::getline(help, line);) {
+  const bool help = asks_for_help(argc, argv);
+  const bool version = asks_for_version(argc, argv);
+  check(help == (argc > 1 && (word == "/?" || word == "-h" || word == "--help")));
+  check(version == (argc > 1 && word == "--version"));
+  if (help) {
+    std::istringstream lines(program_help());
+    for (std::string line; std::getline(lines, line);) {
       check(line.size() <= 79);
     }
   }
-  return asks;
+  if (version) {
+    check(version_line().starts_with("SKIMCFG ") && version_line().ends_with("\n"));
+  }
+  return help || version;
 }
 
 // After the run: saved, the file holds exactly the fields shown at the F10,

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "textwin/platform/terminfo_padding.h"
+#include "textwin/terminal/entry/terminfo_padding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view cap(reinterpret_cast<const char*>(data), size);

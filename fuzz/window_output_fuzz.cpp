@@ -19,9 +19,9 @@
 #include <string>
 
 #include "fuzz/window_script.h"
-#include "textwin/library/allocation.h"
-#include "textwin/library/library_reset.h"
+#include "textwin/allocation.h"
 #include "textwin/output.h"
+#include "textwin/reset.h"
 #include "textwin/window.h"
 
 namespace {

@@ -17,14 +17,18 @@ package=(dpkg-dev)
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
 # tests, tmux and GNU screen for the screens seen through them, groff for
 # the manual pages' check, lintian for the package's, the locales' sources
-# from which the tests make locales that are not UTF-8; setfacl and setfattr
-# (acl, attr) for the files' ACLs and attributes that a save keeps, and FAT
-# and exFAT through FUSE (fusefat and dosfstools, exfat-fuse and exfatprogs)
-# for the file systems that hold neither.
+# from which the tests make locales that are not UTF-8, and kitty's terminfo
+# entry (xterm-kitty, which is in neither ncurses-base nor ncurses-term);
+# setfacl and setfattr (acl, attr) for the files' ACLs and attributes that a
+# save keeps, and FAT and exFAT through FUSE (fusefat and dosfstools,
+# exfat-fuse and exfatprogs) for the file systems that hold neither.
+# llvm brings llvm-symbolizer: the sanitizers name the functions of a report
+# with it, and their suppression of the C library's leak in its locale code
+# matches a function's name.
 tests=(
-  clang clang-format clang-tidy libclang-rt-dev pkg-config git
+  clang clang-format clang-tidy libclang-rt-dev llvm pkg-config git
   libgtest-dev libgmock-dev libvterm-dev
-  strace tmux screen groff-base lintian locales
+  strace tmux screen groff-base lintian locales kitty-terminfo
   acl attr fusefat dosfstools exfat-fuse exfatprogs
 )
 case ${1:-} in

@@ -1,7 +1,7 @@
 // SKIMCFG: the setup program of the Skimmer door, on the terminal it is
 // started from. Only here does the process end, with its exit status: 0 after
-// a save, Esc or the help, 1 when the save failed or the help could not be
-// written, 2 without a usable terminal. Ctrl-C
+// a save, Esc, the help or the version, 1 when the save failed or the help or
+// the version could not be written, 2 without a usable terminal. Ctrl-C
 // is the terminal's: it ends the program at once, unsaved, the terminal given
 // back.
 #include <csignal>
@@ -12,7 +12,7 @@
 
 #include "setup/program_help.h"
 #include "setup/setup_flow.h"
-#include "textwin/platform/terminal.h"
+#include "textwin/terminal/session/terminal.h"
 
 namespace {
 
@@ -28,9 +28,11 @@ void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (skimcfg::asks_for_help(argc, argv)) {
+  if (skimcfg::asks_for_help(argc, argv) || skimcfg::asks_for_version(argc, argv)) {
     std::string why;
-    if (!skimcfg::write_help(stdout, why)) {
+    const bool written = skimcfg::asks_for_help(argc, argv) ? skimcfg::write_help(stdout, why)
+                                                            : skimcfg::write_version(stdout, why);
+    if (!written) {
       std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
       return kExitFailed;
     }
@@ -48,8 +50,12 @@ int main(int argc, char** argv) {
   ignore_file_size_signal();
   textwin::platform::install(*terminal);
   const std::optional<skimcfg::SaveResult> save = skimcfg::run_setup();
+  const std::string assumption = terminal->assumption();
   terminal.reset();
   ignore_file_size_signal();
+  if (!assumption.empty()) {
+    std::fprintf(stderr, "SKIMCFG: %s\n", assumption.c_str());
+  }
   if (save && !save->saved()) {
     std::fprintf(stderr, "%s\n", save->message().c_str());
     return kExitFailed;

@@ -1,4 +1,5 @@
-// The help that /?, -h and --help print on standard output, laid out from
+// The help that /?, -h and --help print on standard output (and the line
+// that --version prints), laid out from
 // the rows of keys and statuses: each row's meaning wrapped in a column of
 // its own, so that the help fits an 80-column terminal.
 #include "setup/program_help.h"
@@ -37,6 +38,7 @@ constexpr std::array kKeys = {
     HelpRow{"Ctrl-U", "blank the field from the cursor on"},
     HelpRow{"Ctrl-Y", "the same, and blank every field after it"},
     HelpRow{"Ctrl-R", "the field as it was when the form opened"},
+    HelpRow{"Ctrl-L", "draw the whole screen again (after other output garbled it)"},
     HelpRow{"Ctrl-C", "end at once without saving"},
     HelpRow{"Ctrl-Z", "suspend (fg brings the form back as it was)"},
 };
@@ -44,14 +46,14 @@ constexpr std::array kKeys = {
 constexpr std::array kExitStatuses = {
     HelpRow{"0",
             "saved (F10, Ctrl-Enter, Enter in the last field), left with Esc before any save failed, or the "
-            "help printed"},
+            "help or the version printed"},
     HelpRow{"1",
             "a save failed (or was refused, SKIM.CFG having been unreadable) and the form was then left with "
-            "Esc, or the help could not be written; one line on standard error says why"},
+            "Esc, or the help or the version could not be written; one line on standard error says why"},
     HelpRow{"2",
-            "no usable terminal: standard input or output not a terminal, TERM unset, empty or unknown "
-            "to terminfo, a terminal that cannot place its cursor or be switched to raw mode; one line "
-            "on standard error, nothing read or written"},
+            "no usable terminal: standard input or output not a terminal, TERM unset, empty, or unknown "
+            "to terminfo and of no family its name says, a terminal that cannot place its cursor or be "
+            "switched to raw mode; one line on standard error, nothing read or written"},
     HelpRow{"129, 130, 143",
             "a hangup, Ctrl-C, SIGTERM (the shell shows 128 plus the signal's number): ended "
             "without saving, the terminal given back; one that comes during a save waits for it, so the "
@@ -111,6 +113,12 @@ bool asks_for_help(int argc, const char* const* argv) {
   return first == "/?" || first == "-h" || first == "--help";
 }
 
+bool asks_for_version(int argc, const char* const* argv) {
+  return argc >= 2 && argv[1] != nullptr && std::string_view(argv[1]) == "--version";
+}
+
+std::string version_line() { return "SKIMCFG " SKIMMER_VERSION "\n"; }
+
 std::string_view settings_in_words() {
   constexpr std::array<std::string_view, 14> kWords = {"no",   "one",    "two",    "three",   "four",
                                                        "five", "six",    "seven",  "eight",   "nine",
@@ -138,7 +146,8 @@ std::string program_help() {
          "\n" +
          wrapped("", "Full-screen setup of the Skimmer file-viewer door: SKIMCFG shows the door's " +
                          std::string(settings_in_words()) +
-                         " settings in a form and saves them in SKIM.CFG. It takes no arguments.") +
+                         " settings in a form and saves them in SKIM.CFG. It takes no arguments; "
+                         "SKIMCFG --version prints its name and version.") +
          "\n" + wrapped("", kHelpFile) + "\nKeys:\n" + listed(kKeys) + "\n" + wrapped("", kHelpCapsLock) +
          "Where Ctrl-Enter sends what Enter sends, Ctrl-J is Ctrl-Enter; not in\n"
          "alacritty, whose keypad Enter sends what Ctrl-J sends: there it is Enter.\n"
@@ -147,14 +156,24 @@ std::string program_help() {
          listed(kExitStatuses);
 }
 
-bool write_help(std::FILE* out, std::string& why) {
-  const std::string help = program_help();
+namespace {
+
+bool write_whole(std::FILE* out, const std::string& text, std::string_view what, std::string& why) {
   errno = 0;
-  if (std::fwrite(help.data(), 1, help.size(), out) == help.size() && std::fflush(out) == 0) {
+  if (std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0) {
     return true;
   }
-  why = std::string("the help could not be written: ") + (errno != 0 ? std::strerror(errno) : "write error");
+  why = "the " + std::string(what) +
+        " could not be written: " + (errno != 0 ? std::strerror(errno) : "write error");
   return false;
+}
+
+}  // namespace
+
+bool write_help(std::FILE* out, std::string& why) { return write_whole(out, program_help(), "help", why); }
+
+bool write_version(std::FILE* out, std::string& why) {
+  return write_whole(out, version_line(), "version", why);
 }
 
 }  // namespace skimcfg

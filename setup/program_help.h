@@ -1,6 +1,7 @@
 // SKIMCFG's command line: it takes no arguments and ignores any it is given,
 // except a first argument that asks for help (/?, -h or --help), which prints
-// what the program does, its file and its keys instead of starting it.
+// what the program does, its file and its keys instead of starting it, or
+// for the version (--version), which prints the program's name and version.
 //
 // The keys, the exit statuses, the file and what Caps Lock does are written
 // once, here, as rows of text: the help prints them, and the manual page and
@@ -15,6 +16,7 @@
 namespace skimcfg {
 
 bool asks_for_help(int argc, const char* const* argv);
+bool asks_for_version(int argc, const char* const* argv);
 
 // One entry of a two-column list: keys or a status, and what it means.
 struct HelpRow {
@@ -38,8 +40,12 @@ std::string_view settings_in_words();
 // The help: lines ending in a line feed, none wider than 79 columns.
 std::string program_help();
 
-// Writes the help to `out` and flushes it. False when that failed (a full
-// disk, a closed output), with the reason in `why`.
+// "SKIMCFG 1.0": the package's version, and a line feed.
+std::string version_line();
+
+// Write the help or the version line to `out` and flush it. False when that
+// failed (a full disk, a closed output), with the reason in `why`.
 bool write_help(std::FILE* out, std::string& why);
+bool write_version(std::FILE* out, std::string& why);
 
 }  // namespace skimcfg

@@ -5,7 +5,7 @@ add_executable(skimcfg_save_probe ${CMAKE_CURRENT_LIST_DIR}/config_save_probe.cp
 target_link_libraries(skimcfg_save_probe PRIVATE skimcfg_core)
 
 add_executable(config_save_faults_tests ${CMAKE_CURRENT_LIST_DIR}/config_save_faults_test.cpp)
-target_link_libraries(config_save_faults_tests PRIVATE skimcfg_core test_support GTest::gtest_main)
+target_link_libraries(config_save_faults_tests PRIVATE skimcfg_core test_support test_main)
 target_compile_definitions(config_save_faults_tests PRIVATE
   STRACE_PROGRAM="${STRACE_PROGRAM}" PROBE_PROGRAM="$<TARGET_FILE:skimcfg_save_probe>")
 add_dependencies(config_save_faults_tests skimcfg_save_probe)

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "tests/support/test_environment.h"
+
 namespace dropfix::test {
 namespace {
 
@@ -28,16 +30,18 @@ constexpr unsigned kRunSeconds = 60;
   if (chdir(dir.c_str()) != 0) {
     _exit(126);
   }
-  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=C"};
+  std::vector<test_support::Setting> settings = {{"LANG", "C"}};
   if (!options.prefix.empty()) {
     // The leak checker of a sanitized build cannot work under a tracer.
-    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    settings.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   }
   for (const std::string& entry : options.env) {
-    const std::string key = entry.substr(0, entry.find('=') + 1);
-    std::erase_if(env, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
-    env.push_back(entry);
+    const std::size_t equals = entry.find('=');
+    const std::string name = entry.substr(0, equals);
+    std::erase_if(settings, [&](const test_support::Setting& s) { return s.first == name; });
+    settings.emplace_back(name, entry.substr(equals + 1));
   }
+  std::vector<std::string> env = test_support::test_environment(settings);
   std::vector<std::string> words = options.prefix;
   words.push_back(DropfixBinary());
   words.insert(words.end(), options.args.begin(), options.args.end());

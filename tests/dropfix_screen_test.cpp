@@ -19,7 +19,7 @@ using pty::Colour;
 std::unique_ptr<pty::Session> HelpAfterBlueBackground(const std::string& dir, const std::string& term) {
   pty::Options options;
   options.term = term;
-  options.argv = {"/bin/sh", "-c", "printf '\\033[44m'; exec \"$0\" /?", DROPFIX_BINARY};
+  options.argv = {"/bin/sh", "-c", "printf '\\033[44m'; exec \"$0\" '/?'", DROPFIX_BINARY};
   options.cwd = dir;
   std::string error;
   auto session = pty::Session::start(options, &error);

@@ -198,7 +198,7 @@ TEST_F(Cycle, OldThenNewGivesTheFileBack) {
 // What each word of the dispatch does, seen in an empty directory.
 struct DispatchCase {
   std::vector<std::string> args;
-  char action;  // 'h' help, 'c' convert, 'r' regenerate
+  char action;  // 'h' help, 'v' version, 'c' convert, 'r' regenerate
 };
 
 class Dispatch : public DropfixCase, public ::testing::WithParamInterface<DispatchCase> {};
@@ -244,6 +244,7 @@ TEST_P(Dispatch, FirstWordChoosesTheAction) {
       EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
                 "     .............Bramble's Dropfix converter............\n");
       break;
+    case 'v': EXPECT_EQ(result.out, "Dropfix 1.0\n"); break;
     case 'c': EXPECT_EQ(result.out, kSaving + kInfoNotFound); break;
     case 'r': EXPECT_EQ(result.out, kRegenerating + kInfoNotFound); break;
   }
@@ -260,7 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{{"/N"}, 'c'}, DispatchCase{{"/NEW", "extra"}, 'r'},
                       DispatchCase{{"/NEW extra"}, 'r'}, DispatchCase{{"", "  /new"}, 'r'},
                       DispatchCase{{"/n\xC3\x89w"}, 'c'}, DispatchCase{{"h\xC3\xA9lp"}, 'c'},
-                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}),
+                      DispatchCase{{"\xC3\xA9"}, 'c'}, DispatchCase{{}, 'c'}, DispatchCase{{"--help"}, 'h'},
+                      DispatchCase{{"-h"}, 'h'}, DispatchCase{{"--version"}, 'v'},
+                      DispatchCase{{"--version", "/NEW"}, 'v'}, DispatchCase{{"--HELP"}, 'c'},
+                      DispatchCase{{"-H"}, 'c'}, DispatchCase{{"-v"}, 'c'}),
     [](const auto& param_info) { return NameOf(param_info.param); });
 
 std::string HelpText(const std::string& rule_char) {
@@ -341,6 +345,39 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, Colours, ::testing::Values("xterm", "xterm-256
                          [](const auto& param_info) {
                            return test_support::term_test_name(param_info.param);
                          });
+
+// Over ssh from a terminal whose entry this machine lacks: a TERM that no
+// terminfo has but whose name says its family (ncurses searches its own
+// directories whatever TERMINFO_DIRS says, so an installed entry cannot be
+// hidden), TERMINFO and TERMINFO_DIRS at a directory without it. The
+// colours are the family's (16 where the name says so, else 8 with bold),
+// and the last line, on standard error, says what was assumed.
+TEST_F(DropfixCase, AnUnknownTerminalOfAKnownFamilyGetsItsColours) {
+  const test_support::TempDirectory no_entries("dropfix-terminfo");
+  for (const auto& [term, light_cyan] :
+       {std::pair{"xterm-remote", "\x1b[36m"}, std::pair{"remote-256color", "\x1b[96m"}}) {
+    SCOPED_TRACE(term);
+    RunOptions options;
+    options.terminal = true;
+    options.env = {std::string("TERM=") + term, "TERMINFO=" + no_entries.path().string(),
+                   "TERMINFO_DIRS=" + no_entries.path().string()};
+    Write("ExitInfo.BBS", Record20g());
+    const RunResult result = Dropfix({"/Old"}, options);
+    EXPECT_EQ(result.exit_code, 0);
+    const std::vector<ColoredLine> lines = ColoredLines(result.out);
+    ASSERT_EQ(lines.size(), 4u) << result.out;
+    EXPECT_EQ((std::vector<int>{lines[0].color, lines[1].color, lines[2].color, lines[3].color}),
+              (std::vector<int>{10, 14, 11, -1}));
+    EXPECT_NE(result.out.find(light_cyan), std::string::npos);
+    const bool eight = std::string_view(term) == "xterm-remote";
+    EXPECT_EQ(result.out.find("\x1b[1m") != std::string::npos, eight) << "the intensity as bold";
+    EXPECT_EQ(lines[3].text,
+              "Dropfix: TERM=" + std::string(term) +
+                  " is not known to this machine's terminfo: drawn as an xterm-like terminal with " +
+                  (eight ? "8" : "16") + " colours; Debian's package ncurses-term has its exact entry");
+    fs::remove(At("Exit.BBS"));
+  }
+}
 
 TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
   for (const std::vector<std::string>& env : std::vector<std::vector<std::string>>{

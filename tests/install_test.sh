@@ -33,6 +33,6 @@ done
 # The lower-case names run the programs; neither touches a terminal here.
 help=$("$prefix/bin/skimcfg" --help </dev/null)
 [[ $? == 0 && $help == Usage:\ SKIMCFG* ]] || complain "skimcfg --help: $help"
-help=$(cd "$work" && "$prefix/bin/dropfix" /? </dev/null)
+help=$(cd "$work" && "$prefix/bin/dropfix" '/?' </dev/null)
 [[ $? == 0 && $help == *Dropfix* ]] || complain "dropfix /?: $help"
 exit $fail

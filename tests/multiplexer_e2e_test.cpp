@@ -23,7 +23,7 @@
 #include "tests/pty/pty_harness.h"
 #include "tests/run_frames.h"
 #include "tests/support/temp_directory.h"
-#include "textwin/platform/cell_style.h"
+#include "textwin/terminal/output/cell_style.h"
 
 namespace {
 
@@ -123,11 +123,8 @@ TEST_P(ThroughMultiplexer, EveryScreenLooksAsItIs) {
   pty::Options options;
   options.argv = command(c, dir);
   options.env = {{"SCREENDIR", dir.path().string()}};
-  options.unset_env = {"TMUX", "STY"};  // not inside one of the tester's own
   if (c.no_color) {
     options.env.emplace_back("NO_COLOR", "1");
-  } else {
-    options.unset_env.emplace_back("NO_COLOR");
   }
   std::unique_ptr<Session> s = Session::start(options);
   ASSERT_TRUE(s);

@@ -576,21 +576,30 @@ TEST(PtyHarnessProcess, StartFailsWithAReason) {
   EXPECT_EQ(Session::start(Options{}, &error), nullptr);
 }
 
+// The program sees TERM, the locale and the test's settings, and nothing of
+// the tester's terminal, multiplexer or locale, even where the test's own
+// process has them.
 TEST(PtyHarnessProcess, SetsTermEnvironmentAndDirectory) {
   const test_support::TempDirectory dir("pty-harness");
   char resolved[PATH_MAX];
   ASSERT_NE(realpath(dir.path().c_str(), resolved), nullptr);
-  setenv("COLUMNS", "99", 1);
+  const char* tester[] = {"COLUMNS", "TMUX", "STY", "NO_COLOR", "LANG", "KITTY_WINDOW_ID", "TERMINFO"};
+  for (const char* name : tester) {
+    setenv(name, "x", 1);
+  }
   Options options;
   options.term = "tmux-256color";
   options.env = {{"EXTRA", "x y"}};
   options.cwd = dir.path();
-  auto s =
-      shell("printf '%s|%s|%s|%s|%s\\n' \"$TERM\" \"$LC_ALL\" \"$EXTRA\" \"${COLUMNS-unset}\" \"$(pwd -P)\"",
-            options);
+  auto s = shell(
+      "printf '%s|%s|%s|%s|%s|%s\\n' \"$TERM\" \"$LC_ALL\" \"$EXTRA\" \"$(pwd -P)\" \"${PATH:+path}\" "
+      "\"${COLUMNS-}${TMUX-}${STY-}${NO_COLOR-}${LANG-}${KITTY_WINDOW_ID-}${TERMINFO-}\"",
+      options);
   ASSERT_TRUE(s->wait_exit());
-  unsetenv("COLUMNS");
-  EXPECT_EQ(joined_rows(*s), "tmux-256color|C.UTF-8|x y|unset|" + std::string(resolved));
+  for (const char* name : tester) {
+    unsetenv(name);
+  }
+  EXPECT_EQ(joined_rows(*s), "tmux-256color|C.UTF-8|x y|" + std::string(resolved) + "|path|");
 }
 
 // --- Terminal settings

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -288,8 +289,6 @@ TEST_P(SkimcfgScreen, HeaderThenFormWindowOverThePattern) {
   options.term = GetParam().term;
   if (GetParam().no_color != nullptr) {
     options.env.emplace_back("NO_COLOR", GetParam().no_color);
-  } else {
-    options.unset_env.emplace_back("NO_COLOR");
   }
   auto s = start_skimcfg(dir.path(), options);
   ASSERT_TRUE(s);
@@ -887,7 +886,6 @@ TEST_F(SkimcfgTest, CtrlZAndFgGiveBackTheSameFormWithTheEdit) {
   pty::Options options;
   options.argv = {"dash", "-i"};
   options.env.emplace_back("PS1", "sh$ ");
-  options.unset_env.emplace_back("ENV");
   s = start_skimcfg(dir.path(), options);
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();
@@ -1106,6 +1104,79 @@ TEST_F(SkimcfgTest, AResizeMidEditRedrawsTheFormWithTheEdit) {
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
 }
 
+// Someone else writes to the terminal (a wall message, the kernel on the
+// console) and garbles the form; Ctrl-L draws every cell again, the cursor
+// where it was, and goes no further: the edit goes on and is saved.
+TEST_F(SkimcfgTest, CtrlLDrawsTheFormAgainAfterSomeoneElsesOutput) {
+  start();
+  type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+  Values edited = kDefaults;
+  edited[system_name] = "Owl Best BBS";
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) { return differences(t, form_screen(edited, 0), 16).empty(); }, kTimeout));
+  const std::filesystem::path tty =
+      std::filesystem::read_symlink("/proc/" + std::to_string(s->pid()) + "/fd/0");
+  {
+    std::ofstream other(tty);
+    ASSERT_TRUE(other) << tty;
+    other
+        << "\x1b[44m\x1b[15;1H\x1b[2K\x1b[m\x1b[12;20HBroadcast message from root: junk\x1b[1;1H\x1b[7mjunk";
+  }
+  ASSERT_TRUE(
+      s->wait_until([](const Session& t) { return t.screen_contains("Broadcast message"); }, kTimeout));
+  type("\x0c");
+  ASSERT_TRUE(s->wait_until(
+      [&](const Session& t) {
+        return differences(t, form_screen(edited, 0), 16).empty() && t.cursor().row == kFirstFieldRow &&
+               t.cursor().col == kFieldColumn + 3;
+      },
+      kTimeout))
+      << differences(*s, form_screen(edited, 0), 16) << s->cursor().row << "," << s->cursor().col;
+  type_then_cursor("s", kFirstFieldRow, kFieldColumn + 4);
+  edited[system_name] = "OwlsBest BBS";
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+}
+
+// --- A terminal that terminfo does not know
+
+// Over ssh from a terminal whose entry the server lacks: TERM names a
+// terminal of the xterm family that no terminfo here has (ncurses searches
+// its own directories whatever TERMINFO and TERMINFO_DIRS say, so an
+// installed entry cannot be hidden; both point at a directory without it,
+// as on such a server). The form is drawn with the family's built-in
+// description, cell for cell, edited and saved; once the terminal is given
+// back, one line on standard error says what was assumed.
+TEST_F(SkimcfgTest, AnUnknownXtermIsDrawnEditedAndSavedAsAnXterm) {
+  const test_support::TempDirectory no_entries("skimcfg-terminfo");
+  for (const auto& [name, count] : {std::pair{"xterm-remote", 8}, std::pair{"remote-256color", 16}}) {
+    const std::string term = name;
+    const int colours = count;  // (a lambda cannot take a structured binding in clang 14)
+    SCOPED_TRACE(term);
+    std::filesystem::remove(cfg());
+    pty::Options options;
+    options.term = term;
+    options.env = {{"TERMINFO", no_entries.path().string()}, {"TERMINFO_DIRS", no_entries.path().string()}};
+    start(options);
+    EXPECT_EQ(differences(*s, form_screen(kDefaults, 0), colours), "");
+    type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
+    Values edited = kDefaults;
+    edited[system_name] = "Owl Best BBS";
+    ASSERT_TRUE(s->wait_until(
+        [&](const Session& t) { return differences(t, form_screen(edited, 0), colours).empty(); }, kTimeout))
+        << differences(*s, form_screen(edited, 0), colours);
+    end_with(xterm::F10);
+    EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+    EXPECT_FALSE(s->alt_screen());
+    const std::string out(s->output());
+    const std::string note =
+        "SKIMCFG: TERM=" + std::string(term) +
+        " is not known to this machine's terminfo: drawn as an xterm-like terminal with " +
+        std::to_string(colours) + " colours; Debian's package ncurses-term has its exact entry\r\n";
+    EXPECT_TRUE(out.ends_with(note)) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  }
+}
+
 // Below the smallest useful size the notice stands in for the form: keys
 // typed there are dropped, but Esc leaves, F10 saves what was edited before,
 // and Ctrl-C ends the program, as on the form.
@@ -1167,10 +1238,23 @@ TEST_F(SkimcfgTest, HelpIsPrintedWithoutTouchingTheTerminal) {
   EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
 }
 
+// The name and the version, the same way.
+TEST_F(SkimcfgTest, VersionIsPrintedWithoutTouchingTheTerminal) {
+  pty::Options options;
+  options.argv = {SKIMCFG, "--version", "ignored"};
+  s = start_skimcfg(dir.path(), options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+  EXPECT_EQ(std::string(s->output()), "SKIMCFG 1.0\r\n");
+  EXPECT_EQ(s->stty_now(), s->stty_at_start());
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
 // Any other argument is ignored: the setup screen as without one.
 TEST_F(SkimcfgTest, OtherArgumentsAreIgnored) {
   pty::Options options;
-  options.argv = {SKIMCFG, "/NEW", "--help"};
+  options.argv = {SKIMCFG, "/NEW", "--help", "--version"};
   start(options);
   end_with(xterm::F10);
   EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));

@@ -13,8 +13,8 @@
 #include "setup/config_file.h"
 #include "tests/skimcfg_settings.h"
 #include "tests/support/in_temp_directory.h"
-#include "textwin/library/library_reset.h"
 #include "textwin/platform/headless.h"
+#include "textwin/reset.h"
 
 namespace skimcfg::test {
 

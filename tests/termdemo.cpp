@@ -24,9 +24,9 @@
 #include <string_view>
 
 #include "tests/run_frames.h"
-#include "textwin/platform/key_decoder.h"
 #include "textwin/platform/key_text.h"
-#include "textwin/platform/terminal.h"
+#include "textwin/terminal/input/key_decoder.h"
+#include "textwin/terminal/session/terminal.h"
 
 namespace {
 
@@ -273,5 +273,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   textwin::platform::install(*terminal);
-  return run(*terminal, mode, argc > 2 ? argv[2] : nullptr);
+  const int status = run(*terminal, mode, argc > 2 ? argv[2] : nullptr);
+  const std::string assumption = terminal->assumption();
+  terminal.reset();
+  if (!assumption.empty()) {
+    std::cerr << "termdemo: " << assumption << "\n";
+  }
+  return status;
 }

@@ -498,6 +498,10 @@ struct FamilyCase {
   const char* term;
   bool kitty;
   Family bytes;
+  // TERM names a terminal that this machine's terminfo does not know (over
+  // ssh from one whose entry the server lacks): TERMINFO and TERMINFO_DIRS
+  // point at a directory without it, and the keys decode as the family's.
+  bool unknown = false;
 };
 
 class TerminalKeys : public testing::TestWithParam<FamilyCase> {};
@@ -507,6 +511,10 @@ class TerminalKeys : public testing::TestWithParam<FamilyCase> {};
 TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
   pty::Options options;
   options.kitty_keyboard = GetParam().kitty;
+  const test_support::TempDirectory no_entries("terminal-e2e-terminfo");
+  if (GetParam().unknown) {
+    options.env = {{"TERMINFO", no_entries.path().string()}, {"TERMINFO_DIRS", no_entries.path().string()}};
+  }
   auto s = keys_mode(GetParam().term, options);
   ASSERT_TRUE(s);
   if (GetParam().kitty) {
@@ -540,14 +548,22 @@ TEST_P(TerminalKeys, EveryKeyArrivesWithItsCode) {
   EXPECT_EQ(s->exit_code(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, TerminalKeys,
-                         testing::Values(FamilyCase{"xterm", "xterm-256color", false, xterm_bytes},
-                                         FamilyCase{"tmux", "tmux-256color", false, tmux_bytes},
-                                         FamilyCase{"screen", "screen", false, tmux_bytes},
-                                         FamilyCase{"linux", "linux", false, linux_bytes},
-                                         FamilyCase{"rxvt", "rxvt-unicode", false, rxvt_bytes},
-                                         FamilyCase{"kitty", "xterm-256color", true, kitty_bytes}),
-                         [](const auto& param_info) { return std::string(param_info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Families, TerminalKeys,
+    testing::Values(FamilyCase{"xterm", "xterm-256color", false, xterm_bytes},
+                    FamilyCase{"tmux", "tmux-256color", false, tmux_bytes},
+                    FamilyCase{"screen", "screen", false, tmux_bytes},
+                    FamilyCase{"linux", "linux", false, linux_bytes},
+                    FamilyCase{"rxvt", "rxvt-unicode", false, rxvt_bytes},
+                    FamilyCase{"kitty", "xterm-256color", true, kitty_bytes},
+                    // Names that no terminfo has (ncurses searches its own
+                    // directories whatever TERMINFO_DIRS says, so an installed
+                    // entry cannot be hidden) but that say their family.
+                    FamilyCase{"unknown_xterm", "xterm-remote", false, xterm_bytes, true},
+                    FamilyCase{"unknown_tmux", "tmux-remote", false, tmux_bytes, true},
+                    FamilyCase{"unknown_rxvt", "rxvt-remote", false, rxvt_bytes, true},
+                    FamilyCase{"unknown_kitty", "kitty-remote", true, kitty_bytes, true}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
 
 // Keys whose meaning depends on the terminal's settings or its family,
 // typed one after the other in keys mode.
@@ -645,6 +661,72 @@ TEST(TerminalAlt, MetaSendsEscapeInXtermOnly) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->keyboard_modes().meta_sends_escape, wanted);
   }
+}
+
+// Ctrl-L is the back end's: it draws the screen again and never arrives as
+// a key, typed or sent in the kitty protocol's form.
+TEST(TerminalRepaint, CtrlLIsNoKey) {
+  for (const bool kitty : {false, true}) {
+    SCOPED_TRACE(kitty ? "kitty protocol" : "legacy");
+    pty::Options options;
+    options.kitty_keyboard = kitty;
+    auto s = keys_mode("xterm-256color", options);
+    ASSERT_TRUE(s);
+    if (kitty) {
+      ASSERT_TRUE(
+          s->wait_until([](const Session& t) { return t.keyboard_modes().kitty_flags() == 1; }, kTimeout));
+    }
+    ASSERT_TRUE(s->send(kitty ? "\x1b[108;5u" : "\x0c"));
+    ASSERT_TRUE(s->send("a"));
+    EXPECT_EQ(key_after(*s, 1), hex4(0x1E61));
+    EXPECT_NE(s->screen_text().find("count: 1"), std::string::npos) << s->screen_text();
+  }
+}
+
+// Who the terminal is (DA2) is asked only where the answer can change
+// anything: PuTTY's, under an xterm name. st complains of the query.
+TEST(TerminalQueries, WhoItIsIsAskedOnlyOfAnXtermName) {
+  for (const auto& [term, asked] :
+       {std::pair{"xterm-256color", true}, std::pair{"xterm", true}, std::pair{"st-256color", false},
+        std::pair{"xterm-kitty", false}, std::pair{"tmux-256color", false}, std::pair{"putty", false},
+        std::pair{"rxvt-unicode", false}}) {
+    SCOPED_TRACE(term);
+    auto s = keys_mode(term);
+    ASSERT_TRUE(s);
+    const std::string out(s->output());
+    EXPECT_NE(out.find("\x1b[c"), std::string::npos) << "DA1 always";
+    EXPECT_EQ(out.find("\x1b[>c") != std::string::npos, asked);
+  }
+}
+
+// A TERM that terminfo does not know but whose name says its family: drawn
+// with the family's built-in description, and once the terminal is given
+// back one line on standard error says so. One that says nothing is
+// refused, as without the fallback.
+TEST(TerminalUnknown, AFamilyByItsNameIsAssumedAndSaidAfterTheEnd) {
+  const test_support::TempDirectory no_entries("terminal-e2e-terminfo");
+  pty::Options options;
+  options.env = {{"TERMINFO", no_entries.path().string()}, {"TERMINFO_DIRS", no_entries.path().string()}};
+  auto s = keys_mode("foot-remote", options);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->alt_screen());
+  ASSERT_TRUE(s->send("\x1b\x1b"));
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 0);
+  EXPECT_FALSE(s->alt_screen());
+  const std::string out(s->output());
+  EXPECT_TRUE(
+      out.ends_with("termdemo: TERM=foot-remote is not known to this machine's terminfo: drawn as an "
+                    "xterm-like terminal with 16 colours; Debian's package foot-terminfo has its exact "
+                    "entry\r\n"))
+      << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+
+  options.term = "foo";
+  s = termdemo({"keys"}, "foo", options);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->wait_exit(kTimeout));
+  EXPECT_EQ(s->exit_code(), 2);
+  EXPECT_EQ(std::string(s->output()), "termdemo: TERM=foo is not known to terminfo\r\n");
 }
 
 // --- Input beyond keys

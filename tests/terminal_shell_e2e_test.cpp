@@ -31,7 +31,6 @@ using test_support::process_state;
 std::unique_ptr<Session> shell(pty::Options options = {}) {
   options.argv = {"dash", "-i"};
   options.env.emplace_back("PS1", "sh$ ");
-  options.unset_env.emplace_back("ENV");
   std::string error;
   auto session = Session::start(options, &error);
   EXPECT_NE(session, nullptr) << error;
@@ -186,7 +185,8 @@ TEST_P(TerminalInTheBackground, LeavesTheTerminalToTheShellUntilFg) {
   EXPECT_FALSE(s->alt_screen());
   EXPECT_FALSE(s->screen_contains("Esc twice ends"));
   EXPECT_EQ(s->stty_now(), shell_settings);
-  EXPECT_EQ(process_state(demo), 'S') << "stopped on the shell's keys";
+  // Running or asleep between its looks at the foreground, never stopped.
+  EXPECT_NE(process_state(demo), 'T') << "stopped on the shell's keys";
 
   ASSERT_TRUE(fg_brings_back(*s, before, cursor)) << s->screen_text();
   EXPECT_NE(s->stty_now(), shell_settings);

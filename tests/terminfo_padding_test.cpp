@@ -2,7 +2,7 @@
 // text, from either program: every entry of the system's terminfo database
 // that can place the cursor is read as the programs read it, and what they
 // would send is searched for a delay. Aliases (links to one entry) count once.
-#include "textwin/platform/terminfo_padding.h"
+#include "textwin/terminal/entry/terminfo_padding.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,9 +16,9 @@
 
 #include "dropfix/terminal_codes.h"
 #include "tests/support/terminfo_entries.h"
-#include "textwin/platform/screen_encoder.h"
-#include "textwin/platform/terminal_modes.h"
-#include "textwin/platform/terminfo.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/output/screen_encoder.h"
+#include "textwin/terminal/session/terminal_modes.h"
 
 namespace {
 

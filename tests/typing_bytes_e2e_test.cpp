@@ -59,7 +59,6 @@ TEST_F(TypingBytes, ACharacterTypedIsItsByteAfterTheFormAStopAndAResize) {
   pty::Options options;
   options.argv = {"dash", "-i"};
   options.env.emplace_back("PS1", "sh$ ");
-  options.unset_env = {"ENV", "NO_COLOR", "TMUX", "STY"};
   s = start_skimcfg(dir.path(), options);
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->wait_for_text("sh$", kTimeout)) << s->screen_text();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 
 namespace textwin {
 

@@ -1,115 +1,45 @@
 // Replays a recording of record.sh through the key decoder, configured as
 // the terminal back end configures it for the recording's TERM (its family,
 // its terminfo entry's key strings, the erase character), and says for each
-// press what came out against the PC code expected:
+// press what came out against the PC code it must give (pc_codes.txt):
 //
-//   keyrec_replay RECORDING           one line a press, then the counts
-//   keyrec_replay --table RECORDING   the recording as rows of a decoder
-//                                     table test: each distinct byte string
-//                                     once (a std::string literal, so that
-//                                     NUL is a byte), with what it decodes to
-//                                     now
+//   keyrec_replay RECORDING
 //
-// Presses that send the same bytes cannot be told apart: a byte string
-// decodes right when it gives the code of one of the keys that send it.
-// The counts leave out the keypad keys that send what a key of the main
-// keyboard sends (a digit, a control character, Esc and a character, a
-// kitty code of a control character), and NUL, which Ctrl-Space sends as
-// Ctrl-@ does.
+// one line a press (ok; same: another press of the same bytes' code; limit:
+// its row is marked in limits.txt, with what it gives; none: nothing sent;
+// WRONG), then the counts. A new recording is read over this way before its
+// limits are written down; recorded_keys_tests then holds it.
 #include <cctype>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "textwin/platform/key_decoder.h"
-#include "textwin/platform/key_decoder_setup.h"
-#include "textwin/platform/terminfo.h"
+#include "tests/keyrec/key_recording.h"
+#include "textwin/terminal/entry/terminfo.h"
+#include "textwin/terminal/input/key_decoder.h"
+#include "textwin/terminal/session/key_decoder_setup.h"
 
 namespace {
 
+using keyrec::Codes;
 using textwin::platform::KeyDecoder;
 using textwin::platform::KeyDecoderConfig;
 
-struct Press {
-  std::string key, expected, name, bytes;
-};
-
-struct Recording {
-  std::string term;
-  char erase = 0;
-  std::string replies;  // what the terminal answered to the queries at the start
-  std::vector<Press> presses;
-};
-
-std::string from_hex(const std::string& hex) {
-  std::istringstream in(hex);
-  std::string out, byte;
-  while (in >> byte) {
-    out.push_back(static_cast<char>(std::stoi(byte, nullptr, 16)));
-  }
-  return out;
-}
-
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (const char c : line) {
-    if (c == '\t') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
-bool read_recording(const char* path, Recording& r) {
-  std::ifstream in(path);
-  if (!in) {
-    return false;
-  }
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.starts_with("# TERM=")) {
-      r.term = line.substr(7);
-    }
-    if (line.starts_with("# erase=")) {
-      r.erase = line.substr(8) == "^H" ? '\x08' : '\x7f';
-    }
-    if (line.starts_with("# replies=")) {
-      r.replies = from_hex(line.substr(10));
-    }
-    if (line.empty() || line[0] == '#') {
-      continue;
-    }
-    auto f = split_tabs(line);
-    f.resize(4);
-    r.presses.push_back({f[0], f[1], f[2], from_hex(f[3])});
-  }
-  return true;
-}
-
 // The bytes of one press, after the answers to the queries (which may name
 // the terminal).
-std::string decoded(const KeyDecoderConfig& config, const std::string& replies, const std::string& bytes) {
+Codes decoded(const KeyDecoderConfig& config, const std::string& replies, const std::string& bytes) {
   KeyDecoder decoder(config);
   decoder.feed(replies, 0);
   while (decoder.next()) {
   }
   decoder.feed(bytes, 0);
   decoder.advance(1000);
-  std::string out;
+  Codes out;
   while (const auto key = decoder.next()) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%04X", key->code);
-    out += out.empty() ? hex : std::string(" ") + hex;
+    out.push_back(key->code);
   }
-  return out.empty() ? "-" : out;
+  return out;
 }
 
 std::string c_string(const std::string& bytes) {
@@ -131,119 +61,78 @@ std::string c_string(const std::string& bytes) {
   return out + "\"";
 }
 
-void print_table(const KeyDecoderConfig& config, const Recording& r) {
-  std::map<std::string, std::vector<const Press*>> by_bytes;
-  std::vector<std::string> order;
-  for (const Press& p : r.presses) {
-    if (p.bytes.empty()) {
-      continue;
-    }
-    if (by_bytes[p.bytes].empty()) {
-      order.push_back(p.bytes);
-    }
-    by_bytes[p.bytes].push_back(&p);
-  }
-  for (const std::string& bytes : order) {
-    const std::string codes = decoded(config, r.replies, bytes);
-    std::string names;
-    bool right = false;
-    for (const Press* p : by_bytes[bytes]) {
-      names += (names.empty() ? "" : ", ") + p->name;
-      right = right || p->expected == codes;
-    }
-    std::string list;
-    if (codes != "-") {
-      std::istringstream in(codes);
-      for (std::string code; in >> code;) {
-        list += (list.empty() ? "0x" : ", 0x") + code;
-      }
-    }
-    std::cout << "    {" << c_string(bytes) << "s, {" << list << "}},  // " << names
-              << (right ? "" : "  [WRONG]") << "\n";
-  }
-}
-
-// Bytes that a key of the main keyboard sends: no CSI or SS3 sequence (or
-// that sequence with Alt's Esc before it), or kitty's CSI code u for a
-// control character.
-bool main_keyboard_bytes(const std::string& bytes) {
-  const std::string_view b = bytes;
-  const std::string_view rest = b.starts_with("\x1b\x1b") ? b.substr(1) : b;
-  if (!rest.starts_with("\x1b[") && !rest.starts_with("\x1bO")) {
-    return true;
-  }
-  if (!rest.starts_with("\x1b[") || rest.back() != 'u') {
-    return false;
-  }
-  const int code = std::atoi(std::string(rest.substr(2)).c_str());
-  return code < 0x20;
+int fail(const std::string& why) {
+  std::cerr << "keyrec_replay: " << why << "\n";
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool table = argc == 3 && std::string(argv[1]) == "--table";
-  if (argc != 2 && !table) {
-    std::cerr << "usage: keyrec_replay [--table] RECORDING\n";
+  if (argc != 2) {
+    std::cerr << "usage: keyrec_replay RECORDING\n";
     return 2;
   }
-  Recording r;
-  if (!read_recording(argv[argc - 1], r) || r.term.empty()) {
-    std::cerr << "keyrec_replay: cannot read " << argv[argc - 1] << "\n";
-    return 2;
-  }
-  textwin::platform::TermInfo info;
   std::string why;
-  if (!textwin::platform::load_terminfo(r.term, true, info, why)) {
-    std::cerr << "keyrec_replay: " << why << "\n";
-    return 2;
+  const auto r = keyrec::read_recording(argv[1], why);
+  const auto pc_codes = r ? keyrec::read_pc_codes(KEYREC_DIR "/pc_codes.txt", why) : std::nullopt;
+  const auto limits = pc_codes ? keyrec::read_limits(KEYREC_DIR "/limits.txt", why) : std::nullopt;
+  textwin::platform::TermInfo info;
+  if (!limits || !textwin::platform::load_terminfo(r->term, true, info, why)) {
+    return fail(why);
   }
   const KeyDecoderConfig config =
-      textwin::platform::decoder_config_for(info, r.term, r.erase, textwin::platform::kDefaultEscDelayMs);
-  if (table) {
-    print_table(config, r);
-    return 0;
+      textwin::platform::decoder_config_for(info, r->term, r->erase, textwin::platform::kDefaultEscDelayMs);
+  const keyrec::Limits none;
+  const auto found = limits->find(r->emulator);
+  const keyrec::Limits& marked = found == limits->end() ? none : found->second;
+  std::map<std::string, const keyrec::Row*> row_of;
+  const std::vector<keyrec::Row> rows = keyrec::rows_of(*r);
+  for (const keyrec::Row& row : rows) {
+    row_of[row.bytes] = &row;
   }
-  // The presses of each byte string: the string decodes right when it gives
-  // the code of one of them (the terminal cannot tell them apart).
-  std::map<std::string, std::vector<const Press*>> senders;
-  for (const Press& p : r.presses) {
-    senders[p.bytes].push_back(&p);
+  int right = 0, limited = 0;
+  for (const keyrec::Press& p : r->presses) {
+    const auto expected = pc_codes->find(p.name);
+    if (expected == pc_codes->end()) {
+      return fail(p.name + " is not in pc_codes.txt");
+    }
+    const Codes got = decoded(config, r->replies, p.bytes);
+    const char* verdict = p.bytes.empty() ? "none  " : "WRONG ";
+    if (!p.bytes.empty()) {
+      const keyrec::Row& row = *row_of[p.bytes];
+      const auto limit = marked.find(row.presses.front()->name);
+      bool other = false;
+      for (const keyrec::Press* q : row.presses) {
+        other = other || pc_codes->at(q->name) == got;
+      }
+      if (limit != marked.end()) {
+        verdict = limit->second.gives == got ? "limit " : "WRONG ";
+      } else if (expected->second == got) {
+        verdict = "ok    ";
+      } else if (other) {
+        verdict = "same  ";
+      }
+    }
+    std::cout << verdict << p.name << "\t" << keyrec::codes_text(expected->second) << "\t"
+              << keyrec::codes_text(got) << "\t" << c_string(p.bytes) << "\n";
   }
-  int strings = 0, right = 0;
-  for (const auto& [bytes, presses] : senders) {
-    if (bytes.empty() || bytes == std::string(1, '\0')) {
+  for (const keyrec::Row& row : rows) {
+    const auto limit = marked.find(row.presses.front()->name);
+    const Codes got = decoded(config, r->replies, row.bytes);
+    if (limit != marked.end()) {
+      limited += limit->second.gives == got ? 1 : 0;
       continue;
     }
-    bool keypad = true;
-    for (const Press* p : presses) {
-      keypad = keypad && p->name.starts_with("NL");
-    }
-    if (keypad && main_keyboard_bytes(bytes)) {
-      continue;
-    }
-    const std::string got = decoded(config, r.replies, bytes);
-    ++strings;
-    for (const Press* p : presses) {
-      if (p->expected == got) {
+    for (const keyrec::Press* p : row.presses) {
+      if (pc_codes->at(p->name) == got) {
         ++right;
         break;
       }
     }
   }
-  for (const Press& p : r.presses) {
-    const std::string got = decoded(config, r.replies, p.bytes);
-    bool other = false;
-    for (const Press* q : senders[p.bytes]) {
-      other = other || q->expected == got;
-    }
-    const char* verdict = p.expected == got ? "ok    "
-                          : p.bytes.empty() ? "none  "
-                          : other           ? "same  "
-                                            : "WRONG ";
-    std::cout << verdict << p.name << "\t" << p.expected << "\t" << got << "\t" << c_string(p.bytes) << "\n";
-  }
-  std::cout << right << " of " << strings << " byte strings decode to a key that sends them ("
-            << r.presses.size() << " presses)\n";
+  std::cout << rows.size() << " byte strings: " << right << " give a key pressed, " << limited << " of "
+            << marked.size() << " marked limits give what limits.txt says (" << r->presses.size()
+            << " presses)\n";
   return 0;
 }

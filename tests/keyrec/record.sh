@@ -11,11 +11,13 @@
 # The emulator is started with its default settings as `COMMAND... PROGRAM`
 # (the arguments after OUT.txt come before the program to run, as `-e` for
 # most emulators, `-x` for xfce4-terminal, nothing for kitty). OUT.txt gets
-# one line a press: the xdotool key, the PC code expected, the key's name
-# and the bytes sent in hex (empty when the emulator sent nothing). The
-# Num Lock state starts off (as Xvfb starts) and ends off. Three lines come
-# first: the emulator's TERM, its erase character (stty's ^? or ^H) and its
-# answers to termdemo's queries, in hex. KEYREC_SKIP names keys not to press
+# one line a press: the xdotool key, the key's name and the bytes sent in
+# hex (empty when the emulator sent nothing). The Num Lock state starts off
+# (as Xvfb starts) and ends off. Three lines come first: the emulator's
+# TERM, its erase character (stty's ^? or ^H) and its answers to termdemo's
+# queries, in hex; a line before them, `# emulator=NAME VERSION, ...`, is
+# written by hand (the recorded-keys test is named by NAME, limits.txt
+# gives its rows by it). KEYREC_SKIP names keys not to press
 # (those an emulator takes for a window of its own that keeps the keys, or
 # that make it crash): they are recorded as sending nothing.
 set -euo pipefail
@@ -84,17 +86,17 @@ while IFS= read -r line; do
   if [[ $line == numlock:* ]]; then
     want=${line#numlock:}
     if [[ $want != "$numlock" ]]; then
-      printf '%s\t%s\t%s\t%s\n' Num_Lock - "Num Lock $want" "$(press Num_Lock)" >>"$out"
+      printf '%s\t%s\t%s\n' Num_Lock "Num Lock $want" "$(press Num_Lock)" >>"$out"
       numlock=$want
     fi
     continue
   fi
-  IFS=$'\t' read -r key code name <<<"$line"
+  IFS=$'\t' read -r key name <<<"$line"
   if [[ $skip == *" $key "* ]]; then
-    printf '%s\t%s\t%s\t\n' "$key" "$code" "$name" >>"$out"
+    printf '%s\t%s\t\n' "$key" "$name" >>"$out"
     continue
   fi
-  printf '%s\t%s\t%s\t%s\n' "$key" "$code" "$name" "$(press "$key")" >>"$out"
+  printf '%s\t%s\t%s\n' "$key" "$name" "$(press "$key")" >>"$out"
 done <"$here/presses.txt"
 
 # Esc twice ends termdemo's key mode.

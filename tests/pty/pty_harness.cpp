@@ -23,8 +23,7 @@
 #include <cstring>
 
 #include "tests/pty/emulator.h"
-
-extern char** environ;
+#include "tests/support/test_environment.h"
 
 namespace pty {
 namespace {
@@ -39,35 +38,15 @@ constexpr std::chrono::milliseconds reap_poll{10};
 // Reading stops this often to look at the condition, however much comes.
 constexpr std::size_t read_budget = 1 << 20;
 
-bool is_set(const std::vector<std::string>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
+// The test environment (tests/support/test_environment.h), TERM and the
+// locale, and what the test sets.
 std::vector<std::string> child_environment(const Options& o) {
-  std::vector<std::string> removed = o.unset_env;
-  removed.insert(removed.end(), {"LINES", "COLUMNS", "TERM"});
+  std::vector<test_support::Setting> settings = {{"TERM", o.term}};
   if (!o.locale.empty()) {
-    removed.push_back("LC_ALL");
+    settings.emplace_back("LC_ALL", o.locale);
   }
-  for (const auto& [name, value] : o.env) {
-    removed.push_back(name);
-  }
-
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string_view entry(*e);
-    if (!is_set(removed, entry.substr(0, entry.find('=')))) {
-      env.emplace_back(entry);
-    }
-  }
-  env.push_back("TERM=" + o.term);
-  if (!o.locale.empty()) {
-    env.push_back("LC_ALL=" + o.locale);
-  }
-  for (const auto& [name, value] : o.env) {
-    env.push_back(name + "=" + value);
-  }
-  return env;
+  settings.insert(settings.end(), o.env.begin(), o.env.end());
+  return test_support::test_environment(settings);
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {

@@ -35,12 +35,11 @@ class Emulator;  // libvterm and the modes it does not track (emulator.h)
 struct Options {
   std::vector<std::string> argv;  // argv[0] is looked up in PATH
   std::string term = "xterm-256color";
-  // Set in the program's environment over the inherited one; LINES and
-  // COLUMNS are always removed, since curses would prefer them to the pty's
-  // size.
+  // The program's environment is the test environment
+  // (tests/support/test_environment.h: nothing of the tester's terminal,
+  // multiplexer or locale), TERM, LC_ALL, and these settings over them.
   std::vector<std::pair<std::string, std::string>> env;
-  std::vector<std::string> unset_env;
-  // LC_ALL for the program; the emulator decodes UTF-8. Empty: inherited.
+  // LC_ALL for the program; the emulator decodes UTF-8. Empty: none.
   std::string locale = "C.UTF-8";
   std::string cwd;  // empty: the test's own
   int rows = 25;

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "dosfiles/cp437.h"
-#include "textwin/platform/cell_style.h"
-#include "textwin/platform/cursor_shape.h"
+#include "textwin/platform/frame.h"
+#include "textwin/terminal/output/cell_style.h"
 
 namespace test_support {
 

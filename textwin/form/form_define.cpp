@@ -5,11 +5,11 @@
 // gives back what it took and leaves the form as it was.
 #include <cstring>
 
+#include "textwin/allocation.h"
 #include "textwin/form.h"
 #include "textwin/form/form_field.h"
 #include "textwin/form/form_format.h"
 #include "textwin/form/form_stack.h"
-#include "textwin/library/allocation.h"
 #include "textwin/strings.h"
 #include "textwin/window/interior.h"
 #include "textwin/window/record_byte.h"

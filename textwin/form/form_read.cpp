@@ -3,6 +3,7 @@
 // editing position, gets a key (from the form's key reader, whose done flag
 // accepts, or from getxch) and hands it to the key table. Only acceptance
 // and Esc end the loop; both give the form back. Nothing here allocates.
+#include <algorithm>
 #include <cstring>
 
 #include "textwin/form/form_cursor.h"
@@ -10,6 +11,7 @@
 #include "textwin/form/form_reader.h"
 #include "textwin/form/form_stack.h"
 #include "textwin/keyboard.h"
+#include "textwin/platform/platform.h"
 #include "textwin/screen.h"
 #include "textwin/window/interior.h"
 #include "textwin/window/status.h"
@@ -36,10 +38,28 @@ void begin(Reading& reading) {
   show_current(form, 0, true);
 }
 
+// The current field's cells that its window shows, for the platform: a
+// paste goes to this field and no further. Where the window shows none of
+// it, the columns are an empty range (right < left) that no cursor is in.
+platform::Area shown_cells(const FormRecord& form) {
+  const FieldRecord& field = *form.current;
+  const Interior inside = interior_of(active_window());
+  const int row = inside.top + field.row;
+  const int left = inside.left + field.col;
+  const int right = row > inside.bottom ? left - 1 : std::min(left + field.width - 1, inside.right);
+  const auto byte = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
+  if (right < left) {
+    const std::uint8_t first = byte(std::max(left, 1));  // room for a right of first - 1
+    return platform::Area{byte(row), first, byte(row), static_cast<std::uint8_t>(first - 1)};
+  }
+  return platform::Area{byte(row), byte(left), byte(row), byte(right)};
+}
+
 KeyOutcome one_turn(Reading& reading) {
   FormRecord& form = reading.form;
   // Outside the interior wgotoxy refuses, and the cursor stays where it was.
   wgotoxy(form.edit_row, form.edit_col);
+  platform::current().set_edited_field(shown_cells(form));
   if (form.key_reader == nullptr) {
     return handle_key(reading, getxch());
   }
@@ -96,6 +116,7 @@ std::int16_t winpread() {
   for (;;) {
     const KeyOutcome outcome = one_turn(reading);
     if (outcome == KeyOutcome::accepted || outcome == KeyOutcome::cancelled) {
+      platform::current().set_edited_field(std::nullopt);
       pop_form(window);
       return report(outcome == KeyOutcome::accepted ? WERR_NONE : WERR_ESCAPE);
     }

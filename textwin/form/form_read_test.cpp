@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,23 @@ TEST_F(FormRead, PositionsPastTheWindowsEdgeAreEditedButNotDrawn) {
   EXPECT_EQ(state.screen_cursor, std::make_pair(kTop + 1, 78));
   EXPECT_EQ(state.cells[0], std::string("123") + '\xB3');  // the cells from column 75 to the border
   EXPECT_EQ(screen.cells[(kTop + 1) * 80 + 79], defined_screen.cells[(kTop + 1) * 80 + 79]);  // the border
+}
+
+// Before each key it reads, the reader tells the platform the cells of the
+// field being edited (a paste goes there and no further): the field's
+// columns, literal text included, as far as its window shows them; once
+// the read is over, no field.
+TEST_F(FormRead, ThePlatformIsToldTheFieldBeingEditedAtEachKey) {
+  define({{0, 2, "\"No \"###", "123"}, {3, 40, "***", "abc"}, {5, 75, "######", ""}});
+  read({kKeyTab, kKeyTab, '1'});
+  using platform::Area;
+  constexpr int kRow = kTop + 1;
+  EXPECT_EQ(screen.fields_at_keys(),
+            (std::vector<std::optional<Area>>{Area{kRow, 3, kRow, 8}, Area{kRow + 3, 41, kRow + 3, 43},
+                                              Area{kRow + 5, 76, kRow + 5, 78}}));
+  screen.type('x');
+  getxch();
+  EXPECT_EQ(screen.fields_at_keys().back(), std::nullopt);
 }
 
 TEST_F(FormRead, TheReaderNeitherRingsNorAllocates) {

@@ -3,9 +3,9 @@
 // read, one whose read was cut short, one on a window closed under it).
 #include "textwin/form/form_stack.h"
 
-#include "textwin/library/allocation.h"
-#include "textwin/library/library_reset.h"
+#include "textwin/allocation.h"
 #include "textwin/window/interior.h"
+#include "textwin/window/window_stack.h"
 
 namespace textwin {
 
@@ -35,6 +35,9 @@ std::int16_t find_form(FormRecord*& form) {
 }
 
 void push_form(WindowRecord& window, FormRecord& form) {
+  // A form left on a window that closes stays the caller's mistake, not a
+  // lost block.
+  on_window_closing(set_aside_forms);
   form.older = window.form;
   form.newer = nullptr;
   if (window.form != nullptr) {

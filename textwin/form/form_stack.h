@@ -18,7 +18,15 @@ void pop_form(WindowRecord& window);
 // One field and its working buffer given back.
 void release_field(FieldRecord* field);
 // A window that closes does not give back the forms still hung on it; they
-// are set aside here, off the window, for the library's reset to find.
+// are set aside here, off the window, for the library's reset to find. The
+// window stack calls it as each window closes, once a form has been pushed
+// (push_form registers it).
 void set_aside_forms(WindowRecord& window);
+
+// The forms' share of the reset: every form still hung on an open window or
+// set aside, its fields and their working buffers given back, nothing
+// drawn. Runs before the windows' share, while the windows still lead to
+// their forms.
+void discard_forms();
 
 }  // namespace textwin

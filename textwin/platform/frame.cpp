@@ -1,10 +1,17 @@
-// The frame of a screen shown whole: the cells as they are, the cursor held
-// inside the screen.
+// The cursor's shape from its start line alone, and the frame of a screen
+// shown whole: the cells as they are, the cursor held inside the screen.
 #include "textwin/platform/frame.h"
 
 #include <algorithm>
 
 namespace textwin::platform {
+
+CursorShape cursor_shape(const Cursor& cursor) {
+  if ((cursor.start & 0x30) != 0) {
+    return CursorShape::hidden;
+  }
+  return (cursor.start & 0x0F) <= 3 ? CursorShape::block : CursorShape::underline;
+}
 
 Frame whole_screen(const std::array<CellWord, kCellCount>& cells, const Cursor& cursor) {
   Frame frame;

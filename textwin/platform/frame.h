@@ -1,17 +1,25 @@
-// What the terminal is to show at one present: a rectangle of cells (at most
-// the 80 x 25 of the screen) placed somewhere on a terminal of any size, and
-// the cursor. The view (canvas_view.h) makes frames; the encoder
-// (screen_encoder.h) sends them. Frame positions are row first, counted from
-// the frame's top-left cell; terminal positions from the terminal's.
+// What a screen of any size is to show at one present: a rectangle of cells
+// (at most the 80 x 25 of the screen) placed somewhere on it, and the cursor
+// with its shape. The view (canvas_view.h) makes frames; a back end's
+// encoder sends them. Frame positions are row first, counted from the
+// frame's top-left cell; terminal positions from the terminal's.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "textwin/platform/cursor_shape.h"
 #include "textwin/platform/platform.h"
 
 namespace textwin::platform {
+
+// What the PC's scan-line cursor becomes. A shape whose start line has bit 4
+// or 5 set is hidden (as the video BIOS treats it); a visible one starting in
+// the upper half of the 8-line cell (lines 0-3: the large cursor 1-7, also
+// 1-12 and 0-10) is a block, any other an underline (the small cursor 6-7,
+// also 11-12).
+enum class CursorShape { underline, block, hidden };
+
+CursorShape cursor_shape(const Cursor& cursor);
 
 // One cell of a frame: a cell word of the screen, or (kMark set) a mark that
 // the back end draws over it, the code page 437 glyph in the low byte, in the

@@ -16,6 +16,7 @@ void Headless::type(std::initializer_list<std::uint16_t> keys) {
 }
 
 std::uint16_t Headless::next_key() {
+  fields_at_keys_.push_back(edited_field_);
   if (keys_.empty()) {
     if (esc_given_dry_) {
       throw KeysRanOut();
@@ -71,6 +72,8 @@ void Headless::reset() {
   tick_reads_ = 0;
   stdout_.clear();
   presents_ = 0;
+  edited_field_.reset();
+  fields_at_keys_.clear();
 }
 
 }  // namespace textwin::platform

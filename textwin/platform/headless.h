@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class Headless final : public Platform {
   const std::string& stdout_bytes() const { return stdout_; }
   std::size_t presents() const { return presents_; }
 
+  // The field being edited as the platform was told it when each key was
+  // read, in the order of the reads.
+  const std::vector<std::optional<Area>>& fields_at_keys() const { return fields_at_keys_; }
   // Cells by position; row_text gives the 80 character bytes of a row as
   // they stand (code page 437), row_attrs its 80 attribute bytes.
   std::uint8_t char_at(int row, int col) const;
@@ -61,6 +65,7 @@ class Headless final : public Platform {
   }
   void wait_for_tick() override;
   void stdout_char(char ch) override { stdout_.push_back(ch); }
+  void set_edited_field(const std::optional<Area>& field) override { edited_field_ = field; }
 
  protected:
   std::uint16_t next_key() override;
@@ -74,6 +79,8 @@ class Headless final : public Platform {
   std::size_t tick_reads_ = 0;
   std::string stdout_;
   std::size_t presents_ = 0;
+  std::optional<Area> edited_field_;
+  std::vector<std::optional<Area>> fields_at_keys_;
 };
 
 }  // namespace textwin::platform

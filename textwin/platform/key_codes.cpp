@@ -143,16 +143,34 @@ constexpr std::array<Columns, static_cast<std::size_t>(Named::count)> kNamed = {
     {0x4E2B, 0x4E2B, 0x9000, 0x4E00},  // kp_add
     {0x1C0D, 0x1C0D, 0x1C0A, 0xA600},  // kp_enter
     {0x4C00, 0x4C00, 0x8F00, 0},       // kp_begin (keypad 5, Num Lock off)
+    // Keypad with Num Lock off: the grey keys' codes, but Alt with a keypad
+    // digit key is the PC's entry of a character by its number, whatever the
+    // Num Lock state: no key.
+    {kKeyIns, kKeyIns, 0x9200, 0},             // kp_insert
+    {kKeyEnd, kKeyEnd, kKeyCtrlEnd, 0},        // kp_end
+    {kKeyDown, kKeyDown, 0x9100, 0},           // kp_down
+    {0x5100, 0x5100, 0x7600, 0},               // kp_page_down
+    {kKeyLeft, kKeyLeft, kKeyCtrlLeft, 0},     // kp_left
+    {kKeyRight, kKeyRight, kKeyCtrlRight, 0},  // kp_right
+    {kKeyHome, kKeyHome, kKeyCtrlHome, 0},     // kp_home
+    {kKeyUp, kKeyUp, 0x8D00, 0},               // kp_up
+    {0x4900, 0x4900, 0x8400, 0},               // kp_page_up
+    {kKeyDel, kKeyDel, 0x9300, 0},             // kp_del
 }};
 
+// In the order of Named, a row of names a line (clang-format would give each
+// its own line).
+// clang-format off
 constexpr std::array<std::string_view, static_cast<std::size_t>(Named::count)> kNames = {
-    "",         "Esc",      "Enter",        "Tab",      "Backspace", "F1",       "F2",       "F3",
-    "F4",       "F5",       "F6",           "F7",       "F8",        "F9",       "F10",      "F11",
-    "F12",      "Home",     "Up",           "PgUp",     "Left",      "Right",    "End",      "Down",
-    "PgDn",     "Ins",      "Del",          "Keypad 0", "Keypad 1",  "Keypad 2", "Keypad 3", "Keypad 4",
-    "Keypad 5", "Keypad 6", "Keypad 7",     "Keypad 8", "Keypad 9",  "Keypad .", "Keypad /", "Keypad *",
-    "Keypad -", "Keypad +", "Keypad Enter", "Keypad 5",
+    "", "Esc", "Enter", "Tab", "Backspace",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "Home", "Up", "PgUp", "Left", "Right", "End", "Down", "PgDn", "Ins", "Del",
+    "Keypad 0", "Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4", "Keypad 5", "Keypad 6", "Keypad 7", "Keypad 8",
+    "Keypad 9", "Keypad .", "Keypad /", "Keypad *", "Keypad -", "Keypad +", "Keypad Enter", "Keypad 5",
+    "Keypad Ins", "Keypad End", "Keypad Down", "Keypad PgDn", "Keypad Left",
+    "Keypad Right", "Keypad Home", "Keypad Up", "Keypad PgUp", "Keypad Del",
 };
+// clang-format on
 
 std::size_t column(std::uint8_t mods) {
   if (mods & kAlt) {
@@ -212,7 +230,7 @@ std::map<std::uint16_t, std::string> build_names() {
       }
     }
   }
-  add_named(Named::kp0, Named::kp_begin);
+  add_named(Named::kp0, Named::kp_del);
   for (unsigned byte = 1; byte < 256; ++byte) {
     if (byte >= 0x20 && byte < 0x7F) {
       continue;

@@ -15,8 +15,9 @@ inline constexpr std::uint8_t kShift = 1;
 inline constexpr std::uint8_t kAlt = 2;
 inline constexpr std::uint8_t kCtrl = 4;
 
-// The keys that are not characters. The keypad keys are those with Num Lock
-// on (digits and the full stop); their Num Lock off forms are the grey keys.
+// The keys that are not characters. The keypad's digit keys are named twice:
+// with Num Lock on (the digits and the full stop) and off (its cursor keys,
+// kp_insert to kp_del), which give the grey keys' codes except with Alt.
 enum class Named : std::uint8_t {
   none,  // the stroke is a character
   esc,
@@ -62,6 +63,16 @@ enum class Named : std::uint8_t {
   kp_add,
   kp_enter,
   kp_begin,
+  kp_insert,
+  kp_end,
+  kp_down,
+  kp_page_down,
+  kp_left,
+  kp_right,
+  kp_home,
+  kp_up,
+  kp_page_up,
+  kp_del,
   count
 };
 

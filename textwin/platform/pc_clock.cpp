@@ -3,8 +3,6 @@
 // same microsecond on every call.
 #include "textwin/platform/pc_clock.h"
 
-#include <time.h>
-
 #include "textwin/platform/platform.h"
 
 namespace textwin::platform {
@@ -37,15 +35,6 @@ std::int64_t us_to_next_tick(std::int64_t us_since_midnight) {
   const std::int64_t next =
       ticks < kTicksPerDay ? start_of_tick(ticks + 1) : kMicrosecondsPerDay + start_of_tick(1);
   return next > us ? next - us : 1;
-}
-
-std::int64_t us_since_local_midnight() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  ::localtime_r(&now.tv_sec, &local);
-  const std::int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return seconds * 1'000'000 + now.tv_nsec / 1000;
 }
 
 }  // namespace textwin::platform

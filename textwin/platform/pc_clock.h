@@ -1,7 +1,7 @@
 // The PC's tick count from the wall clock: 1,193,182 / 65,536 ticks per
 // second since local midnight, wrapping to 0 at kTicksPerDay like the BIOS
-// count. Pure: the caller supplies the time since local midnight, which
-// us_since_local_midnight() reads from the real-time clock.
+// count. Pure: the caller supplies the time since local midnight, which each
+// back end reads from its system's clock (the terminal's: its clock.h).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,5 @@ std::uint32_t ticks_at(std::int64_t us_since_midnight);
 
 // Microseconds from that moment until the tick count next changes (at least 1).
 std::int64_t us_to_next_tick(std::int64_t us_since_midnight);
-
-// The moment now, as microseconds since local midnight.
-std::int64_t us_since_local_midnight();
 
 }  // namespace textwin::platform

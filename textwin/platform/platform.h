@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace textwin::platform {
 
@@ -81,6 +82,13 @@ class Platform {
   // whole screen, and so does any platform that ignores this (the headless
   // one); a terminal smaller than the screen keeps the area in view.
   virtual void set_active_area(const Area& area) { static_cast<void>(area); }
+  // The field being edited, told by the form reader before each key it
+  // reads: its cells on the screen, one row (top == bottom), first to last
+  // column as far as its window shows them (right < left where it shows
+  // none of it); none while no form is being read. A platform that takes
+  // pastes gives a paste no more than the rest of this field (a PC has no
+  // pastes, and the headless platform only records it).
+  virtual void set_edited_field(const std::optional<Area>& field) { static_cast<void>(field); }
 
  protected:
   // The next key as the keyboard delivers it, before Caps Lock is applied.

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "textwin/library/library_reset.h"
 #include "textwin/platform/headless.h"
+#include "textwin/reset.h"
 #include "textwin/screen.h"
 
 namespace textwin {

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 #include "textwin/testing/screen_fixture.h"
 #include "textwin/window.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "textwin/keyboard.h"
-#include "textwin/library/library_reset.h"
+#include "textwin/reset.h"
 #include "textwin/window.h"
 
 namespace textwin {

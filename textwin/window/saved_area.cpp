@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 #include "textwin/window.h"
 
 namespace textwin {

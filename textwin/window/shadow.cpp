@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <span>
 
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 #include "textwin/window.h"
 #include "textwin/window/active_area.h"
 #include "textwin/window/interior.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "textwin/library/allocation.h"
+#include "textwin/allocation.h"
 #include "textwin/window.h"
 #include "textwin/window/interior.h"
 #include "textwin/window/status.h"

@@ -2,9 +2,9 @@
 // interior filled), closing pops the active one and puts its area back.
 // _winfo.active is the top, each record's below the next; _winfo.total
 // counts the chain and _winfo.last_handle the windows ever opened.
-#include "textwin/form/form_stack.h"
-#include "textwin/library/allocation.h"
-#include "textwin/library/library_reset.h"
+#include "textwin/window/window_stack.h"
+
+#include "textwin/allocation.h"
 #include "textwin/window.h"
 #include "textwin/window/active_area.h"
 #include "textwin/window/interior.h"
@@ -14,6 +14,8 @@
 namespace textwin {
 
 namespace {
+
+WindowClosing closing_hook = nullptr;
 
 // 1 for a bordered box type, 0 for kBoxNone: the rows and columns the border
 // takes on each side.
@@ -112,8 +114,9 @@ std::int16_t wclose() {
     return report(WERR_NOWINDOW);
   }
   WindowRecord* window = _winfo.active;
-  // A form left on the window stays the caller's mistake, not a lost block.
-  set_aside_forms(*window);
+  if (closing_hook != nullptr) {
+    closing_hook(*window);
+  }
   wshadoff();
   wrestore(window->save_buffer);
   window->save_buffer = nullptr;
@@ -140,6 +143,8 @@ std::int16_t wcloseall() {
   return report(WERR_NONE);
 }
 
+void on_window_closing(WindowClosing hook) { closing_hook = hook; }
+
 void discard_windows() {
   while (_winfo.active != nullptr) {
     WindowRecord* window = _winfo.active;
@@ -147,6 +152,7 @@ void discard_windows() {
     release_window(window);
   }
   _winfo.total = 0;
+  closing_hook = nullptr;
   tell_active_area();
 }
 

@@ -1,0 +1,35 @@
+# Fails when the restore's object file (OBJECT) calls a function that is
+# not in the list of those it may call (LIST, signal_safe_calls.txt).
+execute_process(COMMAND ${NM} -u -C ${OBJECT} RESULT_VARIABLE failed OUTPUT_VARIABLE undefined
+                ERROR_VARIABLE errors)
+if(failed)
+  message(FATAL_ERROR "${NM} -u ${OBJECT} failed:\n${errors}")
+endif()
+file(STRINGS ${LIST} lines)
+set(allowed)
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line AND NOT line MATCHES "^#")
+    list(APPEND allowed "${line}")
+  endif()
+endforeach()
+string(REPLACE "\n" ";" undefined "${undefined}")
+set(refused)
+foreach(line IN LISTS undefined)
+  string(REGEX REPLACE "^ *[Uw] +" "" symbol "${line}")
+  string(STRIP "${symbol}" symbol)
+  # What the sanitizers and the fuzzer's coverage add: their checks, their
+  # counters, and the type information UBSan's function check reads.
+  if(symbol STREQUAL "" OR symbol MATCHES "^__(asan|ubsan|sanitizer|sancov)_|^__(start|stop)___sancov_"
+     OR symbol STREQUAL "vtable for __cxxabiv1::__function_type_info")
+    continue()
+  endif()
+  list(FIND allowed "${symbol}" at)
+  if(at EQUAL -1)
+    list(APPEND refused "${symbol}")
+  endif()
+endforeach()
+if(refused)
+  list(JOIN refused "\n  " refused)
+  message(FATAL_ERROR "the restore calls functions that are not in ${LIST}:\n  ${refused}")
+endif()
