@@ -28,13 +28,16 @@
 #include "dropfix/convert.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
-#include "dropfix/field_map.h"
 #include "dropfix/regenerate.h"
+#include "fuzz/exit_record_bytes.h"
 #include "fuzz/harness_files.h"
 
 namespace {
 
 using namespace dropfix;
+using fuzz::Down111;
+using fuzz::Matches;
+using fuzz::Up;
 
 void Require(bool condition) { fuzz::files::check(condition); }
 
@@ -120,31 +123,6 @@ void Gone(const Names& names, std::string_view wanted) { Require(Spellings(names
 Console QuietConsole() {
   static const int null = open("/dev/null", O_WRONLY);
   return Console(null, std::nullopt, false);
-}
-
-std::string Down111(const std::string& original) {
-  ExitRecord20g from;
-  std::memcpy(from.bytes.data(), original.data(), from.bytes.size());
-  ExitRecord111 to{};
-  MapTo111(from, to);
-  return {to.bytes.begin(), to.bytes.end()};
-}
-
-std::string Up(const std::string& record111, const std::string& saved) {
-  ExitRecord111 from;
-  std::memcpy(from.bytes.data(), record111.data(), from.bytes.size());
-  ExitRecord20g to;
-  std::memcpy(to.bytes.data(), saved.data(), to.bytes.size());
-  MapTo20g(from, to);
-  return {to.bytes.begin(), to.bytes.end()};
-}
-
-bool Matches(const std::string& record111, const std::string& saved) {
-  ExitRecord111 a;
-  std::memcpy(a.bytes.data(), record111.data(), a.bytes.size());
-  ExitRecord20g b;
-  std::memcpy(b.bytes.data(), saved.data(), b.bytes.size());
-  return MatchStringsEqual(a, b);
 }
 
 // ConvertTo111 on `original`, over `old_saved` when there is one; returns

@@ -37,8 +37,8 @@
 #include "dropfix/dos_error.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
-#include "dropfix/field_map.h"
 #include "dropfix/steps.h"
+#include "fuzz/exit_record_bytes.h"
 #include "fuzz/fault_choice.h"
 #include "fuzz/harness_files.h"
 
@@ -78,31 +78,6 @@ Scene scene_from(std::uint8_t byte) {
   return scene;
 }
 
-Bytes down_111(const Bytes& record) {
-  ExitRecord20g from;
-  std::memcpy(from.bytes.data(), record.data(), from.bytes.size());
-  ExitRecord111 to{};
-  MapTo111(from, to);
-  return {to.bytes.begin(), to.bytes.end()};
-}
-
-Bytes up_20g(const Bytes& record111, const Bytes& saved) {
-  ExitRecord111 from;
-  std::memcpy(from.bytes.data(), record111.data(), from.bytes.size());
-  ExitRecord20g to;
-  std::memcpy(to.bytes.data(), saved.data(), to.bytes.size());
-  MapTo20g(from, to);
-  return {to.bytes.begin(), to.bytes.end()};
-}
-
-bool strings_match(const Bytes& record111, const Bytes& saved) {
-  ExitRecord111 a;
-  std::memcpy(a.bytes.data(), record111.data(), a.bytes.size());
-  ExitRecord20g b;
-  std::memcpy(b.bytes.data(), saved.data(), b.bytes.size());
-  return MatchStringsEqual(a, b);
-}
-
 // The drop files put in place: ExitInfo.BBS holding `info`, and Exit.BBS
 // holding `saved` if there is one.
 void put_files(const Scene& scene, const Bytes& info, const std::optional<Bytes>& saved) {
@@ -137,6 +112,14 @@ bool in_place_mix(const Bytes& now, const Bytes& old, const Bytes& text) {
   return (old.size() > text.size() && now == text + old.substr(text.size())) ||
          (now.size() == text.size() && now.starts_with(old) &&
           now.find_first_not_of('\0', old.size()) == std::string::npos);
+}
+
+// A file with a second hard link is rewritten in place, and so is one
+// beside which no new file could be made for want of permission.
+bool rewritten_in_place(const Scene& scene, const std::vector<Fault>& met) {
+  return scene.shape == 2 || std::any_of(met.begin(), met.end(), [](const Fault& f) {
+           return f.call == FileCall::create && (f.error == EACCES || f.error == EPERM);
+         });
 }
 
 bool old_or_new(const std::optional<Bytes>& now, const Bytes& old, const Bytes& text, bool in_place) {
@@ -200,10 +183,10 @@ Console quiet_console() {
 // /Old over `original` (and an old Exit.BBS).
 void check_convert(const Scene& scene, const Bytes& original, const std::optional<Bytes>& old_saved,
                    const Ending& ending, const std::vector<Fault>& met) {
-  const Bytes converted = down_111(original);
+  const Bytes converted = fuzz::Down111(original);
   const std::optional<Bytes> info = now_in(scene.info_name, scene.info_path);
   const std::optional<Bytes> saved = saved_now();
-  check(old_or_new(info, original, converted, scene.shape == 2));
+  check(old_or_new(info, original, converted, rewritten_in_place(scene, met)));
   check(!saved || *saved == original || saved == old_saved);
   // Converted, the whole record is beside it.
   check(info == original || saved == original);
@@ -222,11 +205,11 @@ void check_convert(const Scene& scene, const Bytes& original, const std::optiona
 // /NEW over the 1.11 record `record111` and the saved `saved`.
 void check_regenerate(const Scene& scene, const Bytes& record111, const Bytes& saved, const Ending& ending,
                       const std::vector<Fault>& met) {
-  const bool match = strings_match(record111, saved);
-  const Bytes merged = up_20g(record111, saved);
+  const bool match = fuzz::Matches(record111, saved);
+  const Bytes merged = fuzz::Up(record111, saved);
   const std::optional<Bytes> info = now_in(scene.info_name, scene.info_path);
   const std::optional<Bytes> saved_left = saved_now();
-  check(!info || old_or_new(info, record111, merged, scene.shape == 2));
+  check(!info || old_or_new(info, record111, merged, rewritten_in_place(scene, met)));
   check(!saved_left || *saved_left == saved);
   // The 2.0/g record stays somewhere, unless the strings differ.
   check(!match || saved_left || info == merged);
@@ -266,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Bytes record111;
   std::optional<Bytes> old_saved;
   if (scene.regenerate) {
-    record111 = down_111(record);
+    record111 = fuzz::Down111(record);
     if (scene.changed) {
       record111[445] = static_cast<char>(record111[445] ^ 0x5A);  // a field that is taken back
     }

@@ -1,6 +1,6 @@
 // Plain system calls and std::filesystem with error codes, each failure
-// turned into harness_failed; the directory's path is kept for the removal
-// at exit and at a failure.
+// turned into harness_failed; the directory is the tests' temporary one,
+// kept for the removal at exit and at a failure.
 #include "fuzz/harness_files.h"
 
 #include <errno.h>
@@ -16,7 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
+
+#include "tests/support/temp_directory.h"
 
 namespace fuzz::files {
 
@@ -24,64 +27,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path base_directory() {
+// Under TMPDIR when it is set, else in /dev/shm where there is one (an
+// absolute prefix puts the directory there, whatever the temporary one).
+std::string prefix_in_base(std::string_view prefix) {
   if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir != nullptr && *tmpdir != '\0') {
-    return tmpdir;
+    return std::string(prefix);
   }
   std::error_code ignored;
-  return fs::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm"
-                                                                                         : "/tmp";
+  const bool shm = fs::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK | X_OK) == 0;
+  return shm ? "/dev/shm/" + std::string(prefix) : std::string(prefix);
 }
 
-// Every directory below `dir`, and itself, writable and searchable again
-// (targets take those bits away), so that its entries can be removed.
-void make_removable(const fs::path& dir) {
-  std::error_code ignored;
-  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-  for (auto it = fs::recursive_directory_iterator(dir, ignored); it != fs::recursive_directory_iterator();
-       it.increment(ignored)) {
-    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-  }
-}
-
-// Made on first use; removed at exit, or at a failure.
-struct Directory {
-  std::string path;
-  ~Directory() { remove(); }
-  void remove() {
-    if (!path.empty()) {
-      make_removable(path);
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-      path.clear();
-    }
-  }
-};
-
-Directory& directory() {
-  static Directory the_directory;
+// Made on first use; removed at exit (by its destructor), or at a failure.
+std::optional<test_support::TempDirectory>& directory() {
+  static std::optional<test_support::TempDirectory> the_directory;
   return the_directory;
 }
 
+std::string directory_path() { return directory() ? directory()->path().string() : std::string(); }
+
 void make(std::string_view prefix) {
-  std::string pattern = (base_directory() / prefix).string() + "-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    harness_failed("cannot make its directory " + pattern, errno);
+  try {
+    directory().emplace(prefix_in_base(prefix));
+  } catch (const std::system_error& error) {
+    harness_failed("cannot make its directory", error.code().value());
   }
-  directory().path = pattern;
 }
 
 void empty() {
-  const std::string& path = directory().path;
-  make_removable(path);
-  std::error_code error;
-  for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-    fs::remove_all(it->path(), error);
-  }
-  if (error) {
-    harness_failed("cannot empty its directory " + path, error.value());
+  try {
+    directory()->clear();
+  } catch (const fs::filesystem_error& error) {
+    harness_failed("cannot empty its directory " + directory_path(), error.code().value());
   }
 }
 
@@ -99,30 +76,30 @@ void harness_failed(const std::string& what, int error) {
     message += ": ";
     message += std::strerror(error);
   }
-  if (!directory().path.empty()) {
-    message += " (its directory " + directory().path + " removed)";
+  if (directory()) {
+    message += " (its directory " + directory_path() + " removed)";
   }
   std::fprintf(stderr, "%s\n", message.c_str());
   std::fflush(stderr);
-  directory().remove();
+  directory().reset();
   // _exit: an exit() inside an input is what libFuzzer reports as a crash.
   ::_exit(kHarnessFailed);
 }
 
 void finding() {
-  directory().remove();
+  directory().reset();
   std::abort();
 }
 
 InPrivateDirectory::InPrivateDirectory(std::string_view prefix)
     : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   step(previous_ >= 0, "cannot open the current directory", errno);
-  if (directory().path.empty()) {
+  if (!directory()) {
     make(prefix);
   } else {
     empty();
   }
-  step(::chdir(directory().path.c_str()) == 0, "cannot enter its directory", errno);
+  step(::chdir(directory()->path().c_str()) == 0, "cannot enter its directory", errno);
 }
 
 InPrivateDirectory::~InPrivateDirectory() {
