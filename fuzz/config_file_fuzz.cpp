@@ -301,12 +301,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_widths();
   const std::vector<std::string> file_values = values();
 
-  std::vector<Fault> met;
   ReadResult read;
   {
     const dosfiles::InjectedFaults injected(choices.faults_in_read() ? faults : std::vector<Fault>{});
     read = read_config();
-    met = injected.met();
   }
   check_read(at, read, file_values);
   check(fuzz::snapshot() == before);
@@ -316,6 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string text = config_text();
   SaveResult result;
+  std::vector<Fault> met;
   {
     const dosfiles::InjectedFaults injected(choices.faults_in_save() ? faults : std::vector<Fault>{});
     result = write_config();
