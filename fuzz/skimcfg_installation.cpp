@@ -117,27 +117,10 @@ std::string attributes_of(const std::string& file) {
   return listed;
 }
 
-}  // namespace
-
-bool Installation::unreadable() const {
-  switch (shape) {
-    case Shape::dangling:
-    case Shape::loop:
-    case Shape::foreign:
-    case Shape::directory:
-    case Shape::pipe: return true;
-    default: return false;
-  }
-}
-
-Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, std::string_view bytes) {
-  Installation at;
-  at.shape = static_cast<Shape>(what % static_cast<std::uint8_t>(Shape::count));
-  at.name = kName;
-  files::put_directory("d");
+// The entries of the shape but the file itself; where a file is to be,
+// `at.file` names it.
+void put_shape(Installation& at, std::uint8_t how, std::uint8_t flags) {
   switch (at.shape) {
-    case Shape::none:
-    case Shape::file: break;
     case Shape::other_case: at.name = other_case(how); break;
     case Shape::two_cases: {
       const std::string one = other_case(how);
@@ -164,14 +147,34 @@ Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, st
       break;
     case Shape::directory: files::put_directory(at.name); break;
     case Shape::pipe: files::put_fifo(at.name); break;
-    case Shape::hard_linked: break;
-    case Shape::count: break;
+    default: break;  // the name itself, or nothing
   }
   const bool file_here = at.shape == Shape::file || at.shape == Shape::other_case ||
                          at.shape == Shape::two_cases || at.shape == Shape::hard_linked;
   if (file_here) {
     at.file = at.name;
   }
+}
+
+}  // namespace
+
+bool Installation::unreadable() const {
+  switch (shape) {
+    case Shape::dangling:
+    case Shape::loop:
+    case Shape::foreign:
+    case Shape::directory:
+    case Shape::pipe: return true;
+    default: return false;
+  }
+}
+
+Installation install(std::uint8_t what, std::uint8_t how, std::uint8_t flags, std::string_view bytes) {
+  Installation at;
+  at.shape = static_cast<Shape>(what % static_cast<std::uint8_t>(Shape::count));
+  at.name = kName;
+  files::put_directory("d");
+  put_shape(at, how, flags);
   if ((flags & 4) != 0 && !at.unreadable()) {
     at.leftovers =
         plant_leftovers(at.directory(), at.has_file() ? fs::path(at.file).filename().string() : at.name);
