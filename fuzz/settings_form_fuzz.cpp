@@ -1,28 +1,30 @@
 // SKIMCFG's whole run on a screen of memory (fuzz/window_script.h): the
-// command line's help check, then run_setup itself (the reading, the
-// opening, the settings form with its nine fields, their checks and hooks,
-// get_key, the save, and the form given back after a failed one) with any
-// keys, over any SKIM.CFG in any shape of its directory
-// (fuzz/skimcfg_installation.h), with faults of the file layer
+// command line's help and version checks, then run_setup itself (the
+// reading, the opening, the settings form with its nine fields, their
+// checks and hooks, get_key, the save, and the form given back after a
+// failed one) with any keys, over any SKIM.CFG in any shape of its
+// directory (fuzz/skimcfg_installation.h), with faults of the file layer
 // (dosfiles/file_faults.h) that make reads and saves fail.
 //
 // The input: three bytes of the shape, one of the number of faults and two
 // faults of three bytes each (fuzz/fault_choice.h), one of the first
-// argument (the help and the version end the run there), one of what SKIM.CFG holds (a saved file of the
-// defaults, one of the input's values, or the input's bytes) with those values or bytes, then the keys:
-// printable characters, the form's keys, F10, any code. When they run out (or after the 300th), Esc.
+// argument (the help and the version end the run there), one of what
+// SKIM.CFG holds (a saved file of the defaults, one of the input's values,
+// or the input's bytes) with those values or bytes, then the keys:
+// printable characters, the form's keys, F10, any code. When they run out
+// (or after the 48th), Esc.
 //
 // Checked, as the form opens and whenever it comes back: the notice row
 // holds nothing or one notice, centred between the header's borders (at
 // the start, what the reading found, as a read of the file says it; after
 // a failed save, that it was not saved and what the keys do); when the form
 // comes back after a failed save, it shows the values it showed when F10
-// was pressed, the cursor where it stood, and the files are as they were. At the end: the run
-// saved, and the file holds exactly what the fields showed at that F10,
-// which a read gives back; or it did not, and every file is as it was (a
-// file rewritten in place may hold the new bytes over the old). The help
-// is asked for by exactly /?, -h and --help as the first argument, and fits
-// 79 columns; the version by --version.
+// was pressed, the cursor where it stood, and the files are as they were.
+// At the end: the run saved, and the file holds exactly what the fields
+// showed at that F10, which a read gives back; or it did not, and every
+// file is as it was (a file rewritten in place may hold the new bytes over
+// the old). The help is asked for by exactly /?, -h and --help as the first
+// argument, and fits 79 columns; the version by --version.
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -59,9 +61,11 @@ using fuzz::files::check;
 
 constexpr std::size_t kChoices = 12;
 
-// Keys past these are not read: a longer run finds nothing that a shorter
-// one does not, and costs in proportion.
-constexpr int kMostKeys = 300;
+// Keys past these are not read: the form's every key redraws its fields,
+// so an input costs in proportion to its keys, and a campaign with up to 300
+// of them reached no edge more than its corpus does with 48, at a third of
+// the speed.
+constexpr int kMostKeys = 48;
 
 // Where the form's fields stand on the screen: the window's interior from
 // row 10 and column 13, each field in its row from interior column 16.
