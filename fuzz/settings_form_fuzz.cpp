@@ -80,27 +80,24 @@ constexpr std::int16_t kReading = 0x7FFF;
 
 using Fields = std::vector<std::string>;
 
-Fields fields_shown() {
-  Fields shown;
-  for (const Setting& setting : settings()) {
-    std::string text;
-    for (int col = 0; col < setting.width; ++col) {
-      const int cell = (kFirstFieldRow + setting.row) * textwin::platform::kScreenCols + kFieldColumn + col;
-      text.push_back(static_cast<char>(fuzz::screen().cells[static_cast<std::size_t>(cell)] & 0xFF));
-    }
-    shown.push_back(text);
-  }
-  return shown;
-}
-
-std::string row_text(int row) {
+// The characters of `width` cells of a row from a column, as they stand.
+std::string text_at(int row, int col, int width) {
   std::string text;
-  for (int col = 0; col < textwin::platform::kScreenCols; ++col) {
-    const int cell = row * textwin::platform::kScreenCols + col;
+  for (int cell = row * textwin::platform::kScreenCols + col; width > 0; ++cell, --width) {
     text.push_back(static_cast<char>(fuzz::screen().cells[static_cast<std::size_t>(cell)] & 0xFF));
   }
   return text;
 }
+
+Fields fields_shown() {
+  Fields shown;
+  for (const Setting& setting : settings()) {
+    shown.push_back(text_at(kFirstFieldRow + setting.row, kFieldColumn, setting.width));
+  }
+  return shown;
+}
+
+std::string row_text(int row) { return text_at(row, 0, textwin::platform::kScreenCols); }
 
 // The notice row's text between the borders, with the borders as those of
 // the row above; empty when it is blank; else centred as show_notice puts it.
