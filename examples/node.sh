@@ -9,8 +9,9 @@
 # Copy it beside the node's other scripts and set the three settings below
 # to your own (or give them in the environment). Its exit status is 0 when
 # the door ran and the drop file is back in the 2.0/g layout; otherwise
-# the code of the Dropfix run that stopped it (see "man Dropfix"), and one
-# line on standard error says what to look at.
+# the code of the Dropfix run that stopped it (see "man Dropfix"), or 2
+# where the drop file was missing or lost, and one line on standard error
+# says what to look at.
 
 # The node's directory: where the BBS writes ExitInfo.BBS.
 NODE_DIR=${NODE_DIR:-/srv/bbs/node1}
@@ -77,7 +78,14 @@ fi
 "$DROPFIX" /NEW
 code=$?
 case $code in
-  0) ;;
+  0)
+    # 0 also when the 1.11 file did not belong to the saved record (its
+    # match string differed): Dropfix then erases both files.
+    if [ -z "$(find . -maxdepth 1 -iname exitinfo.bbs -print)" ]; then
+      say "the 1.11 ExitInfo.BBS did not match Exit.BBS: Dropfix erased both, the BBS gets no drop file back"
+      exit 2
+    fi
+    ;;
   80)
     say "ExitInfo.BBS holds another 2.0/g record than Exit.BBS: keep the one you want and erase the other"
     exit 80

@@ -31,13 +31,15 @@ std::string changed(std::string record) {
 }
 
 // What the stand-in door does after noting the sizes of ExitInfo.BBS and
-// Exit.BBS in "seen" beside it.
-constexpr const char* kDoor = R"(seen="$1"; what="$2"; next="$3"
-{ wc -c < ExitInfo.BBS; cat [Ee][Xx][Ii][Tt].[Bb][Bb][Ss] | wc -c; } > "$seen" 2>/dev/null
+// Exit.BBS in "seen" in the test's scratch directory, which also holds the
+// files it may copy in.
+constexpr const char* kDoor = R"(files="$1"; what="$2"
+{ wc -c < ExitInfo.BBS; cat [Ee][Xx][Ii][Tt].[Bb][Bb][Ss] | wc -c; } > "$files/seen" 2>/dev/null
 case $what in
   change) printf D | dd of=ExitInfo.BBS bs=1 seek=100 conv=notrunc 2>/dev/null ;;
   fail) exit 3 ;;
-  next-caller) cp "$next" ExitInfo.BBS ;;
+  next-caller) cp "$files/next" ExitInfo.BBS ;;
+  other-1.11) cp "$files/other" ExitInfo.BBS ;;
   erase-saved) rm Exit.BBS ;;
 esac
 )";
@@ -53,11 +55,12 @@ class NodeScript : public DropfixCase {
   NodeScript() {
     test_support::put_file(scratch_ / "door.sh", kDoor);
     test_support::put_file(scratch_ / "next", kNextCaller);
+    test_support::put_file(scratch_ / "other", Down(Record20g("NODE2-SYSOP")));
   }
 
   NodeRun RunNode(const std::string& what) const {
-    const std::string door = "sh " + (scratch_ / "door.sh").string() + " " + (scratch_ / "seen").string() +
-                             " " + what + " " + (scratch_ / "next").string();
+    const std::string door =
+        "sh " + (scratch_ / "door.sh").string() + " " + scratch_.path().string() + " " + what;
     std::vector<std::string> settings = {"NODE_DIR=" + dir_.path().string(), "DOOR=" + door,
                                          "DROPFIX=" + DropfixBinary()};
     std::vector<char*> env;
@@ -168,6 +171,15 @@ TEST_F(NodeScript, WhatTheDoorLeftWrongIsLeftAsItIs) {
     EXPECT_NE(run.err.find("keep the one you want and erase the other"), std::string::npos) << run.err;
     EXPECT_EQ(Read("ExitInfo.BBS"), kNextCaller);
     EXPECT_EQ(Read("Exit.BBS"), kRecord);
+  }
+  dir_.clear();
+  {
+    // Another caller's 1.11 file: Dropfix erases both and ends with 0.
+    Write("ExitInfo.BBS", kRecord);
+    const NodeRun run = RunNode("other-1.11");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Dropfix erased both"), std::string::npos) << run.err;
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
   }
   dir_.clear();
   {
