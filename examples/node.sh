@@ -15,9 +15,10 @@
 
 # The node's directory: where the BBS writes ExitInfo.BBS.
 NODE_DIR=${NODE_DIR:-/srv/bbs/node1}
-# The door, under its emulator: DOSEMU or DOSBox, its DOS drive mapped to
-# the BBS's directories. A shell command line.
-DOOR=${DOOR:-'dosemu -dumb -quiet -E "D:\DOORS\OLDDOOR\OLDDOOR.EXE"'}
+# The door under its emulator, as a shell command line, the door's path as
+# DOS sees it; with DOSBox, for one:
+#   dosbox -c 'mount c /srv/bbs' -c 'C:\DOORS\OLDDOOR\OLDDOOR.EXE' -exit
+DOOR=${DOOR:-'dosemu -dumb -quiet -E "C:\DOORS\OLDDOOR\OLDDOOR.EXE"'}
 # Dropfix itself (the package installs it on the PATH).
 DROPFIX=${DROPFIX:-Dropfix}
 
