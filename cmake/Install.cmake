@@ -4,8 +4,16 @@
 # beside it (skimcfg -> SKIMCFG, skimcfg.1.gz -> SKIMCFG.1.gz), so that
 # scripts and `man` find it by either name. The links are made in the build
 # tree and installed as links, which `cmake --install` and cpack alike keep.
+# On Windows the program alone: no manual pages, and names there are found
+# whatever their case (scripts/package-windows.sh makes the zip).
 include_guard(GLOBAL)
 include(GNUInstallDirs)
+if(WIN32)
+  function(install_program target page)
+    install(TARGETS ${target} RUNTIME DESTINATION .)
+  endfunction()
+  return()
+endif()
 find_program(GZIP_PROGRAM gzip REQUIRED)
 
 function(install_program target page)

@@ -31,11 +31,17 @@ tests=(
   strace tmux screen groff-base lintian locales kitty-terminfo
   acl attr fusefat dosfstools exfat-fuse exfatprogs
 )
+# The Windows build (scripts/windows_test.sh, scripts/package-windows.sh):
+# mingw-w64's C++ cross compiler in its POSIX threads variant (std::thread
+# and GoogleTest need it), GoogleTest's sources (/usr/src/googletest) to
+# build for Windows, Wine (wine64 for 64-bit programs) to run the Windows
+# tests, and zip for the sysop's archive.
+windows=(g++-mingw-w64-x86-64-posix googletest wine wine64 zip)
 case ${1:-} in
   build) packages=("${build[@]}") ;;
   package) packages=("${build[@]}" "${package[@]}") ;;
   bench) packages=(dialog) ;;
-  *) packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
+  *) packages=("${build[@]}" "${package[@]}" "${tests[@]}" "${windows[@]}") ;;
 esac
 
 missing=()

@@ -5,7 +5,8 @@
 # fuzz targets run with libFuzzer. A third build is a packager's: the
 # programs alone, in Release, linked against the shared libraries, without
 # the tests' dependencies and without pkg-config. The sources are checked
-# first by clang-format, and by clang-tidy before the sanitizer build.
+# first by clang-format, and by clang-tidy before the sanitizer build. The
+# Windows build, with mingw-w64, runs its tests under Wine at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -37,3 +38,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 git ls-files -z '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/sanitize 2>/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# Last, the Windows build under Wine (scripts/windows_test.sh), which starts
+# the programs of the plain build beside the Windows ones.
+bash scripts/windows_test.sh

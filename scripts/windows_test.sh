@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Windows build (cmake/cross/mingw-w64-x86_64.cmake): SKIMCFG.exe,
+# Dropfix.exe and the unit tests that need no POSIX terminal, built with
+# mingw-w64 into build/windows and run under Wine, each test a program of
+# its own as ctest starts it. The end-to-end tests of the two programs under
+# Wine run from the Linux build (build/plain), which this script needs
+# first. Skipped, with a line that says so, where mingw-w64 or Wine is
+# missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+for program in x86_64-w64-mingw32-g++-posix wine wineserver; do
+  if ! command -v "$program" >/dev/null; then
+    echo "windows tests: skipped, $program is not installed; bash scripts/deps.sh installs it"
+    exit 0
+  fi
+done
+
+jobs=$(nproc)
+export WINEPREFIX=$PWD/build/windows/wine-prefix WINEDEBUG=-all
+mkdir -p build/windows
+# The server stays up while the tests run, so that each program starts in a
+# few milliseconds, and is stopped at the end. Wine's own services are
+# started once, here, with no output: started by the first program of a
+# test they would keep that test's output open, and ctest would wait for
+# it for ever. The first start also makes the prefix (about 20 s).
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one already running serves as well
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+scripts/wine.sh wineboot -i </dev/null >/dev/null 2>&1
+
+# -O2, as the cross builds have it: g++ 12 at -O3 warns, wrongly, of an
+# overlapping copy inside the Windows headers' wmemcpy.
+cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/cross/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DWARNINGS_AS_ERRORS=ON
+cmake --build build/windows -j "$jobs"
+# No standard input: a program under Wine that finds a terminal there waits
+# for it.
+ctest --test-dir build/windows --output-on-failure -j "$jobs" </dev/null
