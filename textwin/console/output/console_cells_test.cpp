@@ -60,7 +60,8 @@ TEST(ConsoleCells, OnlyTheChangedRunOfEachRowIsWritten) {
 TEST(ConsoleCells, TheNoticeStandsOnTheFirstRowCut) {
   const ConsoleScreen screen = notice_screen(3, 8, "Enlarge to 20x5");
   EXPECT_EQ(screen.at(0, 0).ch, u'E');
-  EXPECT_EQ(screen.at(0, 7).ch, u'e');
+  EXPECT_EQ(screen.at(0, 6).ch, u'e');
+  EXPECT_EQ(screen.at(0, 7).ch, u' ');
   EXPECT_EQ(screen.at(1, 0), ConsoleCell{});
 }
 
