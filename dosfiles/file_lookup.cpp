@@ -12,8 +12,6 @@ namespace dosfiles {
 
 namespace {
 
-char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::optional<std::string> find_ignoring_case(std::string_view wanted) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
   if (!dir) {
@@ -30,11 +28,6 @@ std::optional<std::string> find_ignoring_case(std::string_view wanted) {
 }
 
 }  // namespace
-
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
-}
 
 std::optional<std::string> find_file(std::string_view wanted) {
   if (wanted.empty()) {

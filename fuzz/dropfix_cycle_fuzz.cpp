@@ -26,12 +26,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dropfix/console.h"
 #include "dropfix/convert.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/field_map.h"
 #include "dropfix/regenerate.h"
+#include "dropfix/terminal_console.h"
 #include "tests/support/temp_directory.h"
 
 namespace {
@@ -138,9 +138,9 @@ const test_support::TempDirectory& PrivateDirectory() {
   return dir;
 }
 
-Console QuietConsole() {
+TerminalConsole QuietConsole() {
   static const int null = open("/dev/null", O_WRONLY);
-  return Console(null, std::nullopt, false);
+  return TerminalConsole(null, std::nullopt, false);
 }
 
 std::string Down111(const std::string& original) {
@@ -172,7 +172,7 @@ bool Matches(const std::string& record111, const std::string& saved) {
 // whether it converted. ExitInfo.BBS keeps its spelling; an Exit.BBS made
 // new takes the program's.
 bool CheckConvert(Names& names, const std::string& original, const std::optional<std::string>& old_saved) {
-  Console console = QuietConsole();
+  TerminalConsole console = QuietConsole();
   const Ending ending = ConvertTo111(console);
   // An Exit.BBS of a whole record may be the only copy of one: it stays.
   const bool kept = original.size() < kRecord20gSize && old_saved && old_saved->size() >= kRecord20gSize;
@@ -193,7 +193,7 @@ bool CheckConvert(Names& names, const std::string& original, const std::optional
 // Regenerate20g on `record111` and the saved copy, if there is one.
 void CheckRegenerate(const Names& names, const std::string& record111,
                      const std::optional<std::string>& saved) {
-  Console console = QuietConsole();
+  TerminalConsole console = QuietConsole();
   const Ending ending = Regenerate20g(console);
   const auto saved_unchanged = [&] {
     if (saved) {

@@ -1,0 +1,32 @@
+// Windows' names are found whatever their case by Windows itself: the
+// directory search gives the entry's own spelling, which a replaced file
+// keeps.
+#include <windows.h>
+
+#include "dosfiles/file_lookup.h"
+#include "dosfiles/windows_calls.h"
+
+namespace dosfiles {
+
+std::optional<std::string> find_file(std::string_view wanted) {
+  // A name with a wildcard is a pattern to the search, and no file's name.
+  if (wanted.empty() || wanted.find_first_of("*?") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileExW(windows::wide(wanted).c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) {
+    return std::nullopt;
+  }
+  ::FindClose(search);
+  std::string name = windows::narrow(found.cFileName);
+  // Found by its short (8.3) name, the entry is there under a longer one:
+  // the name asked for still names it.
+  if (!same_name_ignoring_case(name, wanted)) {
+    return std::string(wanted);
+  }
+  return name;
+}
+
+}  // namespace dosfiles
