@@ -109,7 +109,7 @@ TEST_F(ConsoleOutput, BreakCompletesTheLineThenWritesCaret) {
 TEST(ConsoleOutputFailure, AFailedWriteHaltsWith101AtItsStep) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  Console console(fds[0], std::nullopt, false);  // the read end cannot be written
+  TerminalConsole console(fds[0], std::nullopt, false);  // the read end cannot be written
   const Stop stop = console.WriteLine(Step::ConvertDoneLine, "x");
   close(fds[0]);
   close(fds[1]);
