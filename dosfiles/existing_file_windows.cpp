@@ -29,9 +29,13 @@ int open_existing(const std::string& name, int flags) {
   if (handle == INVALID_HANDLE_VALUE) {
     return windows::failed();
   }
+  // The read-only attribute is looked at as well as left to the system,
+  // which lets an administrator (or root under Wine) write the file.
   BY_HANDLE_FILE_INFORMATION info{};
+  const DWORD refused =
+      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | (writing ? FILE_ATTRIBUTE_READONLY : 0);
   if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
-      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+      (info.dwFileAttributes & refused) != 0) {
     ::CloseHandle(handle);
     errno = EACCES;
     return -1;

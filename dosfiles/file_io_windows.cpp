@@ -82,8 +82,17 @@ std::int64_t read_some(int fd, void* buffer, std::size_t size) {
 
 int close_file(int fd) { return ::_close(fd) == 0 ? 0 : -1; }
 
+// The read-only attribute looked at first: DeleteFileW refuses such a file,
+// but Wine's, run by root, would not.
 int erase_entry(const std::string& name) {
-  return ::DeleteFileW(windows::wide(name).c_str()) ? 0 : windows::failed();
+  const std::wstring path = windows::wide(name);
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    errno = EACCES;
+    return -1;
+  }
+  return ::DeleteFileW(path.c_str()) ? 0 : windows::failed();
 }
 
 // Anything that keeps the rights from being read leaves the answer to the

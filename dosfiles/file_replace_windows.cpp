@@ -147,20 +147,37 @@ int open_in_place(const Target& target) {
   return windows::descriptor_of(handle, true);
 }
 
+std::wstring full_path(const std::string& name) {
+  const std::wstring relative = wide(name);
+  std::wstring full(::GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr), L'\0');
+  full.resize(::GetFullPathNameW(relative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  return full.empty() ? relative : full;
+}
+
 // The new file in the old one's place. ReplaceFileW that has taken the old
 // file away but not moved the new one in leaves the name empty: the move
-// fills it.
-bool put_in_place(const std::wstring& from, const std::wstring& to, bool exists) {
+// fills it. Full paths, which Wine's ReplaceFileW needs; the attributes the
+// new file was made with given again after, where Wine's has dropped them.
+bool put_in_place(const std::string& from_name, const std::string& to_name, bool exists) {
+  const std::wstring from = full_path(from_name);
+  const std::wstring to = full_path(to_name);
+  const DWORD attributes = ::GetFileAttributesW(from.c_str());
+  bool moved = false;
   if (exists) {
-    if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                       nullptr)) {
-      return true;
-    }
-    if (::GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+    moved =
+        ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    if (!moved && ::GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
       return false;
     }
   }
-  return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  if (!moved &&
+      !::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return false;
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES && ::GetFileAttributesW(to.c_str()) != attributes) {
+    ::SetFileAttributesW(to.c_str(), attributes);
+  }
+  return true;
 }
 
 }  // namespace
@@ -254,7 +271,7 @@ ReplaceResult FileReplacement::commit() {
     in_place_ = false;
     return result;
   }
-  if (result.done() && !put_in_place(wide(temporary_), wide(target_), replaces_)) {
+  if (result.done() && !put_in_place(temporary_, target_, replaces_)) {
     const DWORD error = ::GetLastError();
     result = error == ERROR_SHARING_VIOLATION || error == ERROR_UNABLE_TO_REMOVE_REPLACED
                  ? failed(ReplaceFailure::in_use, 0)
