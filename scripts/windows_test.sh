@@ -36,3 +36,16 @@ cmake --build build/windows -j "$jobs"
 # No standard input: a program under Wine that finds a terminal there waits
 # for it.
 ctest --test-dir build/windows --output-on-failure -j "$jobs" </dev/null
+
+# End to end, from the Linux build: Dropfix.exe through the Linux state
+# table (its terminal's tests left out: the Windows console is no terminal,
+# and its plain help's line of 0xC4 is code page 437, not UTF-8 or ASCII),
+# beside the Linux program and another Windows program holding a file open;
+# SKIMCFG.exe and Dropfix.exe on Wine's console in tmux.
+if [[ ! -x build/plain/tests/dropfix_windows_e2e_tests || ! -x build/plain/setup/SKIMCFG ]]; then
+  echo "windows end-to-end tests: skipped, the Linux build (build/plain) is not there; bash scripts/test.sh makes it"
+  exit 0
+fi
+build/plain/tests/dropfix_windows_e2e_tests --gtest_brief=1 \
+  --gtest_filter='-HelpScreen.*:DropfixCase.AnUnknownTerminalOfAKnownFamilyGetsItsColours:Dropfix/Colours.*' </dev/null
+bash tests/windows_console_e2e.sh build/plain/setup/SKIMCFG build/windows

@@ -13,3 +13,7 @@ add_library(test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/temp_directory
                                  ${CMAKE_CURRENT_LIST_DIR}/support/doc_tables.cpp)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC test_environment)
+
+# Another program that holds a file open, shared with no one, for the
+# end-to-end tests that run from the Linux build.
+add_executable(hold_open ${CMAKE_CURRENT_LIST_DIR}/windows/hold_open.cpp)
