@@ -35,7 +35,7 @@ LockOutcome DirectoryLock::try_lock() {
   }
   if (fd_ < 0) {
     const std::string path = (directory_ == "." ? "" : directory_ + "\\") + std::string(kLockFileName);
-    const HANDLE handle =
+    HANDLE handle =
         ::CreateFileW(windows::wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, nullptr);

@@ -23,9 +23,8 @@ int open_existing(const std::string& name, int flags) {
   }
   const bool writing = (flags & (O_WRONLY | O_RDWR)) != 0;
   const DWORD access = writing ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
-  const HANDLE handle =
-      ::CreateFileW(windows::wide(name).c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE handle = ::CreateFileW(windows::wide(name).c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return windows::failed();
   }

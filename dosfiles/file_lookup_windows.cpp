@@ -14,8 +14,8 @@ std::optional<std::string> find_file(std::string_view wanted) {
     return std::nullopt;
   }
   WIN32_FIND_DATAW found{};
-  const HANDLE search = ::FindFirstFileExW(windows::wide(wanted).c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
+  HANDLE search = ::FindFirstFileExW(windows::wide(wanted).c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) {
     return std::nullopt;
   }

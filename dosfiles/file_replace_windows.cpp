@@ -57,9 +57,9 @@ struct Target {
 // The existing file opened as a replacement will need it: written, and
 // removed from its name. What keeps that from happening is a refusal.
 ReplaceResult try_target(Target& target) {
-  const HANDLE handle = ::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE handle = ::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     switch (::GetLastError()) {
       case ERROR_SHARING_VIOLATION:
@@ -138,9 +138,8 @@ DWORD attributes_for(const Target& target, int like) {
 }
 
 int open_in_place(const Target& target) {
-  const HANDLE handle =
-      ::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE handle = ::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return windows::failed();
   }
@@ -199,8 +198,8 @@ ReplaceResult FileReplacement::begin(const std::string& name, int like) {
   std::mt19937 random(std::random_device{}());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string candidate = new_file_name(target, random);
-    const HANDLE handle = ::CreateFileW(wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        CREATE_NEW, attributes, nullptr);
+    HANDLE handle = ::CreateFileW(wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  CREATE_NEW, attributes, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
       fd_ = windows::descriptor_of(handle, true);
       if (fd_ < 0) {
@@ -251,7 +250,7 @@ ReplaceResult FileReplacement::write(std::span<const std::uint8_t> bytes, std::s
 
 ReplaceResult FileReplacement::commit() {
   ReplaceResult result;
-  const HANDLE handle = windows::handle_of(fd_);
+  HANDLE handle = windows::handle_of(fd_);
   if (in_place_) {
     LARGE_INTEGER end{};
     end.QuadPart = static_cast<LONGLONG>(written_);

@@ -12,7 +12,7 @@ namespace dosfiles {
 void remove_unfinished_files(const std::string& directory, std::span<const std::string> leaves) {
   const std::string prefix = directory == "." ? "" : directory + "\\";
   WIN32_FIND_DATAW entry{};
-  const HANDLE search = ::FindFirstFileW(windows::wide(prefix + "*").c_str(), &entry);
+  HANDLE search = ::FindFirstFileW(windows::wide(prefix + "*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) {
     return;
   }

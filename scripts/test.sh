@@ -35,7 +35,9 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 # (.clang-tidy says which, and why), on every source with this build's
 # flags (a file it does not compile takes those of its neighbours). Only the
 # diagnostics are shown, not the count of the system headers' warnings.
-git ls-files -z '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/sanitize 2>/dev/null
+# The sources of Windows alone (those that include windows.h) are checked
+# with the Windows build's flags, by scripts/windows_test.sh.
+git grep -Lz '#include <windows.h>' -- '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/sanitize 2>/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 

@@ -33,6 +33,19 @@ scripts/wine.sh wineboot -i </dev/null >/dev/null 2>&1
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/cross/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DWARNINGS_AS_ERRORS=ON
 cmake --build build/windows -j "$jobs"
+
+# clang-tidy over the sources of Windows alone (those that include
+# windows.h; the Linux build's run checks the rest), with the Windows
+# build's flags: Windows' target, and mingw-w64's C++ and Windows headers
+# in place of the build machine's (GCC's own intrinsics headers left out,
+# since clang has its own).
+tidy_args=(--extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++)
+while read -r dir; do
+  tidy_args+=("--extra-arg=-isystem$dir")
+done < <(x86_64-w64-mingw32-g++-posix -E -x c++ -v - </dev/null 2>&1 |
+  sed -n '/#include <...> search starts here/,/End of search/p' | grep -E '^ /.*(/c\+\+|mingw32/include$)')
+git grep -lz '#include <windows.h>' -- '*.cpp' |
+  xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/windows "${tidy_args[@]}" 2>/dev/null
 # No standard input: a program under Wine that finds a terminal there waits
 # for it.
 ctest --test-dir build/windows --output-on-failure -j "$jobs" </dev/null
