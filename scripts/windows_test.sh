@@ -62,3 +62,7 @@ fi
 build/plain/tests/dropfix_windows_e2e_tests --gtest_brief=1 \
   --gtest_filter='-HelpScreen.*:DropfixCase.AnUnknownTerminalOfAKnownFamilyGetsItsColours:Dropfix/Colours.*' </dev/null
 bash tests/windows_console_e2e.sh build/plain/setup/SKIMCFG build/windows
+
+# The sysop's archive, and what it holds.
+bash scripts/package-windows.sh
+bash tests/windows_package_test.sh build/windows-package/skimmer-*-win64.zip
