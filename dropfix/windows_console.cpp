@@ -4,6 +4,8 @@
 // WriteFile elsewhere.
 #include "dropfix/windows_console.h"
 
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "dosfiles/cp437.h"

@@ -17,21 +17,13 @@
 namespace {
 
 constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;
 constexpr int kExitNoConsole = 2;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (skimcfg::asks_for_help(argc, argv) || skimcfg::asks_for_version(argc, argv)) {
-    std::string why;
-    const bool written = skimcfg::asks_for_help(argc, argv) ? skimcfg::write_help(stdout, why)
-                                                            : skimcfg::write_version(stdout, why);
-    if (!written) {
-      std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
-      return kExitFailed;
-    }
-    return kExitDone;
+  if (const std::optional<int> answered = skimcfg::answer_help_or_version(argc, argv)) {
+    return *answered;
   }
   std::string why;
   std::unique_ptr<textwin::console::Console> console = textwin::console::Console::open(why);
@@ -44,7 +36,7 @@ int main(int argc, char** argv) {
   console.reset();
   if (save && !save->saved()) {
     std::fprintf(stderr, "%s\n", save->message().c_str());
-    return kExitFailed;
+    return skimcfg::kExitFailed;
   }
   return kExitDone;
 }
