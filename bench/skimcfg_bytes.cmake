@@ -7,4 +7,4 @@ target_link_libraries(bench_skimcfg_bytes PRIVATE pty_harness test_support skimc
 target_compile_definitions(bench_skimcfg_bytes PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
 add_dependencies(bench_skimcfg_bytes SKIMCFG)
 add_test(NAME bench_skimcfg_bytes COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_skimcfg_bytes>)
-set_tests_properties(bench_skimcfg_bytes PROPERTIES LABELS bench)
+set_tests_properties(bench_skimcfg_bytes PROPERTIES LABELS bench SKIP_RETURN_CODE 77)

@@ -29,4 +29,4 @@ add_custom_target(bench_skimcfg
                   DEPENDS bench_skimcfg_dialog
                   USES_TERMINAL)
 add_test(NAME bench_skimcfg_dialog_smoke COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_skimcfg_dialog> 1 1)
-set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench)
+set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench SKIP_RETURN_CODE 77)

@@ -3,14 +3,17 @@
 # same page gives the same bytes), into man1, each with a lower-case link
 # beside it (skimcfg -> SKIMCFG, skimcfg.1.gz -> SKIMCFG.1.gz), so that
 # scripts and `man` find it by either name. The links are made in the build
-# tree and installed as links, which `cmake --install` and cpack alike keep.
-# On Windows the program alone: no manual pages, and names there are found
-# whatever their case (scripts/package-windows.sh makes the zip).
+# tree and installed as links. The programs are the component `programs`,
+# the pages and links `pages_and_links`: the Debian package takes the
+# programs alone (`cmake --install --component programs`) and has debhelper
+# install the pages and make the links. On Windows the program alone: no
+# manual pages, and names there are found whatever their case
+# (scripts/package-windows.sh makes the zip).
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 if(WIN32)
   function(install_program target page)
-    install(TARGETS ${target} RUNTIME DESTINATION .)
+    install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT programs)
   endfunction()
   return()
 endif()
@@ -31,7 +34,8 @@ function(install_program target page)
   file(MAKE_DIRECTORY ${links})
   file(CREATE_LINK ${target} ${links}/${lower} SYMBOLIC)
   file(CREATE_LINK ${page_name}.gz ${links}/${lower}.1.gz SYMBOLIC)
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${links}/${lower} DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${compressed} ${links}/${lower}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+  install(FILES ${links}/${lower} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT pages_and_links)
+  install(FILES ${compressed} ${links}/${lower}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT pages_and_links)
 endfunction()

@@ -5,8 +5,13 @@
 # fuzz targets run with libFuzzer. A third build is a packager's: the
 # programs alone, in Release, linked against the shared libraries, without
 # the tests' dependencies and without pkg-config. The sources are checked
-# first by clang-format, and by clang-tidy before the sanitizer build. The
-# Windows build, with mingw-w64, runs its tests under Wine at the end.
+# first by clang-format, and by clang-tidy before the sanitizer build. Then
+# the unit tests are built for four other architectures and run under
+# qemu-user (scripts/cross_test.sh), where the cross compilers are installed;
+# the Windows build, with mingw-w64, runs its tests under Wine
+# (scripts/windows_test.sh); and last the Debian package is built as Debian
+# builds it, every test run again in dh_auto_test with the package's own
+# compiler flags (the tests' own package builds leave them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -41,6 +46,12 @@ git grep -Lz '#include <windows.h>' -- '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" 
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
-# Last, the Windows build under Wine (scripts/windows_test.sh), which starts
-# the programs of the plain build beside the Windows ones.
+bash scripts/cross_test.sh
+# The Windows build under Wine, which starts the programs of the plain build
+# beside the Windows ones.
 bash scripts/windows_test.sh
+DEB_BUILD_OPTIONS="parallel=$jobs" bash scripts/package.sh build/deb >build/deb.log 2>&1 || {
+  tail -n 60 build/deb.log
+  exit 1
+}
+echo "Debian package: $(grep -E '^[0-9]+% tests passed' build/deb.log) (build/deb.log)"

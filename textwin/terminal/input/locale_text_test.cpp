@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,10 +30,14 @@ class LocaleTextTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = std::filesystem::temp_directory_path() / ("locale_text_test." + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
+    // A locale's files hold numbers in the byte order of the machine that
+    // reads them, which under an emulator is not the one localedef runs on.
+    const std::string byte_order =
+        std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
     for (const char* charmap : {"ISO-8859-1", "ISO-8859-7", "KOI8-R"}) {
       const std::string name = std::string("en_US.") + charmap;
-      const std::string command =
-          "localedef -i en_US -f " + std::string(charmap) + " " + (dir_ / name).string() + " >/dev/null 2>&1";
+      const std::string command = "localedef " + byte_order + " -i en_US -f " + std::string(charmap) + " " +
+                                  (dir_ / name).string() + " >/dev/null 2>&1";
       made_ = made_ && std::system(command.c_str()) == 0;
     }
     ::setenv("LOCPATH", dir_.c_str(), 1);
