@@ -41,7 +41,7 @@ DWORD running_input_mode(DWORD found) {
 std::int64_t us_since_local_midnight() {
   FILETIME now{};
   FILETIME local{};
-  ::GetSystemTimePreciseAsFileTime(&now);
+  ::GetSystemTimeAsFileTime(&now);
   ::FileTimeToLocalFileTime(&now, &local);
   const std::uint64_t units = (static_cast<std::uint64_t>(local.dwHighDateTime) << 32) | local.dwLowDateTime;
   // A FILETIME counts from a midnight (1 January 1601).
