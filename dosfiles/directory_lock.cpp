@@ -8,12 +8,14 @@
 
 #include <cerrno>
 
+#include "dosfiles/system_calls.h"
+
 namespace dosfiles {
 
 DirectoryLock::~DirectoryLock() {
   // Closing the descriptor lets the lock go.
   if (fd_ >= 0) {
-    ::close(fd_);
+    sys::close(fd_);
   }
 }
 
@@ -22,12 +24,12 @@ LockOutcome DirectoryLock::try_lock() {
     return LockOutcome::held;
   }
   if (fd_ < 0) {
-    fd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = sys::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
       return LockOutcome::unavailable;
     }
   }
-  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+  if (sys::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
     held_ = true;
     return LockOutcome::held;
   }
@@ -36,7 +38,7 @@ LockOutcome DirectoryLock::try_lock() {
 
 void DirectoryLock::unlock() {
   if (held_) {
-    ::flock(fd_, LOCK_UN);
+    sys::flock(fd_, LOCK_UN);
     held_ = false;
   }
 }

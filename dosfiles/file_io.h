@@ -1,8 +1,8 @@
 // What the programs do with their files besides opening (existing_file.h)
 // and replacing them (file_replace.h), in the same terms on every system:
 // an entry looked at by name, an open file's length, its bytes read, the
-// file closed, an entry erased under the read-only rule, and whether the
-// current directory may be changed. Errors are errno values, as the C
+// file closed, an entry erased under the read-only rule, whether the
+// current directory may be changed, and which directory a path names. Errors are errno values, as the C
 // library's own (ENOENT, EACCES ...), whatever the system underneath gave.
 #pragma once
 
@@ -47,6 +47,18 @@ int erase_entry(const std::string& name);
 // (the system's right, not the read-only rule), else the errno an erase
 // there would meet.
 int directory_changeable();
+
+// Which file or directory a path names, links followed: the same for every
+// path to it (two paths of one directory are told to be one).
+struct Identity {
+  std::uint64_t device = 0;  // the file system (Windows: the volume)
+  std::uint64_t node = 0;    // the file in it (Windows: the file index)
+
+  bool operator==(const Identity&) const = default;
+};
+
+// True with `identity` set; false where the path cannot be looked at.
+bool identify(const std::string& path, Identity& identity);
 
 // A want of room: a full disk, a quota, a file-size limit.
 bool is_room_error(int error);

@@ -2,7 +2,8 @@
 // (a reparse point is a link, not followed), ReadFile, DeleteFileW (which
 // refuses a read-only file and a file that another program holds open
 // without sharing it for deletion, both an access denied), and the
-// directory's rights checked against the process's token.
+// directory's rights checked against the process's token; a file's
+// identity from its handle (the volume's serial number and the file index).
 #include <io.h>
 #include <windows.h>
 
@@ -110,6 +111,26 @@ int directory_changeable() {
     return 0;
   }
   return may_change(descriptor.data()) ? 0 : EACCES;
+}
+
+// A directory's handle needs FILE_FLAG_BACKUP_SEMANTICS; no access is asked
+// for, and every sharing given, so that no other program is kept out.
+bool identify(const std::string& path, Identity& identity) {
+  HANDLE handle =
+      ::CreateFileW(windows::wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL known = ::GetFileInformationByHandle(handle, &info);
+  ::CloseHandle(handle);
+  if (!known) {
+    return false;
+  }
+  identity = {info.dwVolumeSerialNumber,
+              (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  return true;
 }
 
 bool is_room_error(int error) { return error == ENOSPC || error == EFBIG; }

@@ -3,7 +3,7 @@
 // the read-only attribute, a file that another program holds open (an
 // access denied), reparse points refused, a replacement that keeps the old
 // file's attributes and leaves nothing beside it, hard links rewritten in
-// place, the lock of a directory, and the erase.
+// place, the lock of a directory, a directory's identity, and the erase.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -63,6 +63,26 @@ TEST_F(WindowsFiles, NamesAreFoundWhateverTheirCaseWithTheirOwnSpelling) {
   EXPECT_EQ(find_file("*.bbs"), std::nullopt);  // a pattern is no name
   ASSERT_TRUE(::CreateDirectoryW(L"Dir", nullptr));
   EXPECT_EQ(find_file("dir"), "Dir");
+  // An absent name is no failed search: the file is not there in any case.
+  for (const char* absent : {"Exit.BBS", "nowhere\\Exit.BBS"}) {
+    const Lookup lookup = look_up(absent);
+    EXPECT_EQ(lookup.name, std::nullopt) << absent;
+    EXPECT_FALSE(lookup.failed()) << absent;
+  }
+}
+
+TEST_F(WindowsFiles, TwoPathsOfOneFolderAreOneFolder) {
+  ASSERT_TRUE(::CreateDirectoryW(L"node", nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(L"other", nullptr));
+  Identity here;
+  Identity through_parent;
+  Identity other;
+  ASSERT_TRUE(identify("node", here));
+  ASSERT_TRUE(identify("other\\..\\NODE", through_parent));
+  ASSERT_TRUE(identify("other", other));
+  EXPECT_EQ(here, through_parent);
+  EXPECT_NE(here, other);
+  EXPECT_FALSE(identify("missing", other));
 }
 
 TEST_F(WindowsFiles, AnExistingFileOpensAsDosOpensOne) {

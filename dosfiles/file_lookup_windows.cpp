@@ -8,25 +8,31 @@
 
 namespace dosfiles {
 
-std::optional<std::string> find_file(std::string_view wanted) {
+Lookup look_up(std::string_view wanted) {
   // A name with a wildcard is a pattern to the search, and no file's name.
   if (wanted.empty() || wanted.find_first_of("*?") != std::string_view::npos) {
-    return std::nullopt;
+    return {};
   }
   WIN32_FIND_DATAW found{};
   HANDLE search = ::FindFirstFileExW(windows::wide(wanted).c_str(), FindExInfoBasic, &found,
                                      FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) {
-    return std::nullopt;
+    // Only an absent name (or one that no file can have) is no file; a
+    // directory that cannot be searched leaves open whether it is there.
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME) {
+      return {};
+    }
+    return {std::nullopt, windows::errno_of(error)};
   }
   ::FindClose(search);
   std::string name = windows::narrow(found.cFileName);
   // Found by its short (8.3) name, the entry is there under a longer one:
   // the name asked for still names it.
   if (!same_name_ignoring_case(name, wanted)) {
-    return std::string(wanted);
+    return {std::string(wanted), 0};
   }
-  return name;
+  return {name, 0};
 }
 
 }  // namespace dosfiles

@@ -93,10 +93,11 @@ std::uint8_t CheckDirectoryChangeable() {
 
 FoundName LocateName(std::string_view wanted) {
   const std::string_view cut = wanted.substr(0, kMaxNameLength);
-  if (auto found = dosfiles::find_file(cut)) {
-    return {std::move(*found), true};
+  dosfiles::Lookup found = dosfiles::look_up(cut);
+  if (found.name) {
+    return {std::move(*found.name), true, 0};
   }
-  return {std::string(cut), false};
+  return {std::string(cut), false, found.error};
 }
 
 bool FileExists(std::string_view name) { return LocateName(name).exists; }

@@ -158,7 +158,12 @@ ReadResult defaults_instead(ReadResult result, std::string why) {
 
 ReadResult read_config() {
   clear_settings();
-  ReadResult result{dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), "", {}};
+  const dosfiles::Lookup found = dosfiles::look_up(kConfigFileName);
+  ReadResult result{found.name.value_or(kConfigFileName), "", {}};
+  // A directory that cannot be searched may hold the file in another case.
+  if (found.failed()) {
+    return defaults_instead(std::move(result), std::strerror(found.error));
+  }
   // A directory, device or pipe of the name, or another user's link, is a
   // file that cannot be opened: the defaults then hold.
   handle = dosfiles::open_existing(result.file_name, O_RDONLY);
