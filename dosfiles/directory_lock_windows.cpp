@@ -14,6 +14,7 @@
 
 #include "dosfiles/directory_lock.h"
 #include "dosfiles/windows_calls.h"
+#include "dosfiles/windows_system_calls.h"
 
 namespace dosfiles {
 
@@ -25,7 +26,7 @@ constexpr std::string_view kLockFileName = "Skimmer.lck";
 
 DirectoryLock::~DirectoryLock() {
   if (fd_ >= 0) {
-    ::_close(fd_);
+    sys::close(fd_);
   }
 }
 
@@ -36,9 +37,9 @@ LockOutcome DirectoryLock::try_lock() {
   if (fd_ < 0) {
     const std::string path = (directory_ == "." ? "" : directory_ + "\\") + std::string(kLockFileName);
     HANDLE handle =
-        ::CreateFileW(windows::wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, nullptr);
+        sys::CreateFileW(windows::wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       return LockOutcome::unavailable;
     }
@@ -48,8 +49,8 @@ LockOutcome DirectoryLock::try_lock() {
     }
   }
   OVERLAPPED at{};
-  if (::LockFileEx(windows::handle_of(fd_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                   &at)) {
+  if (sys::LockFileEx(windows::handle_of(fd_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                      &at)) {
     held_ = true;
     return LockOutcome::held;
   }
@@ -59,7 +60,7 @@ LockOutcome DirectoryLock::try_lock() {
 void DirectoryLock::unlock() {
   if (held_) {
     OVERLAPPED at{};
-    ::UnlockFileEx(windows::handle_of(fd_), 0, 1, 0, &at);
+    sys::UnlockFileEx(windows::handle_of(fd_), 0, 1, 0, &at);
     held_ = false;
   }
 }

@@ -12,6 +12,7 @@
 
 #include "dosfiles/file_io.h"
 #include "dosfiles/windows_calls.h"
+#include "dosfiles/windows_system_calls.h"
 
 namespace dosfiles {
 
@@ -55,7 +56,7 @@ bool may_change(PSECURITY_DESCRIPTOR descriptor) {
 int look_at(const std::string& path, Entry& entry) {
   entry = Entry{};
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExW(windows::wide(path).c_str(), GetFileExInfoStandard, &data)) {
+  if (!sys::GetFileAttributesExW(windows::wide(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = ::GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : windows::errno_of(error);
   }
@@ -66,7 +67,7 @@ int look_at(const std::string& path, Entry& entry) {
 
 std::int64_t file_length(int fd) {
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(windows::handle_of(fd), &size)) {
+  if (!sys::GetFileSizeEx(windows::handle_of(fd), &size)) {
     return windows::failed();
   }
   return size.QuadPart;
@@ -74,26 +75,26 @@ std::int64_t file_length(int fd) {
 
 std::int64_t read_some(int fd, void* buffer, std::size_t size) {
   DWORD got = 0;
-  if (!::ReadFile(windows::handle_of(fd), buffer, static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30)),
-                  &got, nullptr)) {
+  if (!sys::ReadFile(windows::handle_of(fd), buffer,
+                     static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30)), &got, nullptr)) {
     return windows::failed();
   }
   return got;
 }
 
-int close_file(int fd) { return ::_close(fd) == 0 ? 0 : -1; }
+int close_file(int fd) { return sys::close(fd) == 0 ? 0 : -1; }
 
 // The read-only attribute looked at first: DeleteFileW refuses such a file,
 // but Wine's, run by root, would not.
 int erase_entry(const std::string& name) {
   const std::wstring path = windows::wide(name);
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  const DWORD attributes = sys::GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
       (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     errno = EACCES;
     return -1;
   }
-  return ::DeleteFileW(path.c_str()) ? 0 : windows::failed();
+  return sys::DeleteFileW(path.c_str()) ? 0 : windows::failed();
 }
 
 // Anything that keeps the rights from being read leaves the answer to the
@@ -102,12 +103,12 @@ int directory_changeable() {
   const SECURITY_INFORMATION wanted =
       OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
   DWORD size = 0;
-  ::GetFileSecurityW(L".", wanted, nullptr, 0, &size);
+  sys::GetFileSecurityW(L".", wanted, nullptr, 0, &size);
   if (size == 0) {
     return 0;
   }
   std::string descriptor(size, '\0');
-  if (!::GetFileSecurityW(L".", wanted, descriptor.data(), size, &size)) {
+  if (!sys::GetFileSecurityW(L".", wanted, descriptor.data(), size, &size)) {
     return 0;
   }
   return may_change(descriptor.data()) ? 0 : EACCES;
@@ -117,13 +118,13 @@ int directory_changeable() {
 // for, and every sharing given, so that no other program is kept out.
 bool identify(const std::string& path, Identity& identity) {
   HANDLE handle =
-      ::CreateFileW(windows::wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      sys::CreateFileW(windows::wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return false;
   }
   BY_HANDLE_FILE_INFORMATION info{};
-  const BOOL known = ::GetFileInformationByHandle(handle, &info);
+  const BOOL known = sys::GetFileInformationByHandle(handle, &info);
   ::CloseHandle(handle);
   if (!known) {
     return false;

@@ -5,6 +5,7 @@
 
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/windows_calls.h"
+#include "dosfiles/windows_system_calls.h"
 
 namespace dosfiles {
 
@@ -14,8 +15,8 @@ Lookup look_up(std::string_view wanted) {
     return {};
   }
   WIN32_FIND_DATAW found{};
-  HANDLE search = ::FindFirstFileExW(windows::wide(wanted).c_str(), FindExInfoBasic, &found,
-                                     FindExSearchNameMatch, nullptr, 0);
+  HANDLE search = sys::FindFirstFileExW(windows::wide(wanted).c_str(), FindExInfoBasic, &found,
+                                        FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) {
     // Only an absent name (or one that no file can have) is no file; a
     // directory that cannot be searched leaves open whether it is there.

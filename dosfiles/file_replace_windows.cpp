@@ -28,6 +28,7 @@
 #include "dosfiles/link_target.h"
 #include "dosfiles/unfinished_files.h"
 #include "dosfiles/windows_calls.h"
+#include "dosfiles/windows_system_calls.h"
 
 namespace dosfiles {
 
@@ -57,9 +58,9 @@ struct Target {
 // The existing file opened as a replacement will need it: written, and
 // removed from its name. What keeps that from happening is a refusal.
 ReplaceResult try_target(Target& target) {
-  HANDLE handle = ::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE handle = sys::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     switch (::GetLastError()) {
       case ERROR_SHARING_VIOLATION:
@@ -69,7 +70,7 @@ ReplaceResult try_target(Target& target) {
     }
   }
   BY_HANDLE_FILE_INFORMATION info{};
-  const BOOL known = ::GetFileInformationByHandle(handle, &info);
+  const BOOL known = sys::GetFileInformationByHandle(handle, &info);
   ::CloseHandle(handle);
   if (!known) {
     return failed_now(ReplaceFailure::inspect);
@@ -90,7 +91,7 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
   target.path = link.path;
   target.directory = path.has_parent_path() ? path.parent_path().string() : ".";
   target.leaf = path.filename().string();
-  target.attributes = ::GetFileAttributesW(wide(target.path).c_str());
+  target.attributes = sys::GetFileAttributesW(wide(target.path).c_str());
   if (target.attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) {
@@ -127,7 +128,7 @@ std::string new_file_name(const Target& target, std::mt19937& random) {
 DWORD attributes_for(const Target& target, int like) {
   if (like >= 0) {
     BY_HANDLE_FILE_INFORMATION info{};
-    if (::GetFileInformationByHandle(windows::handle_of(like), &info)) {
+    if (sys::GetFileInformationByHandle(windows::handle_of(like), &info)) {
       return (info.dwFileAttributes & kKeptAttributes) | FILE_ATTRIBUTE_NORMAL;
     }
   }
@@ -138,8 +139,8 @@ DWORD attributes_for(const Target& target, int like) {
 }
 
 int open_in_place(const Target& target) {
-  HANDLE handle = ::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE handle = sys::CreateFileW(wide(target.path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return windows::failed();
   }
@@ -160,21 +161,21 @@ std::wstring full_path(const std::string& name) {
 bool put_in_place(const std::string& from_name, const std::string& to_name, bool exists) {
   const std::wstring from = full_path(from_name);
   const std::wstring to = full_path(to_name);
-  const DWORD attributes = ::GetFileAttributesW(from.c_str());
+  const DWORD attributes = sys::GetFileAttributesW(from.c_str());
   bool moved = false;
   if (exists) {
-    moved =
-        ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    moved = sys::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                              nullptr);
     if (!moved && ::GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
       return false;
     }
   }
   if (!moved &&
-      !::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      !sys::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return false;
   }
-  if (attributes != INVALID_FILE_ATTRIBUTES && ::GetFileAttributesW(to.c_str()) != attributes) {
-    ::SetFileAttributesW(to.c_str(), attributes);
+  if (attributes != INVALID_FILE_ATTRIBUTES && sys::GetFileAttributesW(to.c_str()) != attributes) {
+    sys::SetFileAttributesW(to.c_str(), attributes);
   }
   return true;
 }
@@ -198,12 +199,12 @@ ReplaceResult FileReplacement::begin(const std::string& name, int like) {
   std::mt19937 random(std::random_device{}());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string candidate = new_file_name(target, random);
-    HANDLE handle = ::CreateFileW(wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  CREATE_NEW, attributes, nullptr);
+    HANDLE handle = sys::CreateFileW(wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                     CREATE_NEW, attributes, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
       fd_ = windows::descriptor_of(handle, true);
       if (fd_ < 0) {
-        ::DeleteFileW(wide(candidate).c_str());
+        sys::DeleteFileW(wide(candidate).c_str());
         return failed(ReplaceFailure::create, errno);
       }
       temporary_ = std::move(candidate);
@@ -236,7 +237,7 @@ ReplaceResult FileReplacement::write(std::span<const std::uint8_t> bytes, std::s
   while (written < bytes.size()) {
     DWORD put = 0;
     const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1U << 30));
-    if (!::WriteFile(windows::handle_of(fd_), bytes.data() + written, size, &put, nullptr)) {
+    if (!sys::WriteFile(windows::handle_of(fd_), bytes.data() + written, size, &put, nullptr)) {
       return failed_now(ReplaceFailure::write);
     }
     if (put == 0) {
@@ -254,17 +255,17 @@ ReplaceResult FileReplacement::commit() {
   if (in_place_) {
     LARGE_INTEGER end{};
     end.QuadPart = static_cast<LONGLONG>(written_);
-    if (!::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(handle)) {
+    if (!::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) || !sys::SetEndOfFile(handle)) {
       result = failed_now(ReplaceFailure::write);
     }
   }
-  if (result.done() && !::FlushFileBuffers(handle)) {
+  if (result.done() && !sys::FlushFileBuffers(handle)) {
     result = failed_now(ReplaceFailure::sync);
   }
   const int closing = fd_;
   fd_ = -1;
-  if (::_close(closing) != 0 && result.done()) {
-    result = failed(ReplaceFailure::write, EIO);
+  if (sys::close(closing) != 0 && result.done()) {
+    result = failed(ReplaceFailure::write, errno);
   }
   if (in_place_) {
     in_place_ = false;
@@ -286,12 +287,12 @@ ReplaceResult FileReplacement::commit() {
 
 void FileReplacement::abandon() {
   if (fd_ >= 0) {
-    ::_close(fd_);
+    sys::close(fd_);
     fd_ = -1;
   }
   in_place_ = false;
   if (!temporary_.empty()) {
-    ::DeleteFileW(wide(temporary_).c_str());
+    sys::DeleteFileW(wide(temporary_).c_str());
     temporary_.clear();
   }
 }

@@ -10,12 +10,13 @@
 
 #include "dosfiles/link_target.h"
 #include "dosfiles/windows_calls.h"
+#include "dosfiles/windows_system_calls.h"
 
 namespace dosfiles {
 
 LinkTarget follow_links(const std::string& name) {
   LinkTarget target{name, LinkRefusal::none, 0};
-  const DWORD attributes = ::GetFileAttributesW(windows::wide(name).c_str());
+  const DWORD attributes = sys::GetFileAttributesW(windows::wide(name).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {

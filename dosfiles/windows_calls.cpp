@@ -1,5 +1,5 @@
 // UTF-8 and UTF-16 by MultiByteToWideChar and WideCharToMultiByte; errors
-// by a table; descriptors by the C library's _open_osfhandle.
+// by a table each way; descriptors by the C library's _open_osfhandle.
 #include "dosfiles/windows_calls.h"
 
 #include <fcntl.h>
@@ -58,6 +58,27 @@ int errno_of(DWORD error) {
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY: return ENOMEM;
     default: return EIO;
+  }
+}
+
+DWORD error_of(int error) {
+  switch (error) {
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case EMFILE: return ERROR_TOO_MANY_OPEN_FILES;
+    case EACCES:
+    case EPERM: return ERROR_ACCESS_DENIED;
+    case EBUSY: return ERROR_SHARING_VIOLATION;
+    case EAGAIN:
+    case EWOULDBLOCK: return ERROR_LOCK_VIOLATION;
+    case EROFS: return ERROR_WRITE_PROTECT;
+    case ENOSPC: return ERROR_DISK_FULL;
+    case EEXIST: return ERROR_FILE_EXISTS;
+    case ENOSYS:
+    case EOPNOTSUPP: return ERROR_NOT_SUPPORTED;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    default: return ERROR_GEN_FAILURE;
   }
 }
 

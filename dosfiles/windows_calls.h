@@ -19,6 +19,10 @@ std::string narrow(std::wstring_view text);
 // with no one) and a lock violation are an access denied, as every refusal
 // of the system's is.
 int errno_of(DWORD error);
+// The other way, for a fault injected in errno's terms (file_faults.h): the
+// Windows error that stands for it (EBUSY a sharing violation, EAGAIN a
+// lock violation), else a general failure, which errno_of makes an EIO.
+DWORD error_of(int error);
 // errno set from GetLastError(); -1.
 int failed();
 
