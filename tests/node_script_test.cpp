@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dropfix_fixture.h"
@@ -65,12 +67,16 @@ class NodeScript : public DropfixCase {
                                          "DROPFIX=" + DropfixBinary()};
     std::vector<char*> env;
     for (char** e = environ; *e != nullptr; ++e) {
-      env.push_back(*e);
+      const std::string_view entry(*e);
+      if (!entry.starts_with("NODE_DIR=") && !entry.starts_with("DOOR=") && !entry.starts_with("DROPFIX=")) {
+        env.push_back(*e);
+      }
     }
     for (std::string& setting : settings) {
       env.push_back(setting.data());
     }
     env.push_back(nullptr);
+    std::filesystem::remove(scratch_ / "seen");
     const std::string err_path = (scratch_ / "stderr").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

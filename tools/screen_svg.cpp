@@ -85,11 +85,15 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
+// A rectangle in pixels, and one of `cells` cells from a cell's place, the
+// lowest `height` pixels of their row.
+std::string rect_px(int x, int y, int width, int height, const std::string& fill) {
+  return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+         std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + fill + "\"/>\n";
+}
 std::string rect(int col, int row, int cells, int height, const std::string& fill) {
-  return "<rect x=\"" + std::to_string(col * kCellWidth) + "\" y=\"" +
-         std::to_string(row * kCellHeight + kCellHeight - height) + "\" width=\"" +
-         std::to_string(cells * kCellWidth) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + fill +
-         "\"/>\n";
+  return rect_px(col * kCellWidth, row * kCellHeight + kCellHeight - height, cells * kCellWidth, height,
+                 fill);
 }
 
 void backgrounds(const pty::Session& s, int row, std::string& out) {
@@ -142,7 +146,9 @@ void texts(const pty::Session& s, int row, std::string& out) {
   }
 }
 
-// Drawn over the cell in its foreground colour, as a terminal draws it.
+// Drawn over the cell in its foreground colour: the underline and the bar
+// as a terminal draws them, the block as the whole cell (the form's cursor
+// is an underline in overtype, the block only in insert).
 std::string cursor(const pty::Session& s) {
   const pty::Cursor at = s.cursor();
   if (!at.visible || at.row >= s.rows() || at.col >= s.cols()) {
@@ -151,10 +157,7 @@ std::string cursor(const pty::Session& s) {
   const std::string fg = look_of(s.cell(at.row, at.col)).fg;
   switch (at.shape) {
     case pty::CursorShape::underline: return rect(at.col, at.row, 1, 2, fg);
-    case pty::CursorShape::bar:
-      return "<rect x=\"" + std::to_string(at.col * kCellWidth) + "\" y=\"" +
-             std::to_string(at.row * kCellHeight) + "\" width=\"2\" height=\"" + std::to_string(kCellHeight) +
-             "\" fill=\"" + fg + "\"/>\n";
+    case pty::CursorShape::bar: return rect_px(at.col * kCellWidth, at.row * kCellHeight, 2, kCellHeight, fg);
     case pty::CursorShape::block: return rect(at.col, at.row, 1, kCellHeight, fg);
   }
   return "";
