@@ -1,10 +1,11 @@
 // What a sysop reads about Dropfix's endings says the same everywhere: the
 // exit codes in the README and the manual page, and the location of every
 // halting step, in the manual page and in docs/dropfix.md, as the program
-// prints it.
+// prints it; and the node's batch file in the README is the one that ships.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "dropfix/steps.h"
@@ -37,6 +38,20 @@ TEST(Documents, TheReadmeAndTheManualPageListTheSameExitCodes) {
       test_support::markdown_table(test_support::document(PROJECT_README), "| Exit code | Ending |");
   EXPECT_EQ(readme.size(), 7u);
   EXPECT_EQ(test_support::man_tagged_list(test_support::document(DROPFIX_PAGE), ".SH EXIT STATUS"), readme);
+}
+
+// The README shows the node's batch file that the Windows zip holds, line
+// for line.
+TEST(Documents, TheReadmeShowsTheNodeBatchFileAsItShips) {
+  const std::string readme = test_support::document(PROJECT_README);
+  const std::size_t start = readme.find("```bat\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t from = start + 7;
+  const std::size_t end = readme.find("```\n", from);
+  ASSERT_NE(end, std::string::npos);
+  std::string batch = test_support::document(NODE_BATCH_FILE);
+  std::erase(batch, '\r');
+  EXPECT_EQ(readme.substr(from, end - from), batch);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 # build/windows-package/skimmer-VERSION-win64.zip unless ZIP is given:
 # SKIMCFG.exe and Dropfix.exe (the Windows build without its tests, in
 # Release, stripped), README.txt (packaging/windows/README.txt),
-# LICENSE.txt and NODE.BAT (a node's batch file around a 1.11 door), the
-# text files with CR LF line ends as Windows' editors and type want them.
+# LICENSE.txt and NODE.BAT (examples/NODE.BAT, a node's batch file around
+# a 1.11 door), the text files with CR LF line ends as Windows' editors and
+# type want them.
 # Checks on the way that the programs need no DLL beyond Windows' own, and
 # leaves the same bytes for the same sources (the files' times are the
 # last commit's, the archive holds no owners or extra fields).
@@ -43,7 +44,7 @@ done
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 crlf packaging/windows/README.txt "$tree/README.txt"
 crlf LICENSE "$tree/LICENSE.txt"
-crlf packaging/windows/NODE.BAT "$tree/NODE.BAT"
+crlf examples/NODE.BAT "$tree/NODE.BAT"
 
 epoch=$(git log -1 --format=%ct 2>/dev/null || echo 0)
 touch -d "@$epoch" "$tree"/*

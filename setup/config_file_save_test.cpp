@@ -228,6 +228,9 @@ TEST_F(SaveConfig, ADirectoryThatRefusesTheNewFile) {
   ::chmod(".", 0700);
   EXPECT_EQ(result.failure, SaveFailure::create);
   EXPECT_EQ(result.error, EACCES);
+  // No SKIM.CFG was there: the words say where the new file was to be.
+  EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: cannot create a new file in its directory: " +
+                                  std::string(std::strerror(EACCES)));
   EXPECT_EQ(entries(), Names{});
 }
 

@@ -21,7 +21,7 @@ std::string SaveResult::message() const {
     case SaveFailure::foreign_link: why = "it is a link that belongs to another user"; break;
     case SaveFailure::dangling_link: why = "it is a link to a file that does not exist"; break;
     case SaveFailure::link_loop: why = "it is a chain of links too long to follow"; break;
-    case SaveFailure::create: why = "cannot create a new file beside it"; break;
+    case SaveFailure::create: why = "cannot create a new file in its directory"; break;
     case SaveFailure::write: why = "cannot write the new file"; break;
     case SaveFailure::sync: why = "cannot flush the new file to disk"; break;
     case SaveFailure::rename: why = "cannot put the new file in its place"; break;

@@ -7,7 +7,8 @@
 set(sources ${CMAKE_CURRENT_LIST_DIR}/dropfix_runner.cpp ${CMAKE_CURRENT_LIST_DIR}/dropfix_states_test.cpp)
 if(NOT UNIT_TESTS_ONLY)
   list(APPEND sources ${CMAKE_CURRENT_LIST_DIR}/dropfix_faults_test.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/dropfix_together_test.cpp)
+                      ${CMAKE_CURRENT_LIST_DIR}/dropfix_together_test.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/node_script_test.cpp)
 endif()
 add_executable(dropfix_e2e_tests ${sources})
 set(launcher)
@@ -17,6 +18,7 @@ endforeach()
 list(JOIN launcher "," launcher)
 target_link_libraries(dropfix_e2e_tests PRIVATE dropfix_core test_support test_main util)
 target_compile_definitions(dropfix_e2e_tests PRIVATE DROPFIX_BINARY="$<TARGET_FILE:Dropfix>"
-                                                     DROPFIX_LAUNCHER=${launcher} DROPFIX_FOR_WINDOWS=false)
+                                                     DROPFIX_LAUNCHER=${launcher} DROPFIX_FOR_WINDOWS=false
+                                                     NODE_SCRIPT="${PROJECT_SOURCE_DIR}/examples/node.sh")
 add_dependencies(dropfix_e2e_tests Dropfix)
 gtest_discover_tests(dropfix_e2e_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # package_test.sh BUILD: the Debian package that scripts/package.sh made in
 # BUILD, unpacked into a directory of its own as dpkg would install it:
-# exactly the files it should hold, the version of debian/changelog,
+# exactly the files it should hold, the version of debian/changelog, the
+# README, the node's script and the licence as the sources have them,
 # Depends naming the packages of exactly the libraries the programs load,
 # manual pages that format without a warning and point only at what ships,
 # and programs that run by either name. (Installed-Size is dpkg-gencontrol's
@@ -30,8 +31,10 @@ expected="./usr/bin/Dropfix
 ./usr/bin/SKIMCFG
 ./usr/bin/dropfix -> Dropfix
 ./usr/bin/skimcfg -> SKIMCFG
+./usr/share/doc/skimmer/README.md.gz
 ./usr/share/doc/skimmer/changelog.gz
 ./usr/share/doc/skimmer/copyright
+./usr/share/doc/skimmer/examples/node.sh
 ./usr/share/man/man1/Dropfix.1.gz
 ./usr/share/man/man1/SKIMCFG.1.gz
 ./usr/share/man/man1/dropfix.1.gz -> Dropfix.1.gz
@@ -47,6 +50,18 @@ version=$(dpkg-parsechangelog -l "$(dirname "$0")/../debian/changelog" -S Versio
   complain "the changelog does not begin with version $version"
 [[ $(head -1 "$root/usr/share/doc/skimmer/copyright") == Format:\ https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/ ]] ||
   complain "the copyright file is not in the machine-readable form"
+
+# The documents: the README as it stands in the sources, the node's script
+# (read, not run, from there), and the licence in copyright, as LICENSE
+# gives it.
+sources=$(dirname "$0")/..
+gzip -dc "$root/usr/share/doc/skimmer/README.md.gz" | cmp -s - "$sources/README.md" ||
+  complain "README.md.gz is not the README"
+cmp -s "$root/usr/share/doc/skimmer/examples/node.sh" "$sources/examples/node.sh" ||
+  complain "examples/node.sh is not the sources' node script"
+licence=$(sed -n '/^ Permission/,$p' "$root/usr/share/doc/skimmer/copyright" | sed 's/^ //; s/^\.$//')
+[[ $licence == "$(sed -n '/^Permission/,$p' "$sources/LICENSE")" ]] ||
+  complain "copyright does not carry LICENSE's text"
 
 # Depends: the package of every library that a program names as needed,
 # each with a lowest version, and no other.
@@ -84,7 +99,9 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
   warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
   [[ -z $warnings ]] || complain "$name: $warnings"
   text=$(gzip -dc "$page")
-  grep -q README <<<"$text" && complain "$name refers to a README, which the package does not hold"
+  for file in $(grep -o '/usr/share/doc/skimmer/[A-Za-z0-9./_-]*[A-Za-z0-9]' <<<"$text" | sort -u); do
+    [[ -e $root$file ]] || complain "$name refers to $file, which the package does not hold"
+  done
   for other in $(sed -n 's/^\.BR \([A-Za-z]*\) (\([0-9]\)).*/\1.\2.gz/p' <<<"$text"); do
     [[ -e $root/usr/share/man/man1/$other ]] || complain "$name refers to $other, which the package does not hold"
   done
