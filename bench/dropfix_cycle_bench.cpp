@@ -6,8 +6,14 @@
 // directory, once on the disk that holds the current directory (where the
 // flushes reach the disk) and once on tmpfs (where they cost nothing, so
 // that what is left is the programs' own work). Prints the median time of
-// each and its ratio to the floor's, then each one's system calls per run,
-// counted by strace -c, beside the floor's.
+// each, the cycle and its /Old and /NEW apart, and its ratio to the floor's;
+// then each one's system calls per run, counted by strace -c, by name where
+// they differ from the floor's.
+//
+// Each program runs as a copy made at the start, as an installed program is
+// one, in a directory of its own beside the disk's: a file as the linker
+// wrote it starts about 40 us slower than a copy of it (a tenth of a run on
+// tmpfs), which would weigh on whichever program was linked last.
 //
 // usage: dropfix_cycle_bench DROPFIX FLOOR [ROUNDS [OTHER_DROPFIX]]
 #include <fcntl.h>
@@ -25,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,22 +86,25 @@ double Median(std::vector<double> values) {
 struct Contender {
   std::string name;
   std::string program;
-  std::vector<double> seconds;
+  std::vector<double> old_runs{}, new_runs{}, cycles{};  // seconds
 };
 
 // One cycle in the current directory: a fresh 2.0/g drop file, then /Old
-// and /NEW, timed together.
-double TimeCycle(const std::string& program) {
+// and /NEW, each timed.
+void TimeCycle(Contender& c) {
   WriteDropFile();
   const auto start = Clock::now();
-  const int a = Run({program, "/Old"});
-  const int b = Run({program, "/NEW"});
+  const int a = Run({c.program, "/Old"});
+  const auto middle = Clock::now();
+  const int b = Run({c.program, "/NEW"});
   const auto end = Clock::now();
   if (a != 0 || b != 0) {
-    std::fprintf(stderr, "%s ended with %d and %d\n", program.c_str(), a, b);
+    std::fprintf(stderr, "%s ended with %d and %d\n", c.program.c_str(), a, b);
     std::exit(1);
   }
-  return std::chrono::duration<double>(end - start).count();
+  c.old_runs.push_back(std::chrono::duration<double>(middle - start).count());
+  c.new_runs.push_back(std::chrono::duration<double>(end - middle).count());
+  c.cycles.push_back(std::chrono::duration<double>(end - start).count());
 }
 
 // A directory of its own under `base`, removed at the end.
@@ -132,14 +142,19 @@ void Measure(const fs::path& dir, const char* what, std::vector<Contender> conte
   for (int i = 0; i < rounds; ++i) {
     for (std::size_t k = 0; k < contenders.size(); ++k) {
       Contender& c = contenders[(k + static_cast<std::size_t>(i)) % contenders.size()];
-      c.seconds.push_back(TimeCycle(c.program));
+      TimeCycle(c);
     }
   }
-  const double floor = Median(contenders.back().seconds);
-  std::printf("%s (%s), median of %d cycles:\n", what, dir.c_str(), rounds);
+  const Contender& floor = contenders.back();
+  std::printf("%s (%s), medians of %d cycles:      cycle            /Old             /NEW\n", what,
+              dir.c_str(), rounds);
   for (const Contender& c : contenders) {
-    const double m = Median(c.seconds);
-    std::printf("  %-14s %7.3f ms  %5.2f x the floor\n", c.name.c_str(), m * 1e3, m / floor);
+    std::printf("  %-14s", c.name.c_str());
+    for (const auto runs : {&Contender::cycles, &Contender::old_runs, &Contender::new_runs}) {
+      const double m = Median(c.*runs);
+      std::printf("  %7.3f ms %4.2f x", m * 1e3, m / Median(floor.*runs));
+    }
+    std::printf("\n");
   }
 }
 
@@ -193,17 +208,17 @@ void CompareCalls(const std::vector<Contender>& contenders) {
       std::printf(" %s %ld%s", contenders[k].name.c_str(), Total((*counts)[k]),
                   k + 1 < contenders.size() ? "," : "\n");
     }
-    std::map<std::string, bool> names;
+    std::set<std::string> names;
     for (const CallCounts& c : *counts) {
       for (const auto& [name, n] : c) {
-        names[name] = true;
+        names.insert(name);
       }
     }
     const auto count = [](const CallCounts& c, const std::string& name) {
       const auto found = c.find(name);
       return found == c.end() ? 0L : found->second;
     };
-    for (const auto& [name, ignored] : names) {
+    for (const std::string& name : names) {
       const long f = count(counts->back(), name);
       if (std::all_of(counts->begin(), counts->end(),
                       [&](const CallCounts& c) { return count(c, name) == f; })) {
@@ -226,17 +241,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 300;
-  std::vector<Contender> contenders = {{"Dropfix", fs::absolute(argv[1]).string(), {}}};
-  if (argc > 4) {
-    contenders.push_back({"other Dropfix", fs::absolute(argv[4]).string(), {}});
-  }
-  contenders.push_back({"floor", fs::absolute(argv[2]).string(), {}});
-
+  const Scratch programs(fs::current_path());
   const Scratch disk(fs::current_path());
-  if (disk.path().empty()) {
+  if (programs.path().empty() || disk.path().empty()) {
     std::perror("mkdtemp");
     return 1;
   }
+  const auto copy = [&](const char* program, const char* as) {
+    const fs::path to = programs.path() / as;
+    fs::copy_file(program, to);
+    return to.string();
+  };
+  std::vector<Contender> contenders = {{"Dropfix", copy(argv[1], "Dropfix")}};
+  if (argc > 4) {
+    contenders.push_back({"other Dropfix", copy(argv[4], "other")});
+  }
+  contenders.push_back({"floor", copy(argv[2], "floor")});
+
   Measure(disk.path(), IsTmpfs(disk.path()) ? "tmpfs, not a disk" : "disk", contenders, rounds);
   const Scratch memory("/dev/shm");
   if (!memory.path().empty() && IsTmpfs(memory.path())) {

@@ -17,8 +17,10 @@
 
 namespace dropfix {
 
-bool HoldsRecord20g(std::string_view name) {
-  const dosfiles::LinkTarget target = dosfiles::follow_links(LocateName(name).name);
+bool HoldsRecord20g(std::string_view name) { return HoldsRecord20g(LocateName(name)); }
+
+bool HoldsRecord20g(const FoundName& found) {
+  const dosfiles::LinkTarget target = dosfiles::follow_links(found.name);
   struct stat st {};
   return target.followed() && dosfiles::sys::lstat(target.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
          static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
