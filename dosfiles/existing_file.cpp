@@ -1,7 +1,8 @@
-// Two looks at the file, lstat before the open and fstat after it, with the
-// same rule; O_NONBLOCK keeps the open from waiting on a pipe that appeared
-// between them (a regular file's reads and writes ignore it), O_NOFOLLOW
-// from following a link put there meanwhile.
+// Two looks at the file, lstat before the open (the walk's own look at the
+// end of its links) and fstat after it, with the same rule; O_NONBLOCK
+// keeps the open from waiting on a pipe that appeared between them (a
+// regular file's reads and writes ignore it), O_NOFOLLOW from following a
+// link put there meanwhile.
 #include "dosfiles/existing_file.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 
+#include "dosfiles/link_end.h"
 #include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
 #include "dosfiles/system_calls.h"
@@ -32,14 +34,15 @@ int fail(int error) {
 }  // namespace
 
 int open_existing(const std::string& name, int flags) {
-  const LinkTarget target = follow_links(name);
+  LinkEnd end;
+  const LinkTarget target = follow_links(name, end);
   if (!target.followed()) {
     return fail(target.refusal == LinkRefusal::inspect ? target.error : EACCES);
   }
-  struct stat info {};
-  if (sys::lstat(target.path.c_str(), &info) != 0) {
-    return -1;
+  if (!end.exists) {
+    return fail(ENOENT);
   }
+  struct stat info = end.info;
   if (!may_open(info, flags)) {
     return fail(EACCES);
   }

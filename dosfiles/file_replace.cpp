@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "dosfiles/file_io.h"
+#include "dosfiles/link_end.h"
 #include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
 #include "dosfiles/system_calls.h"
@@ -56,7 +57,8 @@ ReplaceFailure failure_of(LinkRefusal refusal) {
 
 // Refusals come before anything is created or opened.
 ReplaceResult inspect_target(const std::string& name, Target& target) {
-  const LinkTarget link = follow_links(name);
+  LinkEnd end;
+  const LinkTarget link = follow_links(name, end);
   if (!link.followed()) {
     return failed(failure_of(link.refusal), link.error);
   }
@@ -64,8 +66,8 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
   target.path = link.path;
   target.directory = path.has_parent_path() ? path.parent_path().string() : ".";
   target.leaf = path.filename().string();
-  if (sys::lstat(target.path.c_str(), &target.info) == 0) {
-    // A link here is one put in place since the chain was walked.
+  if (end.exists) {
+    target.info = end.info;
     if (!S_ISREG(target.info.st_mode)) {
       return failed(ReplaceFailure::not_a_file, 0);
     }
@@ -79,8 +81,6 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
       return failed(ReplaceFailure::not_writable, 0);
     }
     target.exists = true;
-  } else if (errno != ENOENT) {
-    return failed(ReplaceFailure::inspect, errno);
   }
   struct stat dir {};
   if (sys::stat(target.directory.c_str(), &dir) != 0) {

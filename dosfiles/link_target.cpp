@@ -1,5 +1,6 @@
 // A chain of links walked one link at a time with lstat and readlink, each
-// link's owner looked at before it is followed.
+// link's owner looked at before it is followed; the last lstat, that of the
+// end, kept for the caller (link_end.h).
 #include "dosfiles/link_target.h"
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "dosfiles/link_end.h"
 #include "dosfiles/system_calls.h"
 
 namespace dosfiles {
@@ -39,9 +41,15 @@ bool next_in_chain(std::string& path, int& error) {
 }  // namespace
 
 LinkTarget follow_links(const std::string& name) {
+  LinkEnd end;
+  return follow_links(name, end);
+}
+
+LinkTarget follow_links(const std::string& name, LinkEnd& end) {
+  end = LinkEnd{};
   std::string path = name;
   for (int links = 0;; ++links) {
-    struct stat info {};
+    struct stat& info = end.info;
     if (sys::lstat(path.c_str(), &info) != 0) {
       if (errno != ENOENT) {
         // Whether it is a link is not known: a name taken as it stands
@@ -52,6 +60,7 @@ LinkTarget follow_links(const std::string& name) {
       return links > 0 ? refused(path, LinkRefusal::dangling) : LinkTarget{path};
     }
     if (!S_ISLNK(info.st_mode)) {
+      end.exists = true;
       return LinkTarget{path};
     }
     if (info.st_uid != ::geteuid()) {

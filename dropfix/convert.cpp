@@ -28,23 +28,29 @@ Stop NothingConverted(Console& console) {
 // A second conversion without a regeneration between (a batch file run again
 // after a crash): ExitInfo.BBS holds the 1.11 record by now, Exit.BBS the
 // only copy of the 2.0/g one, which a copy of the short file would destroy.
-bool SavedRecordIsTheOnlyOne() { return !HoldsRecord20g(kExitInfoName) && HoldsRecord20g(kSavedName); }
+bool SavedRecordIsTheOnlyOne(const FoundName& info, const FoundName& saved) {
+  return !HoldsRecord20g(info) && HoldsRecord20g(saved);
+}
 
 // The saving of the original (the old Exit.BBS erased, then the copy):
 // Exit.BBS becomes the whole 2.0/g file, or the run stops; `saved` tells
 // which. An Exit.BBS that holds the only 2.0/g record is left as it is; the
 // record read of ExitInfo.BBS (Step::ConvertRead) then reports it short.
-Stop SaveOriginal(Console& console, bool& saved) {
-  if (SavedRecordIsTheOnlyOne()) {
+// `info` is ExitInfo.BBS as the search before found it: each name is
+// searched for once, Exit.BBS again only once it is erased.
+Stop SaveOriginal(Console& console, const FoundName& info, bool& saved) {
+  FoundName target = LocateName(kSavedName);
+  if (SavedRecordIsTheOnlyOne(info, target)) {
     saved = false;
     return console.PollBreak();
   }
-  if (FileExists(kSavedName)) {
-    if (Stop stop = EraseStep(kSavedName, Step::ConvertEraseSaved)) {
+  if (target.exists) {
+    if (Stop stop = EraseStep(target, Step::ConvertEraseSaved)) {
       return stop;
     }
+    target = LocateName(kSavedName);
   }
-  const CopyOutcome copy = CopyFile(kExitInfoName, kSavedName);
+  const CopyOutcome copy = CopyFile(info, target);
   if (copy.halt) {
     return Ending::Halted(*copy.halt);
   }
@@ -57,9 +63,9 @@ Stop SaveOriginal(Console& console, bool& saved) {
   return console.PollBreak();
 }
 
-Stop ReadOriginal(ExitRecord20g& record) {
+Stop ReadOriginal(const FoundName& info, ExitRecord20g& record) {
   FileHandle file;
-  if (const std::uint8_t code = OpenExisting(LocateName(kExitInfoName).name, file); code != 0) {
+  if (const std::uint8_t code = OpenExisting(info.name, file); code != 0) {
     return Ending::Halted(code, Step::ConvertOpen);
   }
   return ReadRecordAndClose(file, record.bytes, Step::ConvertRead, Step::ConvertClose);
@@ -72,11 +78,12 @@ Ending ConvertTo111(Console& console) {
   if (Stop stop = console.WriteLine(Step::ConvertSavingLine, kSavingText)) {
     return *stop;
   }
-  if (!FileExists(kExitInfoName)) {
+  const FoundName info = LocateName(kExitInfoName);
+  if (!info.exists) {
     return ReportNotFound(console, "", kExitInfoName);
   }
   bool saved = false;
-  if (Stop stop = SaveOriginal(console, saved)) {
+  if (Stop stop = SaveOriginal(console, info, saved)) {
     return *stop;
   }
   console.SetTextColor(kYellow);
@@ -84,7 +91,7 @@ Ending ConvertTo111(Console& console) {
     return *stop;
   }
   ExitRecord20g original;
-  if (Stop stop = ReadOriginal(original)) {
+  if (Stop stop = ReadOriginal(info, original)) {
     return *stop;
   }
   // The copy failed to open the source, and yet Step::ConvertOpen worked (a

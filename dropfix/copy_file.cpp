@@ -19,6 +19,8 @@ struct PassCounts {
 };
 
 // Repeats read-then-write until a read gives nothing or a write comes short.
+// A block read comes short only where its reads met the end of the file, so
+// that the empty read that ends the copy is the short block's last.
 std::optional<Halt> CopyBlocks(FileHandle& source, dosfiles::FileReplacement& target, PassCounts& last) {
   std::array<std::uint8_t, kCopyBufferSize> buffer;
   do {
@@ -32,25 +34,14 @@ std::optional<Halt> CopyBlocks(FileHandle& source, dosfiles::FileReplacement& ta
         return Halt{kShortWrite, Step::CopyWrite};
       }
     }
-  } while (last.read != 0 && last.written == last.read);
+  } while (last.read == buffer.size() && last.written == last.read);
   return std::nullopt;
 }
 
-}  // namespace
-
-CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name) {
-  // The names as the files are named: a name longer than a file name may be
-  // is cut before it is compared.
-  if (source_name.substr(0, kMaxNameLength) == target_name.substr(0, kMaxNameLength)) {
-    return {CopyResult::CopySameName, std::nullopt};
-  }
-  FileHandle source;
-  if (OpenExisting(LocateName(source_name).name, source) != 0) {
-    return {CopyResult::CopyNoSource, std::nullopt};
-  }
-  // The copy is the source's in every respect: a door's 0600 drop file does
-  // not become a world-readable file of whoever ran the copy.
-  const FoundName target_found = LocateName(target_name);
+// From the open source on. The copy is the source's in every respect: a
+// door's 0600 drop file does not become a world-readable file of whoever
+// ran the copy.
+CopyOutcome CopyOpened(FileHandle& source, const FoundName& target_found) {
   dosfiles::FileReplacement target;
   if (target_found.error != 0 || !target.begin(target_found.name, source.fd()).done()) {
     return {CopyResult::CopyNoTarget, std::nullopt};
@@ -78,6 +69,29 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
     return {CopyResult::CopyDone, Halt{CodeForReplace(put), Step::CopyCloseTarget}};
   }
   return {CopyResult::CopyDone, std::nullopt};
+}
+
+}  // namespace
+
+CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name) {
+  // The names as the files are named: a name longer than a file name may be
+  // is cut before it is compared.
+  if (source_name.substr(0, kMaxNameLength) == target_name.substr(0, kMaxNameLength)) {
+    return {CopyResult::CopySameName, std::nullopt};
+  }
+  FileHandle source;
+  if (OpenExisting(LocateName(source_name).name, source) != 0) {
+    return {CopyResult::CopyNoSource, std::nullopt};
+  }
+  return CopyOpened(source, LocateName(target_name));
+}
+
+CopyOutcome CopyFile(const FoundName& source_found, const FoundName& target_found) {
+  FileHandle source;
+  if (OpenExisting(source_found.name, source) != 0) {
+    return {CopyResult::CopyNoSource, std::nullopt};
+  }
+  return CopyOpened(source, target_found);
 }
 
 }  // namespace dropfix

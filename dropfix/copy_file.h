@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dropfix/ending.h"
+#include "dropfix/file_access.h"
 
 namespace dropfix {
 
@@ -30,5 +31,9 @@ struct CopyOutcome {
 };
 
 CopyOutcome CopyFile(std::string_view source, std::string_view target);
+
+// The same copy between names already searched for (LocateName), whose
+// texts differ: the procedure's own names, looked up for its earlier steps.
+CopyOutcome CopyFile(const FoundName& source, const FoundName& target);
 
 }  // namespace dropfix

@@ -15,8 +15,10 @@
 
 namespace dropfix {
 
-bool HoldsRecord20g(std::string_view name) {
-  const dosfiles::LinkTarget target = dosfiles::follow_links(LocateName(name).name);
+bool HoldsRecord20g(std::string_view name) { return HoldsRecord20g(LocateName(name)); }
+
+bool HoldsRecord20g(const FoundName& found) {
+  const dosfiles::LinkTarget target = dosfiles::follow_links(found.name);
   dosfiles::Entry entry;
   return target.followed() && dosfiles::look_at(target.path, entry) == 0 &&
          entry.kind == dosfiles::EntryKind::file && entry.size >= kRecord20gSize;

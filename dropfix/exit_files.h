@@ -14,8 +14,10 @@ inline constexpr std::string_view kExitInfoName = "ExitInfo.BBS";  // the BBS's 
 inline constexpr std::string_view kSavedName = "Exit.BBS";         // the saved 2.0/g copy
 
 // A regular file of at least one 2.0/g record (2363 bytes), also through a
-// link of the user's own; false for anything else.
+// link of the user's own; false for anything else. By the name searched
+// for, or as a search found it.
 bool HoldsRecord20g(std::string_view name);
+bool HoldsRecord20g(const FoundName& found);
 // The same of an open file; and whether it holds more than that record.
 bool HoldsRecord20g(const FileHandle& file);
 bool HoldsMoreThanARecord(const FileHandle& file);

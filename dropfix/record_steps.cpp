@@ -37,8 +37,10 @@ Stop ReplaceWithRecord(std::string_view name, std::span<const std::uint8_t> reco
   return std::nullopt;
 }
 
-Stop EraseStep(std::string_view name, Step step) {
-  if (const std::uint8_t code = EraseFile(LocateName(name).name); code != 0) {
+Stop EraseStep(std::string_view name, Step step) { return EraseStep(LocateName(name), step); }
+
+Stop EraseStep(const FoundName& found, Step step) {
+  if (const std::uint8_t code = EraseFile(found.name); code != 0) {
     return Ending::Halted(code, step);
   }
   return std::nullopt;

@@ -26,7 +26,8 @@ struct ReplaceSteps {
 // rather than make a second file beside one of another case.
 Stop ReplaceWithRecord(std::string_view name, std::span<const std::uint8_t> record, ReplaceSteps steps);
 
-// Erases the entry found for `name`.
+// Erases the entry found for `name`, or the one a search found a moment ago.
 Stop EraseStep(std::string_view name, Step step);
+Stop EraseStep(const FoundName& found, Step step);
 
 }  // namespace dropfix

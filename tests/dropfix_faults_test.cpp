@@ -180,6 +180,22 @@ std::vector<OddCase> OddCases() {
          EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
          EXPECT_EQ(As(c).Read("EXITINFO.BBS"), "other case");
        }},
+      // The saved copy erased under its exact name, the copy replaces the one
+      // left in another case instead of making a second beside it.
+      {"SavedNameInTwoCasesConvertLeavesOne",
+       {"/Old"},
+       [](const DropfixCase& c) {
+         As(c).Write("ExitInfo.BBS", kRecord);
+         As(c).Write("Exit.BBS", "old copy");
+         As(c).Write("EXIT.BBS", "older copy");
+       },
+       kSaving + kConverting + kProcessed,
+       0,
+       [](const DropfixCase& c) {
+         EXPECT_EQ(As(c).Entries(), (std::vector<std::string>{"EXIT.BBS", "ExitInfo.BBS"}));
+         EXPECT_EQ(As(c).Read("EXIT.BBS"), kRecord);
+         EXPECT_EQ(As(c).Read("ExitInfo.BBS"), kDown);
+       }},
       {"SavedLinkConvertLeavesItsTarget",
        {"/Old"},
        [](const DropfixCase& c) {
