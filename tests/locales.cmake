@@ -1,0 +1,6 @@
+# The test locales (tests/make_locales.sh), made once for the whole suite
+# by the fixture test_locales into TEST_LOCALES; each test that types in one
+# of them requires the fixture (FIXTURES_REQUIRED test_locales), so that
+# ctest makes them first, also for a run of that test alone.
+add_test(NAME test_locales COMMAND $<TARGET_FILE:in_test_environment> bash ${CMAKE_CURRENT_LIST_DIR}/make_locales.sh ${TEST_LOCALES})
+set_tests_properties(test_locales PROPERTIES FIXTURES_SETUP test_locales)
