@@ -39,7 +39,6 @@ class LocaleTextTest : public ::testing::Test {
     config.locale = std::make_shared<const LocaleText>(locale);
     return config;
   }
-
 };
 
 TEST_F(LocaleTextTest, Latin1) {
