@@ -344,18 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Terminals, SkimcfgScreen,
 
 // --- SKIM.CFG
 
-TEST_F(SkimcfgTest, EscWithoutAFileLeavesNone) {
-  start();
-  end_with(pty::keys::Esc);
-  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
-}
-
-TEST_F(SkimcfgTest, F10WithoutAFileWritesTheDefaultsPadded) {
-  start();
-  end_with(xterm::F10);
-  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
-  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
-}
+// Without a file, F10 writes the defaults padded and Esc leaves none:
+// Endings/SkimcfgWaysOut below, in the same runs as the terminal given back.
 
 // Short values, LF line ends, a lower-case name: the form shows the values
 // padded, and the save writes them padded under the file's own name.
@@ -865,6 +855,9 @@ struct EndCase {
 
 class SkimcfgWaysOut : public testing::TestWithParam<EndCase> {};
 
+// Started without a file: the terminal comes back as it was found, and the
+// directory holds what that way out leaves, the defaults padded after F10
+// and nothing after the others.
 TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
   test_support::TempDirectory dir("skimcfg-e2e");
   auto s = start_skimcfg(dir.path());
@@ -886,7 +879,12 @@ TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
   EXPECT_FALSE(modes.application_cursor);
   EXPECT_FALSE(modes.application_keypad);
   EXPECT_EQ(modes.modify_other_keys, 0);
-  EXPECT_EQ(test_support::file_bytes(dir / "SKIM.CFG").has_value(), GetParam().saves);
+  if (GetParam().saves) {
+    EXPECT_EQ(test_support::file_bytes(dir / "SKIM.CFG"), saved_file(kDefaults));
+    EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+  } else {
+    EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
