@@ -60,7 +60,10 @@ function(add_fuzz_target name source)
     add_test(NAME ${name} COMMAND ${name} ${FUZZ_STANDALONE_RUNS} ${seed_dirs})
   endif()
   # However the run goes, it ends: a fuzzing run that has not stopped by
-  # twice its length has hung outside any one input.
+  # twice its length has hung outside any one input. Among the longest tests
+  # (a fuzzing run; the driver's saves, each flushed to the disk): started
+  # among the first, also by a ctest that has kept no timings yet (a fresh
+  # build, CI's).
   math(EXPR limit "2 * ${FUZZ_SECONDS} + 60")
-  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit} COST ${FUZZ_SECONDS})
 endfunction()
