@@ -55,15 +55,18 @@ function(add_fuzz_target name source)
       list(APPEND options -dict=${dict})
     endif()
     add_test(NAME ${name} COMMAND ${name} ${options} ${corpus} ${seed_dirs})
+    # Among the longest tests of the suite: started among the first, also
+    # by a ctest that has kept no timings yet (a fresh build, CI's). The
+    # driver's runs below take a second or two and need no such place: at
+    # the front they would meet the other tests whose saves are flushed to
+    # the disk, and wait for the disk with them.
+    set_tests_properties(${name} PROPERTIES COST ${FUZZ_SECONDS})
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/standalone_driver.cpp)
     add_test(NAME ${name} COMMAND ${name} ${FUZZ_STANDALONE_RUNS} ${seed_dirs})
   endif()
   # However the run goes, it ends: a fuzzing run that has not stopped by
-  # twice its length has hung outside any one input. Among the longest tests
-  # (a fuzzing run; the driver's saves, each flushed to the disk): started
-  # among the first, also by a ctest that has kept no timings yet (a fresh
-  # build, CI's).
+  # twice its length has hung outside any one input.
   math(EXPR limit "2 * ${FUZZ_SECONDS} + 60")
-  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit} COST ${FUZZ_SECONDS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit})
 endfunction()
