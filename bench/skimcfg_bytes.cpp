@@ -32,6 +32,7 @@
 #include "setup/setup_flow.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/skimcfg_session.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/keyboard.h"
 #include "textwin/terminal/entry/terminfo.h"
@@ -176,6 +177,10 @@ void print_row(const char* figure, std::size_t floor, std::size_t now, std::opti
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto why = test_support::no_pseudo_terminal()) {
+    std::printf("skipped: %s\n", why->c_str());
+    return 77;  // CTest's skip
+  }
   const std::optional<Screens> screens = skimcfg_screens();
   if (!screens) {
     std::printf("could not record SKIMCFG's screens\n");

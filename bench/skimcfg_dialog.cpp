@@ -49,6 +49,7 @@
 #include "setup/settings.h"
 #include "tests/pty/pty_harness.h"
 #include "tests/skimcfg_session.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/temp_directory.h"
 #include "textwin/platform/pc_clock.h"
 #include "textwin/terminal/session/clock.h"
@@ -364,6 +365,10 @@ bool idle(const std::vector<Contender>& contenders, const std::vector<Waiting>& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto why = test_support::no_pseudo_terminal()) {
+    std::printf("skipped: %s\n", why->c_str());
+    return 77;  // CTest's skip
+  }
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   const int idle_seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
   const auto tab = [](const Session&) { return std::string("\t"); };

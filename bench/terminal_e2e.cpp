@@ -16,6 +16,7 @@
 
 #include "bench/process_usage.h"
 #include "tests/pty/pty_harness.h"
+#include "tests/support/machine_can.h"
 
 namespace {
 
@@ -141,6 +142,10 @@ bool key_press() {
 }  // namespace
 
 int main() {
+  if (const auto why = test_support::no_pseudo_terminal()) {
+    std::printf("skipped: %s\n", why->c_str());
+    return 77;  // CTest's skip
+  }
   const bool ok = idle() && delay() && key_press();
   if (!ok) {
     std::printf("could not measure\n");

@@ -3,7 +3,10 @@
 # same page gives the same bytes), into man1, each with a lower-case link
 # beside it (skimcfg -> SKIMCFG, skimcfg.1.gz -> SKIMCFG.1.gz), so that
 # scripts and `man` find it by either name. The links are made in the build
-# tree and installed as links, which `cmake --install` and cpack alike keep.
+# tree and installed as links. The programs are the component `programs`,
+# the pages and links `pages_and_links`: the Debian package takes the
+# programs alone (`cmake --install --component programs`) and has debhelper
+# install the pages and make the links.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 find_program(GZIP_PROGRAM gzip REQUIRED)
@@ -23,7 +26,8 @@ function(install_program target page)
   file(MAKE_DIRECTORY ${links})
   file(CREATE_LINK ${target} ${links}/${lower} SYMBOLIC)
   file(CREATE_LINK ${page_name}.gz ${links}/${lower}.1.gz SYMBOLIC)
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${links}/${lower} DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${compressed} ${links}/${lower}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+  install(FILES ${links}/${lower} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT pages_and_links)
+  install(FILES ${compressed} ${links}/${lower}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT pages_and_links)
 endfunction()

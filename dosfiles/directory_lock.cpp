@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "dosfiles/system_calls.h"
+
 namespace dosfiles {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr std::chrono::milliseconds kLongestPause{20};
 DirectoryLock::~DirectoryLock() {
   // Closing the descriptor lets the lock go.
   if (fd_ >= 0) {
-    ::close(fd_);
+    sys::close(fd_);
   }
 }
 
@@ -32,12 +34,12 @@ LockOutcome DirectoryLock::try_lock() {
     return LockOutcome::held;
   }
   if (fd_ < 0) {
-    fd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = sys::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
       return LockOutcome::unavailable;
     }
   }
-  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+  if (sys::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
     held_ = true;
     return LockOutcome::held;
   }
@@ -46,7 +48,7 @@ LockOutcome DirectoryLock::try_lock() {
 
 void DirectoryLock::unlock() {
   if (held_) {
-    ::flock(fd_, LOCK_UN);
+    sys::flock(fd_, LOCK_UN);
     held_ = false;
   }
 }

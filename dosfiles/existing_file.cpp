@@ -12,6 +12,7 @@
 
 #include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
+#include "dosfiles/system_calls.h"
 
 namespace dosfiles {
 
@@ -36,19 +37,19 @@ int open_existing(const std::string& name, int flags) {
     return fail(target.refusal == LinkRefusal::inspect ? target.error : EACCES);
   }
   struct stat info {};
-  if (::lstat(target.path.c_str(), &info) != 0) {
+  if (sys::lstat(target.path.c_str(), &info) != 0) {
     return -1;
   }
   if (!may_open(info, flags)) {
     return fail(EACCES);
   }
-  const int fd = ::open(target.path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = sys::open(target.path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     return -1;
   }
-  const int error = ::fstat(fd, &info) != 0 ? errno : may_open(info, flags) ? 0 : EACCES;
+  const int error = sys::fstat(fd, &info) != 0 ? errno : may_open(info, flags) ? 0 : EACCES;
   if (error != 0) {
-    ::close(fd);
+    sys::close(fd);
     return fail(error);
   }
   return fd;

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string_view>
 
+#include "dosfiles/system_calls.h"
+
 namespace dosfiles {
 
 namespace {
@@ -32,7 +34,7 @@ bool is_guarded(std::string_view name) {
 // refused change of them (EPERM) only says so.
 bool has_no_owners(int fd) {
   struct statfs fs {};
-  if (::fstatfs(fd, &fs) != 0) {
+  if (sys::fstatfs(fd, &fs) != 0) {
     return false;
   }
   switch (static_cast<unsigned long>(fs.f_type)) {
@@ -126,8 +128,8 @@ int read_extended(const ListCall& list, const GetCall& get, FileAttributes& attr
 }
 
 void give_owner(int fd, const FileAttributes& attributes) {
-  if (::fchown(fd, attributes.uid, attributes.gid) != 0) {
-    [[maybe_unused]] const int group_only = ::fchown(fd, static_cast<uid_t>(-1), attributes.gid);
+  if (sys::fchown(fd, attributes.uid, attributes.gid) != 0) {
+    [[maybe_unused]] const int group_only = sys::fchown(fd, static_cast<uid_t>(-1), attributes.gid);
   }
 }
 
@@ -137,20 +139,20 @@ int read_attributes(const std::string& path, const struct stat& info, FileAttrib
   attributes = {info.st_mode & kPermissionBits, true, info.st_uid, info.st_gid, {}};
   const char* at = path.c_str();
   return read_extended(
-      [at](char* list, std::size_t size) { return ::llistxattr(at, list, size); },
-      [at](const char* name, void* value, std::size_t size) { return ::lgetxattr(at, name, value, size); },
+      [at](char* list, std::size_t size) { return sys::llistxattr(at, list, size); },
+      [at](const char* name, void* value, std::size_t size) { return sys::lgetxattr(at, name, value, size); },
       attributes);
 }
 
 int read_attributes(int fd, FileAttributes& attributes) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
+  if (sys::fstat(fd, &info) != 0) {
     return errno;
   }
   attributes = {info.st_mode & kPermissionBits, true, info.st_uid, info.st_gid, {}};
   return read_extended(
-      [fd](char* list, std::size_t size) { return ::flistxattr(fd, list, size); },
-      [fd](const char* name, void* value, std::size_t size) { return ::fgetxattr(fd, name, value, size); },
+      [fd](char* list, std::size_t size) { return sys::flistxattr(fd, list, size); },
+      [fd](const char* name, void* value, std::size_t size) { return sys::fgetxattr(fd, name, value, size); },
       attributes);
 }
 
@@ -159,14 +161,14 @@ int give_attributes(int fd, const FileAttributes& attributes) {
     give_owner(fd, attributes);
   }
   for (const auto& [name, value] : attributes.extended) {
-    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) {
+    if (sys::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) {
       const int error = errno;
       if (!cannot_hold(fd, error) && !((error == EACCES || error == EPERM) && is_guarded(name))) {
         return error;
       }
     }
   }
-  if (::fchmod(fd, attributes.mode) != 0) {
+  if (sys::fchmod(fd, attributes.mode) != 0) {
     const int error = errno;
     return cannot_hold(fd, error) ? 0 : error;
   }

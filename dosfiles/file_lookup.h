@@ -10,11 +10,25 @@
 
 namespace dosfiles {
 
+// What a lookup found: the name, or none; and when the directory could not
+// be searched for it (the exact name could not be looked at, the directory
+// not listed to the end), the error, which leaves open whether the file is
+// there.
+struct Lookup {
+  std::optional<std::string> name;
+  int error = 0;
+
+  bool failed() const { return error != 0; }
+};
+
 // The name under which `wanted` exists in the current directory, as an
 // entry of any kind (a directory or a link included): `wanted` itself, else
 // the matching entry lowest in byte order, so that the choice does not
-// depend on the order of the directory. None when there is no such entry or
-// the directory cannot be searched.
+// depend on the order of the directory.
+Lookup look_up(std::string_view wanted);
+
+// The same name; none when there is no such entry or the directory cannot
+// be searched (Dropfix's directory search knows no difference).
 std::optional<std::string> find_file(std::string_view wanted);
 
 // ASCII letters compared without case; every other byte exactly.

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "dosfiles/file_faults.h"
 #include "tests/support/in_temp_directory.h"
 
 namespace dosfiles {
@@ -43,6 +45,32 @@ TEST_F(FileLookup, ExactNameFirstThenTheLowestOtherCase) {
   for (const auto& c : cases) {
     EXPECT_EQ(find_file(c.wanted), c.found) << c.wanted;
   }
+}
+
+// A directory that cannot be searched says so: whether the name is there
+// in another case is not known. Dropfix's search, which knows no
+// difference, finds nothing.
+TEST_F(FileLookup, ADirectoryThatCannotBeSearchedIsAFailureNotAnAbsence) {
+  put_file("skim.cfg", "lower");
+  const struct {
+    const char* what;
+    Fault fault;
+  } cases[] = {
+      {"the exact name cannot be looked at", {FileCall::status, 1, EIO}},
+      {"the directory cannot be opened", {FileCall::list, 1, EACCES}},
+      {"the listing fails halfway", {FileCall::list, 3, EIO}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const InjectedFaults faults({c.fault});
+    const Lookup found = look_up("SKIM.CFG");
+    EXPECT_TRUE(found.failed());
+    EXPECT_EQ(found.error, c.fault.error);
+    EXPECT_EQ(found.name, std::nullopt);
+  }
+  const InjectedFaults faults({{FileCall::list, 0, EIO}});
+  EXPECT_EQ(find_file("SKIM.CFG"), std::nullopt);
+  EXPECT_FALSE(look_up("skim.cfg").failed());  // the exact name needs no listing
 }
 
 TEST(SameNameIgnoringCase, FoldsAsciiLettersOnly) {

@@ -8,12 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
+#include "dosfiles/system_calls.h"
 #include "dosfiles/unfinished_files.h"
 
 namespace dosfiles {
@@ -61,7 +63,7 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
   target.path = link.path;
   target.directory = path.has_parent_path() ? path.parent_path().string() : ".";
   target.leaf = path.filename().string();
-  if (::lstat(target.path.c_str(), &target.info) == 0) {
+  if (sys::lstat(target.path.c_str(), &target.info) == 0) {
     // A link here is one put in place since the chain was walked.
     if (!S_ISREG(target.info.st_mode)) {
       return failed(ReplaceFailure::not_a_file, 0);
@@ -72,7 +74,7 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
     // The kernel's answer, ACLs included; root's is yes for any file with a
     // write bit. Another error (a read-only file system, say) is left to
     // the calls that follow.
-    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+    if (sys::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
       return failed(ReplaceFailure::not_writable, 0);
     }
     target.exists = true;
@@ -80,7 +82,7 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
     return failed(ReplaceFailure::inspect, errno);
   }
   struct stat dir {};
-  if (::stat(target.directory.c_str(), &dir) != 0) {
+  if (sys::stat(target.directory.c_str(), &dir) != 0) {
     return failed(ReplaceFailure::inspect, errno);
   }
   if (is_read_only_mode(dir.st_mode)) {
@@ -90,16 +92,20 @@ ReplaceResult inspect_target(const std::string& name, Target& target) {
 }
 
 // The file itself, for writing over; -1 with errno set when it cannot be
-// had, or when what is there now is not the file that was inspected.
+// had (the error of the open or of its look at the file), or EAGAIN when
+// what is there now is not the file that was inspected.
 int open_in_place(const Target& target) {
-  const int fd = ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = sys::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     return -1;
   }
   struct stat now {};
-  if (::fstat(fd, &now) != 0 || now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino) {
-    ::close(fd);
-    errno = EAGAIN;
+  const int error = sys::fstat(fd, &now) != 0                                              ? errno
+                    : now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino ? EAGAIN
+                                                                                           : 0;
+  if (error != 0) {
+    sys::close(fd);
+    errno = error;
     return -1;
   }
   return fd;
@@ -122,10 +128,10 @@ int attributes_for(const Target& target, int like, FileAttributes& attributes) {
 // Makes the rename itself last across a crash; the replacement has happened
 // either way, so a directory that cannot be flushed is no failure.
 void sync_directory(const std::string& directory) {
-  const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = sys::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+    sys::fsync(dir);
+    sys::close(dir);
   }
 }
 
@@ -159,7 +165,7 @@ ReplaceResult FileReplacement::begin(const std::string& name, int like) {
   // mkstemps creates with O_CREAT | O_EXCL, mode 0600, and tries other
   // names when one is taken, by a planted link or by what a killed run left.
   std::string pattern = unfinished_file_pattern(target.directory, target.leaf);
-  const int fd = ::mkstemps(pattern.data(), unfinished_file_suffix_length());
+  const int fd = sys::mkstemps(pattern.data(), unfinished_file_suffix_length());
   if (fd < 0) {
     const int error = errno;
     // A sysop may let the door's user write its file but not the directory.
@@ -179,7 +185,8 @@ ReplaceResult FileReplacement::rewrite_in_place(int fd, off_t length) {
   fd_ = fd;
   in_place_ = true;
   written_ = 0;
-  reserved_ = static_cast<std::uintmax_t>(length);
+  old_length_ = static_cast<std::uintmax_t>(length);
+  reserved_ = old_length_;
   return {};
 }
 
@@ -191,7 +198,7 @@ ReplaceResult FileReplacement::reserve(std::uintmax_t length) {
   if (length <= reserved_) {
     return {};
   }
-  const int error = ::posix_fallocate(fd_, 0, static_cast<off_t>(length));
+  const int error = sys::posix_fallocate(fd_, 0, static_cast<off_t>(length));
   if (error == 0) {
     reserved_ = length;
     return {};
@@ -200,7 +207,7 @@ ReplaceResult FileReplacement::reserve(std::uintmax_t length) {
     return {};
   }
   // What a partial reservation added goes again.
-  [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(reserved_));
+  [[maybe_unused]] const int cut = sys::ftruncate(fd_, static_cast<off_t>(reserved_));
   return failed(ReplaceFailure::write, error);
 }
 
@@ -212,7 +219,7 @@ ReplaceResult FileReplacement::write(std::span<const std::uint8_t> bytes, std::s
     }
   }
   while (written < bytes.size()) {
-    const ssize_t put = ::write(fd_, bytes.data() + written, bytes.size() - written);
+    const ssize_t put = sys::write(fd_, bytes.data() + written, bytes.size() - written);
     if (put < 0 && errno == EINTR) {
       continue;
     }
@@ -227,7 +234,7 @@ ReplaceResult FileReplacement::write(std::span<const std::uint8_t> bytes, std::s
 
 ReplaceResult FileReplacement::commit() {
   ReplaceResult result;
-  if (in_place_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
+  if (in_place_ && sys::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
     result = failed(ReplaceFailure::write, errno);
   }
   if (result.done() && !in_place_) {
@@ -235,19 +242,19 @@ ReplaceResult FileReplacement::commit() {
       result = failed(ReplaceFailure::attributes, error);
     }
   }
-  if (result.done() && ::fsync(fd_) != 0) {
+  if (result.done() && sys::fsync(fd_) != 0) {
     result = failed(ReplaceFailure::sync, errno);
   }
   const int closing = fd_;
   fd_ = -1;
-  if (::close(closing) != 0 && result.done()) {
+  if (sys::close(closing) != 0 && result.done()) {
     result = failed(ReplaceFailure::write, errno);
   }
   if (in_place_) {
     in_place_ = false;
     return result;
   }
-  if (result.done() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (result.done() && sys::rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = failed(ReplaceFailure::rename, errno);
   }
   if (!result.done()) {
@@ -261,12 +268,16 @@ ReplaceResult FileReplacement::commit() {
 
 void FileReplacement::abandon() {
   if (fd_ >= 0) {
-    ::close(fd_);
+    if (in_place_ && reserved_ > std::max(old_length_, written_)) {
+      [[maybe_unused]] const int cut =
+          sys::ftruncate(fd_, static_cast<off_t>(std::max(old_length_, written_)));
+    }
+    sys::close(fd_);
     fd_ = -1;
   }
   in_place_ = false;
   if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
+    sys::unlink(temporary_.c_str());
     temporary_.clear();
   }
 }

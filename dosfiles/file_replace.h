@@ -87,7 +87,9 @@ class FileReplacement {
   // in place, cuts the file to what was written and flushes it.
   ReplaceResult commit();
   // Drops the new file; the old one stays as it was. In place, what was
-  // written stays written.
+  // written stays written, and the file keeps its old length (or that of
+  // what was written over it, if longer): the room reserved for the rest
+  // goes again, so that no run of zero bytes is left at its end.
   void abandon();
 
   // The descriptor written to while it is open, else -1.
@@ -106,9 +108,10 @@ class FileReplacement {
   std::string temporary_;  // the new file beside the old; empty in place
   int fd_ = -1;
   bool in_place_ = false;
-  FileAttributes attributes_;    // what the new file is given at the commit
-  std::uintmax_t written_ = 0;   // bytes written so far
-  std::uintmax_t reserved_ = 0;  // the length the file may reach without new room
+  FileAttributes attributes_;      // what the new file is given at the commit
+  std::uintmax_t written_ = 0;     // bytes written so far
+  std::uintmax_t old_length_ = 0;  // in place, the file's length before
+  std::uintmax_t reserved_ = 0;    // the length the file may reach without new room
 };
 
 // All the steps at once: `name` replaced by exactly `bytes`, or created.

@@ -13,6 +13,7 @@
 
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/link_target.h"
+#include "dosfiles/system_calls.h"
 #include "dosfiles/unfinished_files.h"
 
 namespace dosfiles {
@@ -34,7 +35,7 @@ struct FilesLock::Place {
   explicit Place(const std::string& directory) : lock(directory) {}
   void identify() {
     struct stat info {};
-    if (!known && ::stat(lock.directory().c_str(), &info) == 0) {
+    if (!known && sys::stat(lock.directory().c_str(), &info) == 0) {
       known = true;
       device = info.st_dev;
       inode = info.st_ino;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "dosfiles/system_calls.h"
+
 namespace dosfiles {
 
 namespace {
@@ -24,7 +26,7 @@ LinkTarget refused(std::string path, LinkRefusal refusal, int error = 0) {
 // The link's text; a relative one counts from the link's own directory.
 bool next_in_chain(std::string& path, int& error) {
   std::vector<char> text(PATH_MAX + 1);
-  const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
+  const ssize_t length = sys::readlink(path.c_str(), text.data(), text.size());
   if (length < 0 || static_cast<std::size_t>(length) >= text.size()) {
     error = length < 0 ? errno : ENAMETOOLONG;
     return false;
@@ -40,13 +42,14 @@ LinkTarget follow_links(const std::string& name) {
   std::string path = name;
   for (int links = 0;; ++links) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-      if (errno == ENOENT && links > 0) {
-        return refused(path, LinkRefusal::dangling);
+    if (sys::lstat(path.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        // Whether it is a link is not known: a name taken as it stands
+        // might be one, which the caller would then take for a non-file.
+        return refused(path, LinkRefusal::inspect, errno);
       }
-      // No such name (a file yet to be made) or one that cannot be looked
-      // at: the caller's own call meets the same.
-      return LinkTarget{path};
+      // No such name: a file yet to be made, or the end of a dangling chain.
+      return links > 0 ? refused(path, LinkRefusal::dangling) : LinkTarget{path};
     }
     if (!S_ISLNK(info.st_mode)) {
       return LinkTarget{path};

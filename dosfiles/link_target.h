@@ -20,7 +20,7 @@ enum class LinkRefusal : std::uint8_t {
   foreign,   // a link of the chain belongs to another user
   dangling,  // the chain ends at a name where nothing is
   too_long,  // more links than a path may pass through (a loop, say)
-  inspect,   // a link could not be examined or read
+  inspect,   // a name of the chain could not be examined, or a link not read
 };
 
 struct LinkTarget {

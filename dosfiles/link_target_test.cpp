@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "dosfiles/file_faults.h"
 #include "tests/support/in_temp_directory.h"
 #include "tests/support/other_user.h"
 
@@ -123,6 +125,25 @@ TEST_F(LinkTargetTest, TheLinksOwnerIsComparedWithTheUserRunningTheProgram) {
   EXPECT_EQ(follow_links("roots").refusal, LinkRefusal::foreign);
   EXPECT_EQ(follow_links("nobodys").refusal, LinkRefusal::none);
   EXPECT_EQ(follow_links("nobodys").path, "file");
+}
+
+// A name of the chain that cannot be looked at (an I/O error, a directory
+// that cannot be searched) is neither taken for the end of the chain nor
+// passed over: what it is is not known, and a caller would take a link
+// there for a file that is not one.
+TEST_F(LinkTargetTest, ANameThatCannotBeLookedAtIsRefusedWithItsError) {
+  put_file("file", "x");
+  link("file", "middle");
+  link("middle", "name");
+  for (const int nth : {1, 2, 3}) {
+    const InjectedFaults faults({{FileCall::status, nth, EIO}});
+    const LinkTarget target = follow_links("name");
+    EXPECT_EQ(target.refusal, LinkRefusal::inspect) << nth;
+    EXPECT_EQ(target.error, EIO) << nth;
+  }
+  const InjectedFaults unreadable({{FileCall::read_link, 2, EACCES}});
+  EXPECT_EQ(follow_links("name").refusal, LinkRefusal::inspect);
+  EXPECT_EQ(follow_links("nothing").refusal, LinkRefusal::none);  // a file yet to be made
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "dosfiles/file_lookup.h"
+#include "dosfiles/system_calls.h"
 
 namespace dosfiles {
 
@@ -28,7 +29,7 @@ bool is_regular_file(DIR* dir, const dirent& entry) {
     return entry.d_type == DT_REG;
   }
   struct stat info {};
-  return ::fstatat(::dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+  return sys::fstatat(::dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -57,16 +58,16 @@ bool is_unfinished_file_of(std::string_view entry, std::string_view leaf) {
 }
 
 void remove_unfinished_files(const std::string& directory, std::span<const std::string> leaves) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(sys::opendir(directory.c_str()), ::closedir);
   if (!dir) {
     return;
   }
-  while (const dirent* entry = ::readdir(dir.get())) {
+  while (const dirent* entry = sys::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     const bool ours = std::any_of(leaves.begin(), leaves.end(),
                                   [&](const std::string& leaf) { return is_unfinished_file_of(name, leaf); });
     if (ours && is_regular_file(dir.get(), *entry)) {
-      ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+      sys::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
     }
   }
 }

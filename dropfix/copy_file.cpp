@@ -50,8 +50,9 @@ CopyOutcome CopyFile(std::string_view source_name, std::string_view target_name)
   }
   // The copy is the source's in every respect: a door's 0600 drop file does
   // not become a world-readable file of whoever ran the copy.
+  const FoundName target_found = LocateName(target_name);
   dosfiles::FileReplacement target;
-  if (!target.begin(LocateName(target_name).name, source.fd()).done()) {
+  if (target_found.error != 0 || !target.begin(target_found.name, source.fd()).done()) {
     return {CopyResult::CopyNoTarget, std::nullopt};
   }
   PassCounts last;

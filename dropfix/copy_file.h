@@ -16,7 +16,7 @@ enum class CopyResult : std::uint8_t {
   CopyDone = 0,
   CopySameName = 1,    // the two names are the same text; nothing opened
   CopyNoSource = 2,    // the source could not be opened; target untouched
-  CopyNoTarget = 3,    // the target could not be created
+  CopyNoTarget = 3,    // the target could not be created (nor its name searched for)
   CopyShortWrite = 4,  // a block came out short (full disk)
 };
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "dosfiles/link_target.h"
+#include "dosfiles/system_calls.h"
 #include "dropfix/copy_file.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/file_access.h"
@@ -19,18 +20,20 @@ namespace dropfix {
 bool HoldsRecord20g(std::string_view name) {
   const dosfiles::LinkTarget target = dosfiles::follow_links(LocateName(name).name);
   struct stat st {};
-  return target.followed() && ::lstat(target.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+  return target.followed() && dosfiles::sys::lstat(target.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
          static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
 }
 
 bool HoldsRecord20g(const FileHandle& file) {
   struct stat st {};
-  return ::fstat(file.fd(), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
+  return dosfiles::sys::fstat(file.fd(), &st) == 0 &&
+         static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
 }
 
 bool HoldsMoreThanARecord(const FileHandle& file) {
   struct stat st {};
-  return ::fstat(file.fd(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > kRecord20gSize;
+  return dosfiles::sys::fstat(file.fd(), &st) != 0 ||
+         static_cast<std::uintmax_t>(st.st_size) > kRecord20gSize;
 }
 
 std::uint8_t SameBytes(FileHandle& one, FileHandle& other, bool& same) {

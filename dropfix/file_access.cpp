@@ -14,6 +14,7 @@
 #include "dosfiles/existing_file.h"
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/read_only.h"
+#include "dosfiles/system_calls.h"
 #include "dropfix/dos_error.h"
 
 namespace dropfix {
@@ -21,7 +22,7 @@ namespace dropfix {
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) {
-      ::close(fd_);
+      dosfiles::sys::close(fd_);
     }
     fd_ = other.Release();
   }
@@ -30,7 +31,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 
 FileHandle::~FileHandle() {
   if (fd_ >= 0) {
-    ::close(fd_);
+    dosfiles::sys::close(fd_);
   }
 }
 
@@ -54,7 +55,7 @@ std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
 std::uint8_t ReadBlock(FileHandle& file, std::span<std::uint8_t> buffer, std::size_t& count) {
   count = 0;
   while (count < buffer.size()) {
-    const ssize_t got = ::read(file.fd(), buffer.data() + count, buffer.size() - count);
+    const ssize_t got = dosfiles::sys::read(file.fd(), buffer.data() + count, buffer.size() - count);
     if (got < 0) {
       if (errno == EINTR) {
         continue;
@@ -78,7 +79,7 @@ std::uint8_t ReadRecord(FileHandle& file, std::span<std::uint8_t> record) {
 }
 
 std::uint8_t CloseFile(FileHandle& file) {
-  if (::close(file.Release()) != 0) {
+  if (dosfiles::sys::close(file.Release()) != 0) {
     return CodeForFlush(errno);
   }
   return 0;
@@ -86,21 +87,21 @@ std::uint8_t CloseFile(FileHandle& file) {
 
 std::uint8_t EraseFile(const std::string& name) {
   struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0) {
+  if (dosfiles::sys::lstat(name.c_str(), &st) != 0) {
     return CodeForAccess(errno);
   }
   if ((S_ISREG(st.st_mode) && dosfiles::is_read_only_mode(st.st_mode)) ||
       dosfiles::current_directory_is_read_only()) {
     return kAccessDenied;
   }
-  if (::unlink(name.c_str()) != 0) {
+  if (dosfiles::sys::unlink(name.c_str()) != 0) {
     return CodeForAccess(errno);
   }
   return 0;
 }
 
 std::uint8_t CheckDirectoryChangeable() {
-  if (::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+  if (dosfiles::sys::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) {
     return CodeForAccess(errno);
   }
   return 0;
@@ -108,10 +109,11 @@ std::uint8_t CheckDirectoryChangeable() {
 
 FoundName LocateName(std::string_view wanted) {
   const std::string_view cut = wanted.substr(0, kMaxNameLength);
-  if (auto found = dosfiles::find_file(cut)) {
-    return {std::move(*found), true};
+  dosfiles::Lookup found = dosfiles::look_up(cut);
+  if (found.name) {
+    return {std::move(*found.name), true, 0};
   }
-  return {std::string(cut), false};
+  return {std::string(cut), false, found.error};
 }
 
 bool FileExists(std::string_view name) { return LocateName(name).exists; }

@@ -65,6 +65,10 @@ inline constexpr std::size_t kMaxNameLength = 79;
 struct FoundName {
   std::string name;     // the entry's own spelling, or the wanted one when none
   bool exists = false;  // an entry of any kind, a directory or a link included
+  // The errno of a search that failed, which leaves open whether the file
+  // is there in another case: a file replaced must not be made anew beside
+  // it under the wanted spelling.
+  int error = 0;
 };
 
 FoundName LocateName(std::string_view wanted);

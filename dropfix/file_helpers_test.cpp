@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
+#include "dosfiles/file_faults.h"
 #include "dropfix/copy_file.h"
 #include "dropfix/file_access.h"
+#include "dropfix/record_steps.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_directory.h"
 
@@ -183,6 +186,35 @@ TEST_F(CopyFileTest, FullDiskGivesShortWriteAndLeavesTheOldTarget) {
 }
 
 using FileAccessTest = InTempDir;
+
+// A search of the directory that fails says nothing of a file in another
+// case: a file replaced, or the copy's target, is never made anew beside it
+// under the program's spelling; the replacement halts with the search's
+// error, the copy has no target.
+TEST_F(CopyFileTest, ASearchThatFailsMakesNoSecondFile) {
+  Write("EXITINFO.BBS", "drop file");
+  Write("exit.bbs", "old copy");
+  const std::uint8_t record[] = {1, 2, 3};
+  Stop stop;
+  {
+    const dosfiles::InjectedFaults faults({{dosfiles::FileCall::status, 1, EIO}});
+    stop =
+        ReplaceWithRecord("ExitInfo.BBS", record, {Step::RegenCreate, Step::RegenWrite, Step::RegenCloseNew});
+  }
+  EXPECT_EQ(stop, Ending::Halted(5, Step::RegenCreate));
+  EXPECT_EQ(Read("EXITINFO.BBS"), "drop file");
+  EXPECT_FALSE(fs::exists("ExitInfo.BBS"));
+  // The source of the exact name needs no listing: the first is the target's.
+  fs::rename("EXITINFO.BBS", "ExitInfo.BBS");
+  CopyOutcome copy;
+  {
+    const dosfiles::InjectedFaults faults({{dosfiles::FileCall::list, 1, EIO}});
+    copy = CopyFile("ExitInfo.BBS", "Exit.BBS");
+  }
+  EXPECT_EQ(copy.result, CopyResult::CopyNoTarget);
+  EXPECT_EQ(Read("exit.bbs"), "old copy");
+  EXPECT_FALSE(fs::exists("Exit.BBS"));
+}
 
 TEST_F(FileAccessTest, ReadOnlyCountsEvenForRoot) {
   Write("ro", "x");

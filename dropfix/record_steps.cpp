@@ -19,8 +19,12 @@ Stop ReadRecordAndClose(FileHandle& file, std::span<std::uint8_t> record, Step r
 }
 
 Stop ReplaceWithRecord(std::string_view name, std::span<const std::uint8_t> record, ReplaceSteps steps) {
+  const FoundName found = LocateName(name);
+  if (found.error != 0) {
+    return Ending::Halted(CodeForAccess(found.error), steps.create);
+  }
   dosfiles::FileReplacement file;
-  if (const dosfiles::ReplaceResult begun = file.begin(LocateName(name).name); !begun.done()) {
+  if (const dosfiles::ReplaceResult begun = file.begin(found.name); !begun.done()) {
     return Ending::Halted(CodeForReplace(begun), steps.create);
   }
   std::size_t written = 0;

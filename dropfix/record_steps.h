@@ -21,7 +21,9 @@ struct ReplaceSteps {
   Step close;
 };
 
-// `name` is found whatever its case and keeps its spelling.
+// `name` is found whatever its case and keeps its spelling; a search of the
+// directory that fails halts at the create step with its error's code,
+// rather than make a second file beside one of another case.
 Stop ReplaceWithRecord(std::string_view name, std::span<const std::uint8_t> record, ReplaceSteps steps);
 
 // Erases the entry found for `name`.

@@ -11,16 +11,14 @@
 // current one while an input runs. Checked: no crash, and the endings and
 // files that each procedure promises, each file under the name it must
 // have; above all, the 2.0/g record is never lost while the cycle can still
-// complete.
+// complete. The harness's own file work (fuzz/harness_files.h) fails as the
+// harness's, not as a finding.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,20 +28,18 @@
 #include "dropfix/convert.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
-#include "dropfix/field_map.h"
 #include "dropfix/regenerate.h"
-#include "tests/support/temp_directory.h"
+#include "fuzz/exit_record_bytes.h"
+#include "fuzz/harness_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace dropfix;
+using fuzz::Down111;
+using fuzz::Matches;
+using fuzz::Up;
 
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
+void Require(bool condition) { fuzz::files::check(condition); }
 
 struct Input {
   const std::uint8_t* data;
@@ -59,17 +55,9 @@ struct Input {
   }
 };
 
-void Write(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+void Write(const std::string& name, const std::string& bytes) { fuzz::files::put_file(name, bytes); }
 
-std::optional<std::string> Read(const std::string& name) {
-  if (!fs::is_regular_file(name)) {
-    return std::nullopt;
-  }
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::optional<std::string> Read(const std::string& name) { return fuzz::files::file_bytes(name); }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
@@ -116,8 +104,7 @@ struct Names {
 // The entries that are `wanted` in any letter case, the copy apart.
 std::vector<std::string> Spellings(const Names& names, std::string_view wanted) {
   std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(".")) {
-    const std::string name = entry.path().filename().string();
+  for (const std::string& name : fuzz::files::entries()) {
     if (name != names.decoy && SameIgnoringCase(name, wanted)) {
       found.push_back(name);
     }
@@ -133,39 +120,9 @@ void Holds(const Names& names, std::string_view wanted, const std::string& spell
 
 void Gone(const Names& names, std::string_view wanted) { Require(Spellings(names, wanted).empty()); }
 
-const test_support::TempDirectory& PrivateDirectory() {
-  static const test_support::TempDirectory dir("dropfix-fuzz");
-  return dir;
-}
-
 Console QuietConsole() {
   static const int null = open("/dev/null", O_WRONLY);
   return Console(null, std::nullopt, false);
-}
-
-std::string Down111(const std::string& original) {
-  ExitRecord20g from;
-  std::memcpy(from.bytes.data(), original.data(), from.bytes.size());
-  ExitRecord111 to{};
-  MapTo111(from, to);
-  return {to.bytes.begin(), to.bytes.end()};
-}
-
-std::string Up(const std::string& record111, const std::string& saved) {
-  ExitRecord111 from;
-  std::memcpy(from.bytes.data(), record111.data(), from.bytes.size());
-  ExitRecord20g to;
-  std::memcpy(to.bytes.data(), saved.data(), to.bytes.size());
-  MapTo20g(from, to);
-  return {to.bytes.begin(), to.bytes.end()};
-}
-
-bool Matches(const std::string& record111, const std::string& saved) {
-  ExitRecord111 a;
-  std::memcpy(a.bytes.data(), record111.data(), a.bytes.size());
-  ExitRecord20g b;
-  std::memcpy(b.bytes.data(), saved.data(), b.bytes.size());
-  return MatchStringsEqual(a, b);
 }
 
 // ConvertTo111 on `original`, over `old_saved` when there is one; returns
@@ -316,16 +273,16 @@ void Cycle(Input& in, Names& names) {
     record111.resize(Length(in, kRecord111Size + 300));
   }
   if (flags & 0x10) {  // written back, and the saved copy renamed, in other cases
-    fs::remove(names.info);
+    fuzz::files::remove_entry(names.info);
     names.info = Spelled(kExitInfoName, in.Byte());
     const std::string saved = Spelled(kSavedName, in.Byte());
-    fs::rename(names.saved, saved);
+    fuzz::files::rename_entry(names.saved, saved);
     names.saved = saved;
   }
   Write(names.info, record111);
   std::optional<std::string> saved = original;
   if (flags & 0x40) {  // Exit.BBS lost before /NEW
-    fs::remove(names.saved);
+    fuzz::files::remove_entry(names.saved);
     saved.reset();
   }
   CheckRegenerate(names, record111, saved);
@@ -334,8 +291,7 @@ void Cycle(Input& in, Names& names) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const test_support::CurrentDirectory in_private(PrivateDirectory().path());
-  PrivateDirectory().clear();
+  const fuzz::files::InPrivateDirectory in_private("dropfix-fuzz");
   Input in{data, size};
   Names names;
   Cycle(in, names);

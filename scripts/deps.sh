@@ -4,14 +4,19 @@
 # `deps.sh build` stops at what building and running the programs needs;
 # `deps.sh package` adds what making their Debian package needs
 # (scripts/package.sh); `deps.sh bench` installs dialog, which only the
-# benchmark of SKIMCFG against `dialog --form` runs.
+# benchmark of SKIMCFG against `dialog --form` runs. With no argument it
+# also unpacks the cross builds' target libraries (below).
 set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
 
 # The programs: a compiler, CMake, ncursesw; the terminfo entries of the
 # terminals beyond the basic ones (tmux-256color, rxvt-unicode, kitty ...).
 build=(cmake ninja-build g++ libncurses-dev ncurses-term)
-# The Debian package: dpkg-buildflags and dpkg-shlibdeps.
-package=(dpkg-dev)
+# The Debian package (scripts/package.sh, debian/): dpkg-buildpackage,
+# debhelper, and build-essential, which dpkg-buildpackage takes as
+# building's own dependency. A package build runs the tests too, so
+# `deps.sh package` installs their packages as well.
+package=(dpkg-dev debhelper build-essential)
 # The tests: clang's sanitizers and libFuzzer, the source layout and
 # clang-tidy checks,
 # GoogleTest, libvterm for the end-to-end harness, strace for the fault
@@ -31,11 +36,27 @@ tests=(
   strace tmux screen groff-base lintian locales kitty-terminfo
   acl attr fusefat dosfstools exfat-fuse exfatprogs
 )
+# The cross builds of the unit tests (scripts/cross_test.sh): Debian's
+# cross compilers for s390x (big-endian), i386 and armhf (32-bit) and
+# arm64, and qemu-user, which runs their tests.
+cross=(g++-s390x-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu qemu-user)
+# Of each of those architectures, the libraries the tests link (ncursesw,
+# libvterm) and the C library, whose character set conversions they load,
+# from the architecture's own packages: unpacked into
+# build/cross/sysroot/ARCH (scripts/cross_sysroot.sh), not installed, since
+# dpkg would take each architecture's C library only at the very version of
+# the machine's own, which the archive does not always carry for all four.
+cross_arches=(s390x i386 armhf arm64)
+cross_libraries=(libc6 libncurses-dev libvterm-dev)
+unpack=()
 case ${1:-} in
   build) packages=("${build[@]}") ;;
-  package) packages=("${build[@]}" "${package[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
   bench) packages=(dialog) ;;
-  *) packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
+  *)
+    packages=("${build[@]}" "${package[@]}" "${tests[@]}" "${cross[@]}")
+    unpack=("${cross_arches[@]}")
+    ;;
 esac
 
 missing=()
@@ -45,14 +66,20 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  sudo=()
+  if [[ $(id -u) != 0 ]]; then
+    sudo=(sudo)
+  fi
+  echo "installing: ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-sudo=()
-if [[ $(id -u) != 0 ]]; then
-  sudo=(sudo)
-fi
-echo "installing: ${missing[*]}" >&2
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+for arch in "${unpack[@]}"; do
+  sysroot=$here/build/cross/sysroot/$arch
+  if [[ ! -e $sysroot/.complete ]]; then
+    echo "unpacking the $arch libraries of the cross builds: ${cross_libraries[*]}" >&2
+    bash "$here/scripts/cross_sysroot.sh" "$arch" "$sysroot" "${cross_libraries[@]}"
+  fi
+done

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Builds the Debian package of both programs, skimmer_VERSION_ARCH.deb:
-# installs what packaging needs and is missing (`deps.sh package`), builds
-# the programs in build/deb (or the directory given) linked against the
-# shared libraries, with the compiler and linker flags of a Debian build
-# (dpkg-buildflags, every hardening feature on), and packs them with cpack.
-# The package's path is the last line on standard output.
+# package.sh [DIRECTORY]: the Debian source and binary packages of the tree
+# as it stands, made by dpkg-buildpackage from debian/. The files git
+# tracks (and the new ones it does not ignore) are copied into
+# DIRECTORY/skimmer-VERSION (DIRECTORY is build/deb by default), with the
+# time of the copy as a clone has the time of the clone, since
+# dpkg-buildpackage writes the packages beside the directory it builds:
+# DIRECTORY then holds skimmer_VERSION.dsc and .tar.xz, skimmer_VERSION_ARCH.deb
+# and its -dbgsym package, .buildinfo and .changes. DEB_BUILD_OPTIONS and
+# DEB_BUILD_PROFILES are passed on (nocheck builds and runs no tests). The
+# path of the .changes is the last line on standard output.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build/deb}
+out=${1:-$here/build/deb}
 bash "$here/scripts/deps.sh" package
 
-cd "$here"  # dpkg-buildflags maps this directory out of the debugging information
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$build"
-(cd "$build" && cpack -G DEB)
-ls -t "$build"/skimmer_*.deb | head -1
+version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
+tree=$out/skimmer-$version
+rm -rf "$out"
+mkdir -p "$tree"
+(cd "$here" && git ls-files -z --cached --others --exclude-standard) |
+  while IFS= read -r -d '' file; do
+    if [[ -e $here/$file || -L $here/$file ]]; then
+      printf '%s\0' "$file"
+    fi
+  done | tar -C "$here" --null --no-recursion -T - -cf - | tar -C "$tree" -xmf -
+
+(cd "$tree" && dpkg-buildpackage -us -uc)
+echo "$out/skimmer_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes"

@@ -5,7 +5,12 @@
 # fuzz targets run with libFuzzer. A third build is a packager's: the
 # programs alone, in Release, linked against the shared libraries, without
 # the tests' dependencies and without pkg-config. The sources are checked
-# first by clang-format, and by clang-tidy before the sanitizer build.
+# first by clang-format, and by clang-tidy before the sanitizer build. Then
+# the unit tests are built for four other architectures and run under
+# qemu-user (scripts/cross_test.sh), where the cross compilers are installed,
+# and last the Debian package is built as Debian builds it, every test run
+# again in dh_auto_test with the package's own compiler flags (the tests'
+# own package builds leave them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -37,3 +42,10 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 git ls-files -z '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/sanitize 2>/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+bash scripts/cross_test.sh
+DEB_BUILD_OPTIONS="parallel=$jobs" bash scripts/package.sh build/deb >build/deb.log 2>&1 || {
+  tail -n 60 build/deb.log
+  exit 1
+}
+echo "Debian package: $(grep -E '^[0-9]+% tests passed' build/deb.log) (build/deb.log)"

@@ -17,6 +17,7 @@
 #include "dosfiles/existing_file.h"
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/link_target.h"
+#include "dosfiles/system_calls.h"
 #include "setup/config_file.h"
 #include "setup/settings.h"
 #include "setup/text_line_reader.h"
@@ -111,7 +112,7 @@ std::string why_not_opened(const std::string& name, int error) {
     case dosfiles::LinkRefusal::inspect: return std::strerror(target.error);
   }
   struct stat info {};
-  if (::lstat(target.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  if (dosfiles::sys::lstat(target.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     return S_ISDIR(info.st_mode) ? "a directory" : "not a file";
   }
   return std::strerror(error);
@@ -158,7 +159,12 @@ ReadResult defaults_instead(ReadResult result, std::string why) {
 
 ReadResult read_config() {
   clear_settings();
-  ReadResult result{dosfiles::find_file(kConfigFileName).value_or(kConfigFileName), "", {}};
+  const dosfiles::Lookup found = dosfiles::look_up(kConfigFileName);
+  ReadResult result{found.name.value_or(kConfigFileName), "", {}};
+  // A directory that cannot be searched may hold the file in another case.
+  if (found.failed()) {
+    return defaults_instead(std::move(result), std::strerror(found.error));
+  }
   // A directory, device or pipe of the name, or another user's link, is a
   // file that cannot be opened: the defaults then hold.
   handle = dosfiles::open_existing(result.file_name, O_RDONLY);
@@ -170,7 +176,7 @@ ReadResult read_config() {
   for (int line = 1; line <= last_line_read(); ++line) {
     read_line(reader, line);
   }
-  ::close(handle);
+  dosfiles::sys::close(handle);
   handle = -1;
   if (reader.error() != 0) {
     return defaults_instead(std::move(result), std::strerror(reader.error()));

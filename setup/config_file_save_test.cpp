@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "dosfiles/file_faults.h"
 #include "setup/config_file.h"
 #include "setup/save_notice.h"
 #include "tests/skimcfg_test_directory.h"
@@ -331,6 +332,32 @@ TEST_F(SaveConfig, SavesOnFatAndExfatThroughFuse) {
 
 // The notice in the setup screen: each failure in its own words, and what
 // the keys do now, within the header's row.
+// A directory that cannot be searched may hold the file in another case:
+// the read says why it has the defaults, and a save neither puts a new
+// SKIM.CFG beside it nor writes over it.
+TEST_F(SaveConfig, ADirectoryThatCannotBeSearchedIsNeitherReadNorSavedInto) {
+  put_file("skim.cfg", kOld);
+  for (const dosfiles::Fault fault : {dosfiles::Fault{dosfiles::FileCall::status, 1, EIO},
+                                      dosfiles::Fault{dosfiles::FileCall::list, 2, EIO}}) {
+    SCOPED_TRACE(dosfiles::file_call_name(fault.call));
+    ReadResult read;
+    SaveResult saved;
+    {
+      const dosfiles::InjectedFaults faults({fault});
+      read = read_config();
+    }
+    EXPECT_EQ(read.unreadable, "Input/output error");
+    EXPECT_EQ(read_notice(read), "SKIM.CFG could not be read (Input/output error): F10 will not replace it");
+    {
+      const dosfiles::InjectedFaults faults({fault});
+      saved = write_config();
+    }
+    EXPECT_EQ(saved.message(), "SKIMCFG: SKIM.CFG not saved: cannot examine it: Input/output error");
+    EXPECT_EQ(entries(), Names{"skim.cfg"});
+    EXPECT_EQ(file_bytes("skim.cfg"), kOld);
+  }
+}
+
 TEST(SaveNotice, EveryFailureFitsTheHeaderRowAndSaysWhatTheKeysDo) {
   EXPECT_EQ(save_notice({"SKIM.CFG", SaveFailure::read_only_file, 0}),
             "Not saved: the file is read-only. F10 tries again, Esc leaves without saving");

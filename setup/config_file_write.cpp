@@ -65,8 +65,13 @@ std::string config_text() {
 }
 
 SaveResult write_config() {
-  // A file that exists keeps its own spelling; a new one is "SKIM.CFG".
-  const std::string name = dosfiles::find_file(kConfigFileName).value_or(kConfigFileName);
+  // A file that exists keeps its own spelling; a new one is "SKIM.CFG". In
+  // a directory that cannot be searched, a new one might stand beside it.
+  const dosfiles::Lookup found = dosfiles::look_up(kConfigFileName);
+  const std::string name = found.name.value_or(kConfigFileName);
+  if (found.failed()) {
+    return SaveResult{name, SaveFailure::inspect, found.error};
+  }
   // Held until the file is in place. The ending signals are held back during
   // a save, so nothing but the bound ends the wait.
   dosfiles::FilesLock lock({name});

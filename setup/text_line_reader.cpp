@@ -2,9 +2,9 @@
 // character when it is counted, so it never splits across two reads.
 #include "setup/text_line_reader.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "dosfiles/system_calls.h"
 
 namespace skimcfg {
 
@@ -44,7 +44,7 @@ int TextLineReader::peek_byte() {
 
 bool TextLineReader::fill() {
   while (!ended_) {
-    const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+    const ssize_t got = dosfiles::sys::read(fd_, buffer_, sizeof buffer_);
     if (got > 0) {
       pos_ = 0;
       len_ = static_cast<std::size_t>(got);

@@ -11,6 +11,7 @@
 
 #include "tests/skimcfg_test_directory.h"
 #include "tests/support/file_attributes.h"
+#include "tests/support/machine_can.h"
 
 namespace skimcfg::test {
 namespace {
@@ -27,6 +28,7 @@ struct Fault {
 
 class SaveFaults : public InTempDirectory {
  protected:
+  void SetUp() override { SKIP_WITHOUT_TRACING(STRACE_PROGRAM); }
   // Runs the probe under strace with the fault (an error, or "signal=KILL");
   // returns its exit status, -1 when a signal ended it, and leaves its
   // standard error in err_.

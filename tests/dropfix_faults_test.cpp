@@ -11,6 +11,7 @@
 #include "dropfix_fixture.h"
 #include "tests/support/file_attributes.h"
 #include "tests/support/fuse_mount.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/other_user.h"
 
 namespace dropfix::test {
@@ -635,6 +636,7 @@ TEST_F(Faults, TheDropFileKeepsItsAclAndAttributesThroughACycle) {
 // system holds them and refuses (the test's own does), the copy is not
 // made and nothing is converted, as for a copy that cannot be made.
 TEST_F(Faults, AFileSystemWithoutPermissionsDoesNotStopTheCycle) {
+  SKIP_WITHOUT_TRACING("strace");
   const struct {
     const char* call;
     const char* error;
@@ -680,6 +682,7 @@ TEST_F(Faults, AFileSystemWithoutPermissionsDoesNotStopTheCycle) {
 // refuses such a file first, so the kernel's answer is made to come late
 // here, as it would if the file changed hands between the two.)
 TEST_F(Faults, AFileTheUserMayNotWriteIsNeverReplaced) {
+  SKIP_WITHOUT_TRACING("strace");
   Write("ExitInfo.BBS", kRecord);
   RunOptions options;
   options.prefix = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=faccessat2:error=EACCES"};
@@ -722,6 +725,7 @@ TEST_F(Faults, ACycleOnFatAndExfatThroughFuse) {
 // record and Exit.BBS the same bytes. It finishes the regeneration; before,
 // it merged the 2.0/g record as a 1.11 one and garbled it, with exit code 0.
 TEST_F(Faults, AnInterruptedRunIsFinishedByTheNextNew) {
+  SKIP_WITHOUT_TRACING("strace");
   const struct {
     const char* what;
     std::vector<std::string> args;
@@ -786,6 +790,7 @@ TEST_F(Faults, AnInterruptedRunIsFinishedByTheNextNew) {
 // Each rename that puts a new file in place is followed by a flush of the
 // directory, so that the new name too survives a crash.
 TEST_F(Faults, EveryRenameIsFollowedByAFlushOfTheDirectory) {
+  SKIP_WITHOUT_TRACING("strace");
   const test_support::TempDirectory scratch("dropfix-trace");
   const std::string trace = scratch / "trace";
   // Built in steps: g++ 12 at -O3 warns of an overlap in "<" + path + ">".
@@ -833,6 +838,7 @@ const std::string kOldLeftover = ".ExitInfo.BBS.Left00.new";
 
 class Injected : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
+  void SetUp() override { SKIP_WITHOUT_TRACING("strace"); }
   // The starting files of each half of the cycle: the drop file with the
   // sysop's bits, ACL and an attribute of its own (the saved copy alike), and
   // what a killed run left long ago.

@@ -43,6 +43,9 @@ constexpr unsigned kRunSeconds = 60;
   }
   std::vector<std::string> env = test_support::test_environment(settings);
   std::vector<std::string> words = options.prefix;
+  // A program built for another machine runs under the build's emulator.
+  const std::vector<std::string> launcher = {DROPFIX_LAUNCHER};
+  words.insert(words.end(), launcher.begin(), launcher.end());
   words.push_back(DropfixBinary());
   words.insert(words.end(), options.args.begin(), options.args.end());
   std::vector<char*> argv, envp;

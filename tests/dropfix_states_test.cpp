@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "dropfix_fixture.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/test_names.h"
 
 namespace dropfix::test {
@@ -299,6 +300,7 @@ TEST_F(HelpScreen, TwentyThreeLinesInUtf8OrAscii) {
 // On a terminal: the colours and the clear, read back from the sequences.
 class Colours : public DropfixCase, public ::testing::WithParamInterface<std::string> {
  protected:
+  void SetUp() override { SKIP_WITHOUT_PSEUDO_TERMINAL(); }
   std::vector<int> ColoursOf(std::vector<std::string> args, long limit = -1, bool* cleared = nullptr) {
     RunOptions options;
     options.terminal = true;
@@ -353,6 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Dropfix, Colours, ::testing::Values("xterm", "xterm-256
 // colours are the family's (16 where the name says so, else 8 with bold),
 // and the last line, on standard error, says what was assumed.
 TEST_F(DropfixCase, AnUnknownTerminalOfAKnownFamilyGetsItsColours) {
+  SKIP_WITHOUT_PSEUDO_TERMINAL();
   const test_support::TempDirectory no_entries("dropfix-terminfo");
   for (const auto& [term, light_cyan] :
        {std::pair{"xterm-remote", "\x1b[36m"}, std::pair{"remote-256color", "\x1b[96m"}}) {
@@ -380,6 +383,7 @@ TEST_F(DropfixCase, AnUnknownTerminalOfAKnownFamilyGetsItsColours) {
 }
 
 TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
+  SKIP_WITHOUT_PSEUDO_TERMINAL();
   for (const std::vector<std::string>& env : std::vector<std::vector<std::string>>{
            {"TERM=xterm", "NO_COLOR=1"}, {"TERM=dumb"}, {"TERM=no-such-terminal"}}) {
     RunOptions options;
@@ -393,6 +397,7 @@ TEST_F(HelpScreen, PlainOnATerminalWithoutColours) {
 
 // NO_COLOR counts only when set and not empty, as for SKIMCFG.
 TEST_F(HelpScreen, InColourWhereNoColorIsEmpty) {
+  SKIP_WITHOUT_PSEUDO_TERMINAL();
   RunOptions options;
   options.terminal = true;
   options.env = {"TERM=xterm", "NO_COLOR="};
@@ -405,6 +410,7 @@ TEST_F(HelpScreen, InColourWhereNoColorIsEmpty) {
 
 // A terminal that shows no colours can still clear its screen.
 TEST_F(HelpScreen, ClearedOnATerminalWithoutColours) {
+  SKIP_WITHOUT_PSEUDO_TERMINAL();
   RunOptions options;
   options.terminal = true;
   options.env = {"TERM=vt100"};

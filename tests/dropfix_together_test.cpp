@@ -16,6 +16,7 @@
 
 #include "dropfix/run_lock.h"
 #include "dropfix_fixture.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/short_lock_wait.h"
 
 namespace dropfix::test {
@@ -96,6 +97,7 @@ TEST_F(Lock, TheHelpScreenDoesNotWait) {
 // A file system that refuses the lock (strace makes flock fail as NFS, SMB
 // or FUSE mounts may): the run goes on without one.
 TEST_F(Lock, WithoutLocksOnTheFileSystemTheRunGoesOn) {
+  SKIP_WITHOUT_TRACING("strace");
   for (const char* error : {"ENOLCK", "EOPNOTSUPP", "EBADF", "EINVAL"}) {
     SCOPED_TRACE(error);
     Write("ExitInfo.BBS", kRecord);

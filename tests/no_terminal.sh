@@ -4,7 +4,9 @@
 # output, draws nothing, leaves nothing in its directory and exits with
 # status 2: standard input not a terminal, and (in a pseudo-terminal made by
 # script) TERM unset, TERM empty, TERM unknown to terminfo, and a terminal
-# that cannot place its cursor; the line names what is wrong.
+# that cannot place its cursor; the line names what is wrong. Where script
+# is missing or cannot open a pseudo-terminal, the cases on a terminal are
+# skipped, with a line that says so, and the status is 77.
 set -u
 program=$(realpath "$1")
 shift
@@ -23,7 +25,11 @@ if [[ $rc != 2 || -n $out || $(wc -l <<<"$err") != 1 || $err != "$name:"* ]]; th
   fail=1
 fi
 
-if command -v script >/dev/null; then
+skipped=0
+if ! command -v script >/dev/null || ! script -qec true /dev/null </dev/null >/dev/null 2>&1; then
+  echo "the cases on a terminal skipped: script cannot open a pseudo-terminal here"
+  skipped=1
+else
   command_line=$(printf '%q ' "$program" "$@")
   # Each setting, and what its line says.
   for setting in "env -u TERM:TERM is not set" "env TERM=:TERM is empty" "env TERM=no-such-terminal:no-such-terminal" \
@@ -43,5 +49,8 @@ fi
 if [[ -n $(ls -A) ]]; then
   echo "left behind: $(ls -A)"
   fail=1
+fi
+if ((fail == 0 && skipped == 1)); then
+  exit 77
 fi
 exit $fail

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # package_test.sh BUILD: the Debian package that scripts/package.sh made in
 # BUILD, unpacked into a directory of its own as dpkg would install it:
-# exactly the files it should hold, Depends naming the packages of exactly
-# the libraries the programs load, an Installed-Size counted as dpkg counts
-# it, manual pages that format without a warning and point only at what
-# ships, and programs that run by either name.
+# exactly the files it should hold, the version of debian/changelog,
+# Depends naming the packages of exactly the libraries the programs load,
+# manual pages that format without a warning and point only at what ships,
+# and programs that run by either name. (Installed-Size is dpkg-gencontrol's
+# own count now, no longer one the project makes.)
 set -u
 build=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/package-test-XXXXXX")
@@ -29,9 +30,8 @@ expected="./usr/bin/Dropfix
 ./usr/bin/SKIMCFG
 ./usr/bin/dropfix -> Dropfix
 ./usr/bin/skimcfg -> SKIMCFG
-./usr/share/doc/skimmer/changelog.Debian.gz
+./usr/share/doc/skimmer/changelog.gz
 ./usr/share/doc/skimmer/copyright
-./usr/share/lintian/overrides/skimmer
 ./usr/share/man/man1/Dropfix.1.gz
 ./usr/share/man/man1/SKIMCFG.1.gz
 ./usr/share/man/man1/dropfix.1.gz -> Dropfix.1.gz
@@ -41,9 +41,9 @@ listing=$(dpkg-deb --contents "$deb" | grep -v '^d' | sed 's/^.* \.\//.\//' | so
 $listing"
 
 [[ $(field Package) == skimmer ]] || complain "Package: $(field Package)"
-[[ $(field Version) == *-* ]] || complain "Version without a Debian revision: $(field Version)"
-version=$(field Version)
-[[ $(gzip -dc "$root/usr/share/doc/skimmer/changelog.Debian.gz" | head -1) == "skimmer ($version) "* ]] ||
+version=$(dpkg-parsechangelog -l "$(dirname "$0")/../debian/changelog" -S Version)
+[[ $(field Version) == "$version" ]] || complain "Version: $(field Version), debian/changelog says $version"
+[[ $(gzip -dc "$root/usr/share/doc/skimmer/changelog.gz" | head -1) == "skimmer ($version) "* ]] ||
   complain "the changelog does not begin with version $version"
 [[ $(head -1 "$root/usr/share/doc/skimmer/copyright") == Format:\ https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/ ]] ||
   complain "the copyright file is not in the machine-readable form"
@@ -77,22 +77,6 @@ have=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort -u)
 while read -r entry; do
   [[ $entry == *"(>= "* ]] || complain "Depends without a lowest version: $entry"
 done < <(tr ',' '\n' <<<"$depends")
-
-# Installed-Size as dpkg-gencontrol counts it: every file and link in whole
-# KiB rounded up, every directory one.
-size=0
-while IFS= read -r -d '' entry; do
-  if [[ -L $entry ]]; then
-    bytes=$(readlink "$entry" | tr -d '\n' | wc -c)
-  elif [[ -d $entry ]]; then
-    size=$((size + 1))
-    continue
-  else
-    bytes=$(stat -c %s "$entry")
-  fi
-  size=$((size + (bytes + 1023) / 1024))
-done < <(find "$root" -print0)
-[[ $(field Installed-Size) == "$size" ]] || complain "Installed-Size: $(field Installed-Size), the files take $size"
 
 # Every page, by either name, formats cleanly; what it refers to ships.
 for page in "$root"/usr/share/man/man1/*.1.gz; do

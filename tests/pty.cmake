@@ -12,9 +12,14 @@ add_library(pty_harness STATIC
 target_include_directories(pty_harness PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(pty_harness PUBLIC PkgConfig::VTERM PRIVATE test_environment util)
 
+# The harness's own tests start the probe directly, which an emulated build
+# cannot do.
+if(UNIT_TESTS_ONLY)
+  return()
+endif()
 add_executable(pty_probe ${CMAKE_CURRENT_LIST_DIR}/pty/pty_probe.cpp)
 
-add_executable(pty_harness_tests ${CMAKE_CURRENT_LIST_DIR}/pty_harness_test.cpp)
+add_executable(pty_harness_tests ${CMAKE_CURRENT_LIST_DIR}/pty_harness_test.cpp ${NEEDS_PSEUDO_TERMINAL})
 target_link_libraries(pty_harness_tests PRIVATE pty_harness test_support test_main)
 target_compile_definitions(pty_harness_tests PRIVATE PTY_PROBE="$<TARGET_FILE:pty_probe>")
 add_dependencies(pty_harness_tests pty_probe)

@@ -1,6 +1,6 @@
 # End-to-end tests of the terminal back end: termdemo in a pseudo-terminal,
 # read back through the pty harness's terminal emulator.
-add_executable(terminal_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/terminal_e2e_test.cpp)
+add_executable(terminal_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/terminal_e2e_test.cpp ${NEEDS_PSEUDO_TERMINAL})
 target_link_libraries(terminal_e2e_tests PRIVATE pty_harness test_support test_main)
 target_compile_definitions(terminal_e2e_tests PRIVATE TERMDEMO="$<TARGET_FILE:termdemo>"
                                                       TEST_LOCALES="${TEST_LOCALES}")

@@ -15,6 +15,7 @@
 
 #include "tests/pty/pty_harness.h"
 #include "tests/support/job_control.h"
+#include "tests/support/machine_can.h"
 #include "tests/support/temp_directory.h"
 #include "tests/termdemo_session.h"
 
@@ -376,6 +377,7 @@ int call_number(const std::string& syscall, const std::string& marker) {
 // tcsetattr fails: the "no usable terminal" error, one line and nothing
 // else written, status 2, the settings untouched.
 TEST(TerminalFaults, RawModeRefusedIsNoUsableTerminal) {
+  SKIP_WITHOUT_TRACING(STRACE_PROGRAM);
   const int call = call_number("ioctl", "TCSETS");
   ASSERT_GT(call, 0);
   auto s = under_strace(
@@ -402,6 +404,7 @@ int count_in_file(const std::string& path, const std::string& word) {
 // seen, at the next key after the signal at the latest (strace's log says
 // when the signal has come).
 TEST(TerminalFaults, WithoutTheResizePipeTheNextKeyRedraws) {
+  SKIP_WITHOUT_TRACING(STRACE_PROGRAM);
   const test_support::TempDirectory dir("termdemo-winch");
   const std::string log = dir / "strace.log";
   const int call = call_number("pipe2", "O_NONBLOCK");

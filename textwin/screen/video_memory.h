@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -87,8 +88,9 @@ inline void load_run(std::int64_t first, std::span<CellWord> run) {
   const CellSpan part = on_screen_cells(first, n);
   const std::int64_t begin = std::clamp<std::int64_t>(part.begin - first, 0, n);  // in the run
   const std::int64_t end = std::clamp<std::int64_t>(part.end - first, begin, n);
-  std::fill(run.begin(), run.begin() + begin, kBlankCell);
-  std::fill(run.begin() + end, run.end(), kBlankCell);
+  // Both lie in 0..n, so they fit the span's sizes on every machine.
+  std::ranges::fill(run.first(static_cast<std::size_t>(begin)), kBlankCell);
+  std::ranges::fill(run.subspan(static_cast<std::size_t>(end)), kBlankCell);
   copy_cells(cells() + first + begin, end - begin, run.data() + begin);
 }
 inline void store_run(std::int64_t first, std::span<const CellWord> run) {
