@@ -26,5 +26,5 @@ if(NOT SANITIZE AND DEBIAN_PACKAGE_TESTS)
   set_tests_properties(debian_package_lintian PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
   # The longest test of the suite (its second build runs one job): started
   # first, also by a ctest that has kept no timings yet.
-  set_tests_properties(debian_package_reproducible PROPERTIES TIMEOUT 900 COST 55)
+  set_tests_properties(debian_package_reproducible PROPERTIES TIMEOUT 900 COST 45)
 endif()

@@ -344,8 +344,18 @@ INSTANTIATE_TEST_SUITE_P(Terminals, SkimcfgScreen,
 
 // --- SKIM.CFG
 
-// Without a file, F10 writes the defaults padded and Esc leaves none:
-// Endings/SkimcfgWaysOut below, in the same runs as the terminal given back.
+TEST_F(SkimcfgTest, EscWithoutAFileLeavesNone) {
+  start();
+  end_with(pty::keys::Esc);
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
+}
+
+TEST_F(SkimcfgTest, F10WithoutAFileWritesTheDefaultsPadded) {
+  start();
+  end_with(xterm::F10);
+  EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(kDefaults));
+  EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
+}
 
 // Short values, LF line ends, a lower-case name: the form shows the values
 // padded, and the save writes them padded under the file's own name.
@@ -856,8 +866,8 @@ struct EndCase {
 class SkimcfgWaysOut : public testing::TestWithParam<EndCase> {};
 
 // Started without a file: the terminal comes back as it was found, and the
-// directory holds what that way out leaves, the defaults padded after F10
-// and nothing after the others.
+// directory holds SKIM.CFG after F10 and nothing after the others (no
+// unfinished file either).
 TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
   test_support::TempDirectory dir("skimcfg-e2e");
   auto s = start_skimcfg(dir.path());
@@ -879,12 +889,9 @@ TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
   EXPECT_FALSE(modes.application_cursor);
   EXPECT_FALSE(modes.application_keypad);
   EXPECT_EQ(modes.modify_other_keys, 0);
-  if (GetParam().saves) {
-    EXPECT_EQ(test_support::file_bytes(dir / "SKIM.CFG"), saved_file(kDefaults));
-    EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{"SKIM.CFG"});
-  } else {
-    EXPECT_EQ(test_support::entries(dir.path()), std::vector<std::string>{});
-  }
+  const std::vector<std::string> left =
+      GetParam().saves ? std::vector<std::string>{"SKIM.CFG"} : std::vector<std::string>{};
+  EXPECT_EQ(test_support::entries(dir.path()), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
