@@ -342,6 +342,9 @@ void print_figure(const char* what, const char* unit, const std::vector<Contende
 bool idle(const std::vector<Contender>& contenders, const std::vector<Waiting>& waiting, int seconds) {
   std::vector<bench::Usage> before;
   for (const Waiting& w : waiting) {
+    if (w.session && !w.session->wait_quiet(kQuiet, kTimeout)) {
+      return false;
+    }
     before.push_back(w.session ? bench::usage_of(w.session->pid()) : bench::Usage{});
   }
   // The measurement is the wait itself: nothing is typed or read meanwhile.
