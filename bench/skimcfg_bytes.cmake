@@ -7,4 +7,5 @@ target_link_libraries(bench_skimcfg_bytes PRIVATE pty_harness test_support skimc
 target_compile_definitions(bench_skimcfg_bytes PRIVATE SKIMCFG="$<TARGET_FILE:SKIMCFG>")
 add_dependencies(bench_skimcfg_bytes SKIMCFG)
 add_test(NAME bench_skimcfg_bytes COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_skimcfg_bytes>)
-set_tests_properties(bench_skimcfg_bytes PROPERTIES LABELS bench SKIP_RETURN_CODE 77)
+# COST: about its seconds (skimcfg_dialog.cmake says why).
+set_tests_properties(bench_skimcfg_bytes PROPERTIES LABELS bench SKIP_RETURN_CODE 77 COST 6)

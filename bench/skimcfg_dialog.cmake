@@ -29,4 +29,6 @@ add_custom_target(bench_skimcfg
                   DEPENDS bench_skimcfg_dialog
                   USES_TERMINAL)
 add_test(NAME bench_skimcfg_dialog_smoke COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_skimcfg_dialog> 1 1)
-set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench SKIP_RETURN_CODE 77)
+# COST: about its seconds, so that a ctest that has kept no timings yet (a
+# fresh build, CI's) starts this, one of the longest tests, among the first.
+set_tests_properties(bench_skimcfg_dialog_smoke PROPERTIES LABELS bench SKIP_RETURN_CODE 77 COST 12)

@@ -22,7 +22,8 @@
 //   latency from writing each of those two keys until the cursor stands
 //          where the key takes it (the program has read the key, acted
 //          and shown it);
-//   idle   wake-ups and CPU time while the form waits for a key.
+//   idle   wake-ups and CPU time while the form waits for a key, in the
+//          programs of the last round, left waiting side by side.
 // The floor takes part in the start alone. Prints each figure and each
 // ratio (SKIMCFG / the other; the targets are at most 1.3 against the
 // floor, at most 1 against dialog, and no wake-ups while waiting; memory as
@@ -131,10 +132,18 @@ std::optional<KeyCost> cost_of(Session& s, const std::string& keys, int row, int
   return KeyCost{s.bytes_written() - before, ms};
 }
 
-std::optional<Round> measure(const Contender& c) {
-  test_support::TempDirectory dir("bench-skimcfg");
+// A program left waiting at its form after its last round, in its own
+// directory, for the idle measurement.
+struct Waiting {
+  std::unique_ptr<test_support::TempDirectory> dir;
+  std::unique_ptr<Session> session;
+};
+
+// One round of c; with `keep`, the program is left running into it.
+std::optional<Round> measure(const Contender& c, Waiting* keep = nullptr) {
+  auto dir = std::make_unique<test_support::TempDirectory>("bench-skimcfg");
   const auto started = Clock::now();
-  auto s = start(c, dir);
+  auto s = start(c, *dir);
   if (!s) {
     return std::nullopt;
   }
@@ -163,6 +172,9 @@ std::optional<Round> measure(const Contender& c) {
   r.peak_rss_kb = usage.peak_rss_kb;
   r.pss_kb = usage.pss_kb;
   r.private_kb = usage.private_kb;
+  if (keep != nullptr) {
+    *keep = {std::move(dir), std::move(s)};
+  }
   return r;
 }
 
@@ -324,27 +336,24 @@ void print_figure(const char* what, const char* unit, const std::vector<Contende
   }
 }
 
-// Both forms waiting side by side: what each does in `seconds` of waiting.
-bool idle(std::vector<Contender> contenders, int seconds) {
-  std::erase_if(contenders, [](const Contender& c) { return !c.next_field_key; });
-  std::vector<std::unique_ptr<Session>> sessions;
-  std::vector<std::unique_ptr<test_support::TempDirectory>> dirs;
-  for (const Contender& c : contenders) {
-    dirs.push_back(std::make_unique<test_support::TempDirectory>("bench-skimcfg"));
-    auto s = start(c, *dirs.back());
-    if (!s || !c.wait_for_form(*s, Clock::now()) || !s->wait_quiet(kQuiet, kTimeout)) {
+// The forms side by side, each left waiting for a key after its last round
+// (`waiting`, one for each contender, empty for the floor, which takes no
+// keys): what each does in `seconds` of waiting.
+bool idle(const std::vector<Contender>& contenders, const std::vector<Waiting>& waiting, int seconds) {
+  std::vector<bench::Usage> before;
+  for (const Waiting& w : waiting) {
+    if (w.session && !w.session->wait_quiet(kQuiet, kTimeout)) {
       return false;
     }
-    sessions.push_back(std::move(s));
-  }
-  std::vector<bench::Usage> before;
-  for (const auto& s : sessions) {
-    before.push_back(bench::usage_of(s->pid()));
+    before.push_back(w.session ? bench::usage_of(w.session->pid()) : bench::Usage{});
   }
   // The measurement is the wait itself: nothing is typed or read meanwhile.
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  for (std::size_t i = 0; i < sessions.size(); ++i) {
-    const bench::Usage after = bench::usage_of(sessions[i]->pid());
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    if (!waiting[i].session) {
+      continue;
+    }
+    const bench::Usage after = bench::usage_of(waiting[i].session->pid());
     if (!before[i].ok || !after.ok) {
       return false;
     }
@@ -390,9 +399,10 @@ int main(int argc, char** argv) {
     contenders.push_back({"other", {argv[3]}, tab, skimcfg_form});
   }
   std::vector<std::vector<Round>> results(contenders.size());
+  std::vector<Waiting> waiting(contenders.size());
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t i = 0; i < contenders.size(); ++i) {
-      const std::optional<Round> r = measure(contenders[i]);
+      const std::optional<Round> r = measure(contenders[i], round == rounds - 1 ? &waiting[i] : nullptr);
       if (!r) {
         std::printf("could not measure %s\n", contenders[i].name);
         return 1;
@@ -416,7 +426,7 @@ int main(int argc, char** argv) {
   print_figure("bytes for the next field", "B ", contenders, all, &Medians::next_field_bytes, true);
   print_figure("latency of one character typed", "ms", contenders, all, &Medians::char_ms, true);
   print_figure("latency of the next field", "ms", contenders, all, &Medians::next_field_ms, true);
-  if (!idle(contenders, idle_seconds)) {
+  if (!idle(contenders, waiting, idle_seconds)) {
     std::printf("could not measure the idle form\n");
     return 1;
   }

@@ -6,4 +6,5 @@ target_link_libraries(bench_terminal_e2e PRIVATE pty_harness test_support)
 target_compile_definitions(bench_terminal_e2e PRIVATE TERMDEMO="$<TARGET_FILE:termdemo>")
 add_dependencies(bench_terminal_e2e termdemo)
 add_test(NAME bench_terminal_e2e COMMAND $<TARGET_FILE:in_test_environment> $<TARGET_FILE:bench_terminal_e2e>)
-set_tests_properties(bench_terminal_e2e PROPERTIES LABELS bench SKIP_RETURN_CODE 77)
+# COST: about its seconds (skimcfg_dialog.cmake says why).
+set_tests_properties(bench_terminal_e2e PROPERTIES LABELS bench SKIP_RETURN_CODE 77 COST 7)

@@ -55,6 +55,12 @@ function(add_fuzz_target name source)
       list(APPEND options -dict=${dict})
     endif()
     add_test(NAME ${name} COMMAND ${name} ${options} ${corpus} ${seed_dirs})
+    # Among the longest tests of the suite: started among the first, also
+    # by a ctest that has kept no timings yet (a fresh build, CI's). The
+    # driver's runs below take a second or two and need no such place: at
+    # the front they would meet the other tests whose saves are flushed to
+    # the disk, and wait for the disk with them.
+    set_tests_properties(${name} PROPERTIES COST ${FUZZ_SECONDS})
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/standalone_driver.cpp)
     add_test(NAME ${name} COMMAND ${name} ${FUZZ_STANDALONE_RUNS} ${seed_dirs})

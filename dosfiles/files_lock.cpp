@@ -4,6 +4,9 @@
 // link leads somewhere else.
 #include "dosfiles/files_lock.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +16,19 @@
 #include "dosfiles/unfinished_files.h"
 
 namespace dosfiles {
+
+std::chrono::milliseconds lock_wait(std::chrono::milliseconds bound, const char* test_value) {
+  if (test_value == nullptr) {
+    return bound;
+  }
+  const char* end = test_value + std::strlen(test_value);
+  long long ms = 0;
+  const auto [stop, error] = std::from_chars(test_value, end, ms);
+  if (error != std::errc() || stop != end || ms < 0 || ms >= bound.count()) {
+    return bound;
+  }
+  return std::chrono::milliseconds(ms);
+}
 
 struct FilesLock::Place {
   explicit Place(const std::string& directory) : lock(directory) {}
@@ -85,7 +101,8 @@ LockOutcome FilesLock::try_all() {
 
 WaitOutcome FilesLock::wait(std::chrono::milliseconds bound, const std::function<bool()>& keep_waiting) {
   find_places();
-  const WaitOutcome outcome = wait_for([this] { return try_all(); }, bound, keep_waiting);
+  const WaitOutcome outcome = wait_for([this] { return try_all(); },
+                                       lock_wait(bound, std::getenv(kTestLockWaitVariable)), keep_waiting);
   for (const std::unique_ptr<Place>& place : places_) {
     if (place->lock.held()) {
       remove_unfinished_files(place->lock.directory(), place->leaves);

@@ -11,6 +11,12 @@
 // runs left beside the names worked on there (unfinished_files.h); no
 // replacement of another run can be under way in it meanwhile. A directory
 // that is not held is left as it is.
+//
+// For the tests alone, SKIMMER_TEST_LOCK_WAIT_MS shortens the wait, so that
+// a test of a run that gives up need not wait the programs' whole bound. It
+// can only shorten it, and a run that gives up sooner ends as one that gave
+// up at the bound does (nothing written); no run ever goes on without the
+// locks because of it.
 #pragma once
 
 #include <chrono>
@@ -23,6 +29,13 @@
 
 namespace dosfiles {
 
+inline constexpr char kTestLockWaitVariable[] = "SKIMMER_TEST_LOCK_WAIT_MS";
+
+// The wait a bound gives when the test variable has `test_value` (null when
+// unset): that many milliseconds when it is a number below the bound, else
+// the bound.
+std::chrono::milliseconds lock_wait(std::chrono::milliseconds bound, const char* test_value);
+
 class FilesLock {
  public:
   // Names of the current directory, found whatever their letter case:
@@ -33,8 +46,9 @@ class FilesLock {
   FilesLock& operator=(const FilesLock&) = delete;
   ~FilesLock();
 
-  // Waits as wait_for_lock does; held when every lock that the file systems
-  // give is held, unavailable when none of them gives one.
+  // Waits as wait_for_lock does, for lock_wait(bound, the test variable);
+  // held when every lock that the file systems give is held, unavailable
+  // when none of them gives one.
   WaitOutcome wait(std::chrono::milliseconds bound, const std::function<bool()>& keep_waiting);
 
  private:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/in_temp_directory.h"
+#include "tests/support/short_lock_wait.h"
 
 namespace dosfiles {
 namespace {
@@ -104,6 +105,31 @@ TEST_F(FilesLockTest, NamesAreFoundWhateverTheirCase) {
   FilesLock lock({"ExitInfo.BBS"});
   ASSERT_EQ(wait(lock), WaitOutcome::held);
   EXPECT_EQ(entries("../shared"), (Names{".other.a1B2c3.new", "drop"}));
+}
+
+// The tests' variable only ever shortens a wait: a number of milliseconds
+// below the bound is taken, anything else leaves the bound.
+TEST(LockWait, TheTestVariableOnlyShortensTheBound) {
+  struct Case {
+    const char* value;
+    std::chrono::milliseconds wait;
+  };
+  for (const Case& c : {Case{nullptr, 5s}, Case{"200", 200ms}, Case{"0", 0ms}, Case{"4999", 4999ms},
+                        Case{"5000", 5s}, Case{"90000", 5s}, Case{"", 5s}, Case{"-1", 5s}, Case{"+200", 5s},
+                        Case{"200ms", 5s}, Case{" 200", 5s}, Case{"99999999999999999999", 5s}}) {
+    EXPECT_EQ(lock_wait(5s, c.value), c.wait) << (c.value == nullptr ? "(unset)" : c.value);
+  }
+}
+
+TEST_F(FilesLockTest, ADirectoryHeldByAnotherIsWaitedForOnlyAsLongAsTheTestVariableSays) {
+  const test_support::ShortLockWait short_wait;
+  OtherRun other(".");
+  FilesLock lock({"ExitInfo.BBS"});
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(wait(lock, 10s), WaitOutcome::timed_out);
+  const auto waited = std::chrono::steady_clock::now() - began;
+  EXPECT_GE(waited, test_support::kShortLockWait);
+  EXPECT_LT(waited, 5s);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/fuse_mount.h"
 #include "tests/support/other_user.h"
+#include "tests/support/short_lock_wait.h"
 
 namespace skimcfg::test {
 namespace {
@@ -292,19 +293,24 @@ TEST_F(SaveConfig, ASaveHoldsTheDirectoryAndRemovesWhatAKilledOneLeft) {
   EXPECT_EQ(entries(), (Names{".SKIM.CFG.Left00.tmp", "SKIM.CFG"}));
 }
 
+// The wait shortened for the test (tests/support/short_lock_wait.h).
 TEST_F(SaveConfig, ADirectoryHeldTooLongIsAFailedSave) {
   put_file("SKIM.CFG", kOld);
   put_file(".SKIM.CFG.Left00.new", "left by a kill");
   const int other = ::open(".", O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(other, LOCK_EX), 0);
   const auto began = std::chrono::steady_clock::now();
-  const SaveResult result = write_config();
+  SaveResult result;
+  {
+    const test_support::ShortLockWait short_wait;
+    result = write_config();
+  }
   const auto waited = std::chrono::steady_clock::now() - began;
   ::close(other);
   EXPECT_EQ(result.failure, SaveFailure::locked);
   EXPECT_EQ(result.message(), "SKIMCFG: SKIM.CFG not saved: another program kept its directory locked");
-  EXPECT_GE(waited, std::chrono::seconds(5));
-  EXPECT_LT(waited, std::chrono::seconds(30));
+  EXPECT_GE(waited, test_support::kShortLockWait);
+  EXPECT_LT(waited, std::chrono::seconds(5));  // the save's own bound
   EXPECT_EQ(file_bytes("SKIM.CFG"), kOld);
   EXPECT_EQ(entries(), (Names{".SKIM.CFG.Left00.new", "SKIM.CFG"}));
   EXPECT_TRUE(write_config().saved());

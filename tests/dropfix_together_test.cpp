@@ -14,8 +14,10 @@
 #include <set>
 #include <thread>
 
+#include "dropfix/run_lock.h"
 #include "dropfix_fixture.h"
 #include "tests/support/machine_can.h"
+#include "tests/support/short_lock_wait.h"
 
 namespace dropfix::test {
 namespace {
@@ -64,18 +66,21 @@ TEST_F(Lock, ASecondRunWaitsForTheFirstAndThenRuns) {
 }
 
 // A run that holds the lock far longer than any run takes is stuck; the
-// second gives up with a report of its own and touches nothing.
+// second gives up with a report of its own and touches nothing. The wait
+// is shortened for the test (tests/support/short_lock_wait.h).
 TEST_F(Lock, ARunThatCannotGetTheLockHaltsWith5AndChangesNothing) {
   Write("ExitInfo.BBS", kDown);
   Write("Exit.BBS", kRecord);
   HeldLock stuck(dir_.path());
+  RunOptions options;
+  options.env = {test_support::short_lock_wait_setting()};
   const Clock::time_point began = Clock::now();
-  const RunResult result = Dropfix({"/NEW"});
+  const RunResult result = Dropfix({"/NEW"}, options);
   const Clock::duration waited = Clock::now() - began;
   EXPECT_EQ(result.out, "Runtime error 005 at 0005:0010.\n");
   EXPECT_EQ(result.exit_code, 5);
-  EXPECT_GE(waited, 5s);
-  EXPECT_LT(waited, 30s);
+  EXPECT_GE(waited, test_support::kShortLockWait);
+  EXPECT_LT(waited, kLockWait);
   EXPECT_EQ(Read("ExitInfo.BBS"), kDown);
   EXPECT_EQ(Read("Exit.BBS"), kRecord);
   EXPECT_EQ(Entries().size(), 2u);

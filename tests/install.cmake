@@ -18,8 +18,13 @@ if(NOT SANITIZE AND DEBIAN_PACKAGE_TESTS)
   add_test(NAME debian_package_lintian COMMAND ${run} bash ${CMAKE_CURRENT_LIST_DIR}/lintian_test.sh ${package_build})
   add_test(NAME debian_package_reproducible
            COMMAND ${run} bash ${PROJECT_SOURCE_DIR}/scripts/reproducible.sh ${CMAKE_CURRENT_BINARY_DIR}/reproducible)
-  set_tests_properties(debian_package_build PROPERTIES FIXTURES_SETUP debian_package TIMEOUT 900)
+  # COST: about the seconds of a first build of the package, so that a ctest
+  # that has kept no timings yet (a fresh build, CI's) starts it among the
+  # first, and the two tests that wait for it are not left to the end.
+  set_tests_properties(debian_package_build PROPERTIES FIXTURES_SETUP debian_package TIMEOUT 900 COST 13)
   set_tests_properties(debian_package_contents debian_package_lintian PROPERTIES FIXTURES_REQUIRED debian_package)
   set_tests_properties(debian_package_lintian PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
-  set_tests_properties(debian_package_reproducible PROPERTIES TIMEOUT 900)
+  # The longest test of the suite (its second build runs one job): started
+  # first, also by a ctest that has kept no timings yet.
+  set_tests_properties(debian_package_reproducible PROPERTIES TIMEOUT 900 COST 45)
 endif()

@@ -268,6 +268,24 @@ class SkimcfgTest : public testing::Test {
 
   // The first `width` characters of field i on the screen.
   std::string field_text(int i, int width) const { return shown(*s, kFirstFieldRow + i, width); }
+
+  // A test that runs the program once for each of its cases starts them all
+  // at once, each in a directory of its own, so that their opening pauses
+  // pass together; it then takes them one after the other as `s`.
+  struct Run {
+    std::unique_ptr<test_support::TempDirectory> dir;
+    std::unique_ptr<Session> session;
+    std::filesystem::path cfg() const { return *dir / "SKIM.CFG"; }
+  };
+  static std::vector<Run> start_together(const std::vector<pty::Options>& cases) {
+    std::vector<Run> runs;
+    for (const pty::Options& options : cases) {
+      auto run_dir = std::make_unique<test_support::TempDirectory>("skimcfg-e2e");
+      auto session = start_skimcfg(run_dir->path(), options);
+      runs.push_back({std::move(run_dir), std::move(session)});
+    }
+    return runs;
+  }
 };
 
 // --- The screen
@@ -847,6 +865,9 @@ struct EndCase {
 
 class SkimcfgWaysOut : public testing::TestWithParam<EndCase> {};
 
+// Started without a file: the terminal comes back as it was found, and the
+// directory holds SKIM.CFG after F10 and nothing after the others (no
+// unfinished file either).
 TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
   test_support::TempDirectory dir("skimcfg-e2e");
   auto s = start_skimcfg(dir.path());
@@ -868,7 +889,9 @@ TEST_P(SkimcfgWaysOut, TerminalComesBackAsItWasFound) {
   EXPECT_FALSE(modes.application_cursor);
   EXPECT_FALSE(modes.application_keypad);
   EXPECT_EQ(modes.modify_other_keys, 0);
-  EXPECT_EQ(test_support::file_bytes(dir / "SKIM.CFG").has_value(), GetParam().saves);
+  const std::vector<std::string> left =
+      GetParam().saves ? std::vector<std::string>{"SKIM.CFG"} : std::vector<std::string>{};
+  EXPECT_EQ(test_support::entries(dir.path()), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1057,13 +1080,16 @@ TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
   want[sysop] = "The Best Sysop Jr";
   want[bbsdir] = "C:\\BBS2";
   want[maxtime] = "90";
-  for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{24, 80}, std::pair{12, 40}}) {
-    SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
-    std::filesystem::remove(cfg());
-    pty::Options options;
-    options.rows = rows;
-    options.cols = cols;
-    s = start_skimcfg(dir.path(), options);
+  const std::pair<int, int> sizes[] = {{25, 80}, {24, 80}, {12, 40}};
+  std::vector<pty::Options> cases;
+  for (const auto& [rows, cols] : sizes) {
+    cases.emplace_back().rows = rows;
+    cases.back().cols = cols;
+  }
+  std::vector<Run> runs = start_together(cases);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(std::to_string(sizes[i].second) + " x " + std::to_string(sizes[i].first));
+    s = std::move(runs[i].session);
     ASSERT_TRUE(s);
     ASSERT_TRUE(s->wait_until([](const Session& t) { return t.screen_contains("System name:"); }, kTimeout))
         << s->screen_text();
@@ -1072,7 +1098,7 @@ TEST_F(SkimcfgTest, EditsSaveTheSameFileAtEverySize) {
                                " Jr" + std::string(xterm::Tab) + std::string(keys.end()) + "2" +
                                std::string(tabs_to_maxtime, '\t') + "90" + std::string(xterm::F10);
     end_with(script);
-    EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+    EXPECT_EQ(test_support::file_bytes(runs[i].cfg()), saved_file(want));
   }
 }
 
@@ -1149,15 +1175,21 @@ TEST_F(SkimcfgTest, CtrlLDrawsTheFormAgainAfterSomeoneElsesOutput) {
 // back, one line on standard error says what was assumed.
 TEST_F(SkimcfgTest, AnUnknownXtermIsDrawnEditedAndSavedAsAnXterm) {
   const test_support::TempDirectory no_entries("skimcfg-terminfo");
-  for (const auto& [name, count] : {std::pair{"xterm-remote", 8}, std::pair{"remote-256color", 16}}) {
-    const std::string term = name;
-    const int colours = count;  // (a lambda cannot take a structured binding in clang 14)
+  const std::pair<const char*, int> terms[] = {{"xterm-remote", 8}, {"remote-256color", 16}};
+  std::vector<pty::Options> cases;
+  for (const auto& [name, count] : terms) {
+    cases.emplace_back().term = name;
+    cases.back().env = {{"TERMINFO", no_entries.path().string()},
+                        {"TERMINFO_DIRS", no_entries.path().string()}};
+  }
+  std::vector<Run> runs = start_together(cases);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::string term = terms[i].first;
+    const int colours = terms[i].second;
     SCOPED_TRACE(term);
-    std::filesystem::remove(cfg());
-    pty::Options options;
-    options.term = term;
-    options.env = {{"TERMINFO", no_entries.path().string()}, {"TERMINFO_DIRS", no_entries.path().string()}};
-    start(options);
+    s = std::move(runs[i].session);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
     EXPECT_EQ(differences(*s, form_screen(kDefaults, 0), colours), "");
     type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
     Values edited = kDefaults;
@@ -1166,7 +1198,7 @@ TEST_F(SkimcfgTest, AnUnknownXtermIsDrawnEditedAndSavedAsAnXterm) {
         [&](const Session& t) { return differences(t, form_screen(edited, 0), colours).empty(); }, kTimeout))
         << differences(*s, form_screen(edited, 0), colours);
     end_with(xterm::F10);
-    EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(edited));
+    EXPECT_EQ(test_support::file_bytes(runs[i].cfg()), saved_file(edited));
     EXPECT_FALSE(s->alt_screen());
     const std::string out(s->output());
     const std::string note =
@@ -1186,11 +1218,14 @@ TEST_F(SkimcfgTest, OnTheNoticeEscF10AndCtrlCDoWhatTheyDoOnTheForm) {
     std::string_view key;
     bool saves;
   };
-  for (const Case& c :
-       {Case{"F10", xterm::F10, true}, Case{"Esc", pty::keys::Esc, false}, Case{"Ctrl-C", "\x03", false}}) {
+  const Case ways[] = {{"F10", xterm::F10, true}, {"Esc", pty::keys::Esc, false}, {"Ctrl-C", "\x03", false}};
+  std::vector<Run> runs = start_together(std::vector<pty::Options>(std::size(ways)));
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Case& c = ways[i];
     SCOPED_TRACE(c.label);
-    std::filesystem::remove(cfg());
-    start();
+    s = std::move(runs[i].session);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(wait_for_form(*s)) << s->screen_text();
     type_then_cursor("Owl", kFirstFieldRow, kFieldColumn + 3);
     ASSERT_TRUE(s->resize(3, 30));
     ASSERT_TRUE(s->wait_for_text("Enlarge to 20 x 5 (now 30 x 3)", kTimeout)) << s->screen_text();
@@ -1206,9 +1241,9 @@ TEST_F(SkimcfgTest, OnTheNoticeEscF10AndCtrlCDoWhatTheyDoOnTheForm) {
     Values want = kDefaults;
     want[system_name] = "Owl Best BBS";
     if (c.saves) {
-      EXPECT_EQ(test_support::file_bytes(cfg()), saved_file(want));
+      EXPECT_EQ(test_support::file_bytes(runs[i].cfg()), saved_file(want));
     } else {
-      EXPECT_FALSE(test_support::file_bytes(cfg()));
+      EXPECT_FALSE(test_support::file_bytes(runs[i].cfg()));
     }
     EXPECT_EQ(s->stty_now(), s->stty_at_start());
   }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -769,15 +770,14 @@ TEST(TerminalMouse, OnlyTheWheelArrivesAsUpAndDown) {
 }
 
 // In a locale that is not UTF-8 the terminal sends that locale's bytes; the
-// C library converts them (é is 0xE9 in ISO 8859-1) to code page 437.
+// C library converts them (é is 0xE9 in ISO 8859-1) to code page 437. The
+// locale is the one the fixture test_locales makes for the suite.
 TEST(TerminalLocale, ALatin1TerminalTypesItsAccentedLetters) {
-  test_support::TempDirectory locales("terminal-e2e-locale");
-  const std::string command =
-      "localedef -i en_US -f ISO-8859-1 " + (locales / "en_US.ISO-8859-1").string() + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make the locale";
+  ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TEST_LOCALES) / "en_US.ISO-8859-1"))
+      << "the fixture test_locales makes it (ctest runs it first)";
   pty::Options options;
   options.locale = "en_US.ISO-8859-1";
-  options.env.emplace_back("LOCPATH", locales.path().string());
+  options.env.emplace_back("LOCPATH", TEST_LOCALES);
   auto s = keys_mode("xterm-256color", options);
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->send("\xe9"));

@@ -1,17 +1,15 @@
 // Characters typed in a locale that is not UTF-8 reach the key decoder in
 // that locale's encoding; they arrive as their code page 437 byte where the
 // C library converts them and the code page has them, else not at all. The
-// locales are made for the test with localedef (from Debian's `locales`),
-// in a directory of its own that LOCPATH names.
+// locales are those the fixture test_locales makes for the suite
+// (tests/make_locales.sh) in TEST_LOCALES, which LOCPATH names.
 #include "textwin/terminal/input/locale_text.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 
 #include "textwin/terminal/input/key_decoder_check.h"
 
@@ -27,35 +25,20 @@ using namespace test;
 
 class LocaleTextTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = std::filesystem::temp_directory_path() / ("locale_text_test." + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    // A locale's files hold numbers in the byte order of the machine that
-    // reads them, which under an emulator is not the one localedef runs on.
-    const std::string byte_order =
-        std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
-    for (const char* charmap : {"ISO-8859-1", "ISO-8859-7", "KOI8-R"}) {
-      const std::string name = std::string("en_US.") + charmap;
-      const std::string command = "localedef " + byte_order + " -i en_US -f " + std::string(charmap) + " " +
-                                  (dir_ / name).string() + " >/dev/null 2>&1";
-      made_ = made_ && std::system(command.c_str()) == 0;
+  static void SetUpTestSuite() { ::setenv("LOCPATH", TEST_LOCALES, 1); }
+  static void TearDownTestSuite() { ::unsetenv("LOCPATH"); }
+  void SetUp() override {
+    for (const char* name : {"en_US.ISO-8859-1", "en_US.ISO-8859-7", "en_US.KOI8-R"}) {
+      ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TEST_LOCALES) / name))
+          << name << " missing: the fixture test_locales makes it (ctest runs it first)";
     }
-    ::setenv("LOCPATH", dir_.c_str(), 1);
   }
-  static void TearDownTestSuite() {
-    ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(dir_);
-  }
-  void SetUp() override { ASSERT_TRUE(made_) << "localedef could not make the test's locales"; }
 
   static KeyDecoderConfig in(const char* locale) {
     KeyDecoderConfig config = config_for(TerminalFamily::xterm);
     config.locale = std::make_shared<const LocaleText>(locale);
     return config;
   }
-
-  static inline std::filesystem::path dir_;
-  static inline bool made_ = true;
 };
 
 TEST_F(LocaleTextTest, Latin1) {
