@@ -7,8 +7,6 @@
 #include <curses.h>
 #include <term.h>
 
-#include <cstdlib>
-
 #include "dosfiles/assumed_terminal.h"
 #include "dosfiles/pc_colours.h"
 
@@ -69,9 +67,8 @@ namespace {
 
 // TERM unknown to terminfo (status 0), or no terminfo at all (-1), but of a
 // family its name says.
-std::optional<TerminalCodes> Assumed(int status) {
-  const char* term = std::getenv("TERM");
-  if (status == 1 || term == nullptr) {
+std::optional<TerminalCodes> Assumed(int status, const char* term) {
+  if (status == 1) {
     return std::nullopt;
   }
   const std::optional<dosfiles::AssumedTerminal> assumed = dosfiles::assume_terminal(term);
@@ -85,14 +82,18 @@ std::optional<TerminalCodes> Assumed(int status) {
 
 }  // namespace
 
-std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
+std::optional<TerminalCodes> LoadTerminalCodes(int fd, const char* term) {
+  // Unset, TERM names no terminal (null would have terminfo read it itself).
+  if (term == nullptr) {
+    return std::nullopt;
+  }
   int status = 0;
-  if (setupterm(nullptr, fd, &status) != OK) {
+  if (setupterm(term, fd, &status) != OK) {
     // A refused entry (a printing terminal) may still have been made current.
     if (cur_term != nullptr) {
       del_curterm(cur_term);
     }
-    return Assumed(status);
+    return Assumed(status, term);
   }
   const std::string setaf = Capability("setaf");
   const int colors = tigetnum("colors");

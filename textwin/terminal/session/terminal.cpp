@@ -240,9 +240,7 @@ bool Terminal::State::on_wake() {
   return reasons != 0;
 }
 
-void Terminal::State::show_notice(int rows, int cols) {
-  send(info.output.sgr0 + info.clear + info.output.civis + size_notice(rows, cols));
-}
+void Terminal::State::show_notice(int rows, int cols) { send(notice_bytes(info, rows, cols)); }
 
 // On the notice the screen cannot be seen, so that a key typed there would
 // change what nobody sees: only the keys that end the program's screen
@@ -436,15 +434,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return nullptr;
   }
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
-  const char* tmux = std::getenv("TMUX");
-  if (info.output.shape_block.empty() && honours_decscusr(term, tmux != nullptr && *tmux != '\0')) {
-    use_decscusr(info);
-  }
-  const char* screen = std::getenv("STY");
-  if (entry_of_another_terminal(term, tmux != nullptr && *tmux != '\0',
-                                screen != nullptr && *screen != '\0')) {
-    distrust_repeat_and_bce(info);
-  }
+  fit_to_surroundings(info, term, std::getenv("TMUX"), std::getenv("STY"));
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
     why = "the terminal's settings cannot be read";
