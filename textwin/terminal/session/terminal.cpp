@@ -32,6 +32,7 @@
 #include "textwin/terminal/session/key_decoder_setup.h"
 #include "textwin/terminal/session/terminal_modes.h"
 #include "textwin/terminal/session/terminal_restore.h"
+#include "textwin/terminal/session/terminal_size.h"
 #include "textwin/terminal/session/terminal_wake.h"
 
 namespace textwin::platform {
@@ -178,7 +179,6 @@ struct Terminal::State {
   bool on_wake();
   void resized();
   void repaint();
-  void show_notice(int rows, int cols);
   bool passes_notice(std::uint16_t key) const;
   void draw(const Platform& screen);
   void send(std::string_view bytes);
@@ -240,8 +240,6 @@ bool Terminal::State::on_wake() {
   return reasons != 0;
 }
 
-void Terminal::State::show_notice(int rows, int cols) { send(notice_bytes(info, rows, cols)); }
-
 // On the notice the screen cannot be seen, so that a key typed there would
 // change what nobody sees: only the keys that end the program's screen
 // (Esc, and F10, which saves what was seen) get through. Ctrl-C is the
@@ -265,13 +263,10 @@ void Terminal::State::resized() {
     rows = size.ws_row;
     cols = size.ws_col;
   }
-  view.resize(rows, cols);
-  if (view.too_small()) {
-    encoder.invalidate();
-    show_notice(rows, cols);
-  } else {
-    held += info.output.sgr0 + info.clear;
-    encoder.cleared();
+  const SizeChange change = fit_to_size(info, view, encoder, rows, cols);
+  held += change.before_frame;
+  if (!change.now.empty()) {
+    send(change.now);
   }
 }
 

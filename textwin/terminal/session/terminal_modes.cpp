@@ -3,8 +3,6 @@
 // alternate screen last, so that the shell's screen comes back last.
 #include "textwin/terminal/session/terminal_modes.h"
 
-#include "textwin/platform/canvas_view.h"
-
 namespace textwin::platform {
 
 std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
@@ -22,10 +20,6 @@ std::string enter_bytes(const TermInfo& info, const TerminalModes& modes) {
     bytes += info.enacs;
   }
   return bytes + input_on_bytes(info.input, modes.input);
-}
-
-std::string notice_bytes(const TermInfo& info, int rows, int cols) {
-  return info.output.sgr0 + info.clear + info.output.civis + size_notice(rows, cols);
 }
 
 bool has_meta_sends_escape(std::string_view term) {

@@ -52,11 +52,6 @@ std::string enter_bytes(const TermInfo& info, const TerminalModes& modes);
 // (PuTTY's answer names it, key_table.h), then DA1, whose answer ends the
 // wait for the others.
 std::string query_bytes(const TerminalModes& modes);
-// What a terminal too small for the view shows instead (canvas_view.h):
-// the terminal's own attributes, the screen cleared, the cursor hidden and
-// the one-line notice at the top left.
-std::string notice_bytes(const TermInfo& info, int rows, int cols);
-
 // Everything enter_bytes and the kitty push switched on, switched off in
 // the reverse order (the kitty stack belongs to the alternate screen, so it
 // is popped before leaving it), the attributes reset, the screen cleared in
