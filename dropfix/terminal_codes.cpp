@@ -9,6 +9,7 @@
 
 #include "dosfiles/assumed_terminal.h"
 #include "dosfiles/pc_colours.h"
+#include "dosfiles/terminfo_parameters.h"
 
 namespace dropfix {
 namespace {
@@ -42,8 +43,11 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// tiparm takes as many parameters as the string names, whatever was passed:
+// an entry's setaf that names a second one (%p2) would read one that is not
+// there. So all nine are passed, the others 0.
 std::string Parameterised(const std::string& capability, int value) {
-  return Padded(tiparm(capability.c_str(), value));
+  return Padded(tiparm(capability.c_str(), value, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 }  // namespace
@@ -95,7 +99,12 @@ std::optional<TerminalCodes> LoadTerminalCodes(int fd, const char* term) {
     }
     return Assumed(status, term);
   }
-  const std::string setaf = Capability("setaf");
+  // No colours from a setaf that asks for a string parameter, which tiparm
+  // would read the colour's number as (dosfiles/terminfo_parameters.h).
+  std::string setaf = Capability("setaf");
+  if (!dosfiles::takes_numbers_only(setaf)) {
+    setaf.clear();
+  }
   const int colors = tigetnum("colors");
   std::optional<TerminalCodes> codes;
   // A terminal without colours still clears its screen for the help.
