@@ -6,9 +6,17 @@
 # tree and installed as links. The programs are the component `programs`,
 # the pages and links `pages_and_links`: the Debian package takes the
 # programs alone (`cmake --install --component programs`) and has debhelper
-# install the pages and make the links.
+# install the pages and make the links. On Windows the program alone: no
+# manual pages, and names there are found whatever their case
+# (scripts/package-windows.sh makes the zip).
 include_guard(GLOBAL)
 include(GNUInstallDirs)
+if(WIN32)
+  function(install_program target page)
+    install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT programs)
+  endfunction()
+  return()
+endif()
 find_program(GZIP_PROGRAM gzip REQUIRED)
 
 function(install_program target page)

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +29,8 @@ namespace dosfiles {
 struct FileAttributes {
   mode_t mode = 0;  // the permission bits, set-user-ID and the like included
   bool has_owner = false;
-  uid_t uid = 0;
-  gid_t gid = 0;
+  std::uint32_t uid = 0;  // uid_t and gid_t, which not every system has
+  std::uint32_t gid = 0;
   std::vector<std::pair<std::string, std::string>> extended;  // name and value
 };
 

@@ -1,5 +1,7 @@
 // A seam where a test or a fuzz target makes the file layer's calls to the
-// system fail. Each call goes through system_calls.h, which asks the hook
+// system fail. Each call goes through system_calls.h (on Windows
+// windows_system_calls.h, which lists the Windows calls of each kind and
+// gives the error to SetLastError in Windows' terms), which asks the hook
 // installed here, if any, whether this call is to fail and with which error
 // (an errno value); a call that is to fail does nothing and reports that
 // error as the system would. The programs install no hook: every call goes

@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -13,8 +12,6 @@
 namespace dosfiles {
 
 namespace {
-
-char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // readdir ends the listing with null both at its end and on an error, which
 // only errno tells apart.
@@ -39,11 +36,6 @@ Lookup find_ignoring_case(std::string_view wanted) {
 
 }  // namespace
 
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
-}
-
 Lookup look_up(std::string_view wanted) {
   if (wanted.empty()) {
     return {};
@@ -58,7 +50,5 @@ Lookup look_up(std::string_view wanted) {
   }
   return find_ignoring_case(wanted);
 }
-
-std::optional<std::string> find_file(std::string_view wanted) { return look_up(wanted).name; }
 
 }  // namespace dosfiles

@@ -29,7 +29,7 @@ Lookup look_up(std::string_view wanted);
 
 // The same name; none when there is no such entry or the directory cannot
 // be searched (Dropfix's directory search knows no difference).
-std::optional<std::string> find_file(std::string_view wanted);
+inline std::optional<std::string> find_file(std::string_view wanted) { return look_up(wanted).name; }
 
 // ASCII letters compared without case; every other byte exactly.
 bool same_name_ignoring_case(std::string_view a, std::string_view b);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dosfiles/file_io.h"
 #include "dosfiles/link_target.h"
 #include "dosfiles/read_only.h"
 #include "dosfiles/system_calls.h"
@@ -135,16 +136,7 @@ void sync_directory(const std::string& directory) {
   }
 }
 
-bool is_room_error(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
-
 }  // namespace
-
-bool ReplaceResult::refused() const {
-  return failure == ReplaceFailure::not_a_file || failure == ReplaceFailure::read_only_file ||
-         failure == ReplaceFailure::read_only_directory || failure == ReplaceFailure::not_writable ||
-         failure == ReplaceFailure::foreign_link || failure == ReplaceFailure::dangling_link ||
-         failure == ReplaceFailure::link_loop;
-}
 
 ReplaceResult FileReplacement::begin(const std::string& name, int like) {
   abandon();
@@ -280,18 +272,6 @@ void FileReplacement::abandon() {
     sys::unlink(temporary_.c_str());
     temporary_.clear();
   }
-}
-
-ReplaceResult replace_file(const std::string& name, std::span<const std::uint8_t> bytes) {
-  FileReplacement replacement;
-  if (ReplaceResult result = replacement.begin(name); !result.done()) {
-    return result;
-  }
-  std::size_t written = 0;
-  if (ReplaceResult result = replacement.write(bytes, written); !result.done()) {
-    return result;
-  }
-  return replacement.commit();
 }
 
 }  // namespace dosfiles

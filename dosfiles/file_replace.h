@@ -55,6 +55,7 @@ enum class ReplaceFailure {
   open_in_place,        // a file with other hard links could not be opened to be rewritten
   attributes,           // the new file could not be given the old one's bits or attributes
   locked,               // a caller's: another run held the directory the whole wait (files_lock.h)
+  in_use,               // another program holds the file open and shares it with no one (Windows)
 };
 
 struct ReplaceResult {
@@ -108,6 +109,7 @@ class FileReplacement {
   std::string temporary_;  // the new file beside the old; empty in place
   int fd_ = -1;
   bool in_place_ = false;
+  bool replaces_ = false;          // an old file is there (Windows: ReplaceFileW, not a move)
   FileAttributes attributes_;      // what the new file is given at the commit
   std::uintmax_t written_ = 0;     // bytes written so far
   std::uintmax_t old_length_ = 0;  // in place, the file's length before

@@ -1,16 +1,15 @@
-// The directories are told apart by device and inode, since two paths may
+// The directories are told apart by their identity, since two paths may
 // name one directory, and a second lock of it from this process would wait
 // for the first for ever. The current directory is looked at only when a
 // link leads somewhere else.
 #include "dosfiles/files_lock.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
+#include <optional>
 
+#include "dosfiles/file_io.h"
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/link_target.h"
-#include "dosfiles/system_calls.h"
 #include "dosfiles/unfinished_files.h"
 
 namespace dosfiles {
@@ -18,22 +17,17 @@ namespace dosfiles {
 struct FilesLock::Place {
   explicit Place(const std::string& directory) : lock(directory) {}
   void identify() {
-    struct stat info {};
-    if (!known && sys::stat(lock.directory().c_str(), &info) == 0) {
-      known = true;
-      device = info.st_dev;
-      inode = info.st_ino;
+    if (Identity found; !identity && dosfiles::identify(lock.directory(), found)) {
+      identity = found;
     }
   }
   bool same_as(const Place& other) const {
-    return known && other.known && device == other.device && inode == other.inode;
+    return identity && other.identity && *identity == *other.identity;
   }
 
   DirectoryLock lock;
-  std::vector<std::string> leaves;  // the names of the files worked on there
-  bool known = false;               // device and inode found
-  dev_t device = 0;
-  ino_t inode = 0;
+  std::vector<std::string> leaves;   // the names of the files worked on there
+  std::optional<Identity> identity;  // once found
 };
 
 FilesLock::FilesLock(std::vector<std::string> replaced, std::vector<std::string> made)

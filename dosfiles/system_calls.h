@@ -1,9 +1,10 @@
-// The calls to the system through which the file layer, SKIMCFG's reading
-// and Dropfix's file services reach their files: the POSIX calls of the
-// same names, each first asking file_faults.h whether it is to fail. One
-// that is to fail does nothing and returns as the system does on that error
-// (-1 with errno set; posix_fallocate the error itself), except close, which
-// lets the descriptor go first, as Linux does when a close fails.
+// The calls to the system through which POSIX's file layer reaches its
+// files (file_io.cpp among them, and so SKIMCFG's reading and Dropfix's
+// file services): the POSIX calls of the same names, each first asking
+// file_faults.h whether it is to fail. One that is to fail does nothing
+// and returns as the system does on that error (-1 with errno set;
+// posix_fallocate the error itself), except close, which lets the
+// descriptor go first, as Linux does when a close fails.
 #pragma once
 
 #include <dirent.h>

@@ -82,4 +82,15 @@ Ending RunAction(Action action, Console& console) {
   return action == Action::Regenerate ? Regenerate20g(console) : ConvertTo111(console);
 }
 
+Ending RunCommandLine(int argc, const char* const* argv, Console& console) {
+  Ending ending = RunAction(ChooseAction(FirstWord(CommandTail(argc, argv))), console);
+  if (ending.kind == EndKind::Chosen || ending.kind == EndKind::NotSaved) {
+    if (Stop stop = console.PollBreak()) {
+      ending = *stop;
+    }
+  }
+  console.Finish();
+  return ending;
+}
+
 }  // namespace dropfix

@@ -32,4 +32,9 @@ Action ChooseAction(std::string_view word);
 // (run_lock.h).
 Ending RunAction(Action action, Console& console);
 
+// The whole run of a command line: the action its first word chooses, a
+// break pressed meanwhile seen once more at the end, the console's colours
+// put back. The main of each system starts it and reports its ending.
+Ending RunCommandLine(int argc, const char* const* argv, Console& console);
+
 }  // namespace dropfix

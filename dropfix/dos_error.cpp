@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "dosfiles/file_io.h"
+
 namespace dropfix {
 
 std::uint8_t CodeForAccess(int error) {
@@ -17,7 +19,7 @@ std::uint8_t CodeForAccess(int error) {
   }
 }
 
-bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+bool IsDiskFull(int error) { return dosfiles::is_room_error(error); }
 
 std::uint8_t CodeForFlush(int error) {
   if (IsDiskFull(error) || error == EIO) {
@@ -37,7 +39,8 @@ std::uint8_t CodeForReplace(const dosfiles::ReplaceResult& result) {
     case ReplaceFailure::locked:
     case ReplaceFailure::foreign_link:
     case ReplaceFailure::dangling_link:
-    case ReplaceFailure::link_loop: return kAccessDenied;
+    case ReplaceFailure::link_loop:
+    case ReplaceFailure::in_use: return kAccessDenied;
     case ReplaceFailure::inspect:
     case ReplaceFailure::create:
     case ReplaceFailure::open_in_place: return CodeForAccess(result.error);

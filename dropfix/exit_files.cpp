@@ -3,14 +3,12 @@
 // copy buffer at a time.
 #include "dropfix/exit_files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "dosfiles/file_io.h"
 #include "dosfiles/link_target.h"
-#include "dosfiles/system_calls.h"
 #include "dropfix/copy_file.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/file_access.h"
@@ -19,21 +17,19 @@ namespace dropfix {
 
 bool HoldsRecord20g(std::string_view name) {
   const dosfiles::LinkTarget target = dosfiles::follow_links(LocateName(name).name);
-  struct stat st {};
-  return target.followed() && dosfiles::sys::lstat(target.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
+  dosfiles::Entry entry;
+  return target.followed() && dosfiles::look_at(target.path, entry) == 0 &&
+         entry.kind == dosfiles::EntryKind::file && entry.size >= kRecord20gSize;
 }
 
 bool HoldsRecord20g(const FileHandle& file) {
-  struct stat st {};
-  return dosfiles::sys::fstat(file.fd(), &st) == 0 &&
-         static_cast<std::uintmax_t>(st.st_size) >= kRecord20gSize;
+  const std::int64_t length = dosfiles::file_length(file.fd());
+  return length >= 0 && static_cast<std::uintmax_t>(length) >= kRecord20gSize;
 }
 
 bool HoldsMoreThanARecord(const FileHandle& file) {
-  struct stat st {};
-  return dosfiles::sys::fstat(file.fd(), &st) != 0 ||
-         static_cast<std::uintmax_t>(st.st_size) > kRecord20gSize;
+  const std::int64_t length = dosfiles::file_length(file.fd());
+  return length < 0 || static_cast<std::uintmax_t>(length) > kRecord20gSize;
 }
 
 std::uint8_t SameBytes(FileHandle& one, FileHandle& other, bool& same) {

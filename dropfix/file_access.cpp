@@ -6,15 +6,12 @@
 #include "dropfix/file_access.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
 #include "dosfiles/existing_file.h"
+#include "dosfiles/file_io.h"
 #include "dosfiles/file_lookup.h"
-#include "dosfiles/read_only.h"
-#include "dosfiles/system_calls.h"
 #include "dropfix/dos_error.h"
 
 namespace dropfix {
@@ -22,7 +19,7 @@ namespace dropfix {
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) {
-      dosfiles::sys::close(fd_);
+      dosfiles::close_file(fd_);
     }
     fd_ = other.Release();
   }
@@ -31,7 +28,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 
 FileHandle::~FileHandle() {
   if (fd_ >= 0) {
-    dosfiles::sys::close(fd_);
+    dosfiles::close_file(fd_);
   }
 }
 
@@ -55,11 +52,8 @@ std::uint8_t OpenExisting(const std::string& name, FileHandle& file) {
 std::uint8_t ReadBlock(FileHandle& file, std::span<std::uint8_t> buffer, std::size_t& count) {
   count = 0;
   while (count < buffer.size()) {
-    const ssize_t got = dosfiles::sys::read(file.fd(), buffer.data() + count, buffer.size() - count);
+    const std::int64_t got = dosfiles::read_some(file.fd(), buffer.data() + count, buffer.size() - count);
     if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
       return kShortRead;
     }
     if (got == 0) {
@@ -79,32 +73,22 @@ std::uint8_t ReadRecord(FileHandle& file, std::span<std::uint8_t> record) {
 }
 
 std::uint8_t CloseFile(FileHandle& file) {
-  if (dosfiles::sys::close(file.Release()) != 0) {
+  if (dosfiles::close_file(file.Release()) != 0) {
     return CodeForFlush(errno);
   }
   return 0;
 }
 
 std::uint8_t EraseFile(const std::string& name) {
-  struct stat st {};
-  if (dosfiles::sys::lstat(name.c_str(), &st) != 0) {
-    return CodeForAccess(errno);
-  }
-  if ((S_ISREG(st.st_mode) && dosfiles::is_read_only_mode(st.st_mode)) ||
-      dosfiles::current_directory_is_read_only()) {
-    return kAccessDenied;
-  }
-  if (dosfiles::sys::unlink(name.c_str()) != 0) {
+  if (dosfiles::erase_entry(name) != 0) {
     return CodeForAccess(errno);
   }
   return 0;
 }
 
 std::uint8_t CheckDirectoryChangeable() {
-  if (dosfiles::sys::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0) {
-    return CodeForAccess(errno);
-  }
-  return 0;
+  const int error = dosfiles::directory_changeable();
+  return error == 0 ? 0 : CodeForAccess(error);
 }
 
 FoundName LocateName(std::string_view wanted) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 #include <string>
 
 #include "dropfix/break_key.h"
@@ -16,20 +17,13 @@ int main(int argc, char** argv) {
   // and is reported as such, instead of the signal killing the run halfway.
   std::signal(SIGXFSZ, SIG_IGN);
   InstallBreakHandler();
-  Console console = OpenStandardConsole();
-  const Action action = ChooseAction(FirstWord(CommandTail(argc, argv)));
-  Ending ending = RunAction(action, console);
-  if (ending.kind == EndKind::Chosen || ending.kind == EndKind::NotSaved) {
-    if (Stop stop = console.PollBreak()) {
-      ending = *stop;
-    }
-  }
-  console.Finish();
+  const std::unique_ptr<Console> console = OpenStandardConsole();
+  const Ending ending = RunCommandLine(argc, argv, *console);
   if (ending.kind == EndKind::Halted) {
     const std::string report = RuntimeErrorReport(ending.halt.code, ending.halt.step);
     [[maybe_unused]] const ssize_t put = ::write(STDOUT_FILENO, report.data(), report.size());
   }
-  if (const std::string_view assumed = console.Assumption(); !assumed.empty()) {
+  if (const std::string_view assumed = console->Assumption(); !assumed.empty()) {
     const std::string line = "Dropfix: " + std::string(assumed) + "\n";
     [[maybe_unused]] const ssize_t put = ::write(STDERR_FILENO, line.data(), line.size());
   }

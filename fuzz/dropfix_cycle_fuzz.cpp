@@ -24,11 +24,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dropfix/console.h"
 #include "dropfix/convert.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/regenerate.h"
+#include "dropfix/terminal_console.h"
 #include "fuzz/exit_record_bytes.h"
 #include "fuzz/harness_files.h"
 
@@ -120,16 +120,16 @@ void Holds(const Names& names, std::string_view wanted, const std::string& spell
 
 void Gone(const Names& names, std::string_view wanted) { Require(Spellings(names, wanted).empty()); }
 
-Console QuietConsole() {
+TerminalConsole QuietConsole() {
   static const int null = open("/dev/null", O_WRONLY);
-  return Console(null, std::nullopt, false);
+  return TerminalConsole(null, std::nullopt, false);
 }
 
 // ConvertTo111 on `original`, over `old_saved` when there is one; returns
 // whether it converted. ExitInfo.BBS keeps its spelling; an Exit.BBS made
 // new takes the program's.
 bool CheckConvert(Names& names, const std::string& original, const std::optional<std::string>& old_saved) {
-  Console console = QuietConsole();
+  TerminalConsole console = QuietConsole();
   const Ending ending = ConvertTo111(console);
   // An Exit.BBS of a whole record may be the only copy of one: it stays.
   const bool kept = original.size() < kRecord20gSize && old_saved && old_saved->size() >= kRecord20gSize;
@@ -150,7 +150,7 @@ bool CheckConvert(Names& names, const std::string& original, const std::optional
 // Regenerate20g on `record111` and the saved copy, if there is one.
 void CheckRegenerate(const Names& names, const std::string& record111,
                      const std::optional<std::string>& saved) {
-  Console console = QuietConsole();
+  TerminalConsole console = QuietConsole();
   const Ending ending = Regenerate20g(console);
   const auto saved_unchanged = [&] {
     if (saved) {

@@ -32,12 +32,12 @@
 #include <vector>
 
 #include "dosfiles/file_faults.h"
-#include "dropfix/console.h"
 #include "dropfix/dispatch.h"
 #include "dropfix/dos_error.h"
 #include "dropfix/exit_files.h"
 #include "dropfix/exit_records.h"
 #include "dropfix/steps.h"
+#include "dropfix/terminal_console.h"
 #include "fuzz/exit_record_bytes.h"
 #include "fuzz/fault_choice.h"
 #include "fuzz/harness_files.h"
@@ -175,9 +175,9 @@ bool halt_explained(const Halt& halt, const std::vector<Fault>& met, bool regene
   return false;
 }
 
-Console quiet_console() {
+TerminalConsole quiet_console() {
   static const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  return Console(null, std::nullopt, false);
+  return TerminalConsole(null, std::nullopt, false);
 }
 
 // /Old over `original` (and an old Exit.BBS).
@@ -264,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     put_files(scene, record, old_saved);
   }
 
-  Console console = quiet_console();
+  TerminalConsole console = quiet_console();
   Ending ending;
   std::vector<Fault> met;
   {

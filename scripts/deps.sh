@@ -49,12 +49,18 @@ cross=(g++-s390x-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch6
 cross_arches=(s390x i386 armhf arm64)
 cross_libraries=(libc6 libncurses-dev libvterm-dev)
 unpack=()
+# The Windows build (scripts/windows_test.sh, scripts/package-windows.sh):
+# mingw-w64's C++ cross compiler in its POSIX threads variant (std::thread
+# and GoogleTest need it), GoogleTest's sources (/usr/src/googletest) to
+# build for Windows, Wine (wine64 for 64-bit programs) to run the Windows
+# tests, and zip for the sysop's archive.
+windows=(g++-mingw-w64-x86-64-posix googletest wine wine64 zip)
 case ${1:-} in
   build) packages=("${build[@]}") ;;
   package) packages=("${build[@]}" "${package[@]}" "${tests[@]}") ;;
   bench) packages=(dialog) ;;
   *)
-    packages=("${build[@]}" "${package[@]}" "${tests[@]}" "${cross[@]}")
+    packages=("${build[@]}" "${package[@]}" "${tests[@]}" "${cross[@]}" "${windows[@]}")
     unpack=("${cross_arches[@]}")
     ;;
 esac

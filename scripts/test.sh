@@ -7,10 +7,11 @@
 # the tests' dependencies and without pkg-config. The sources are checked
 # first by clang-format, and by clang-tidy before the sanitizer build. Then
 # the unit tests are built for four other architectures and run under
-# qemu-user (scripts/cross_test.sh), where the cross compilers are installed,
-# and last the Debian package is built as Debian builds it, every test run
-# again in dh_auto_test with the package's own compiler flags (the tests'
-# own package builds leave them out).
+# qemu-user (scripts/cross_test.sh), where the cross compilers are installed;
+# the Windows build, with mingw-w64, runs its tests under Wine
+# (scripts/windows_test.sh); and last the Debian package is built as Debian
+# builds it, every test run again in dh_auto_test with the package's own
+# compiler flags (the tests' own package builds leave them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -39,11 +40,16 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 # (.clang-tidy says which, and why), on every source with this build's
 # flags (a file it does not compile takes those of its neighbours). Only the
 # diagnostics are shown, not the count of the system headers' warnings.
-git ls-files -z '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/sanitize 2>/dev/null
+# The sources of Windows alone (those that include windows.h) are checked
+# with the Windows build's flags, by scripts/windows_test.sh.
+git grep -Lz '#include <windows.h>' -- '*.cpp' '*.c' | xargs -0 -n 2 -P "$jobs" clang-tidy --quiet -p build/sanitize 2>/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 bash scripts/cross_test.sh
+# The Windows build under Wine, which starts the programs of the plain build
+# beside the Windows ones.
+bash scripts/windows_test.sh
 DEB_BUILD_OPTIONS="parallel=$jobs" bash scripts/package.sh build/deb >build/deb.log 2>&1 || {
   tail -n 60 build/deb.log
   exit 1

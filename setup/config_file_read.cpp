@@ -6,8 +6,6 @@
 // told: why a file that is there could not be read, and which values hold
 // characters that their fields refuse.
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,9 +13,9 @@
 #include <string>
 
 #include "dosfiles/existing_file.h"
+#include "dosfiles/file_io.h"
 #include "dosfiles/file_lookup.h"
 #include "dosfiles/link_target.h"
-#include "dosfiles/system_calls.h"
 #include "setup/config_file.h"
 #include "setup/settings.h"
 #include "setup/text_line_reader.h"
@@ -111,9 +109,10 @@ std::string why_not_opened(const std::string& name, int error) {
     case dosfiles::LinkRefusal::too_long: return "too many links";
     case dosfiles::LinkRefusal::inspect: return std::strerror(target.error);
   }
-  struct stat info {};
-  if (dosfiles::sys::lstat(target.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    return S_ISDIR(info.st_mode) ? "a directory" : "not a file";
+  dosfiles::Entry entry;
+  if (dosfiles::look_at(target.path, entry) == 0 && entry.kind != dosfiles::EntryKind::file &&
+      entry.kind != dosfiles::EntryKind::none) {
+    return entry.kind == dosfiles::EntryKind::directory ? "a directory" : "not a file";
   }
   return std::strerror(error);
 }
@@ -176,7 +175,7 @@ ReadResult read_config() {
   for (int line = 1; line <= last_line_read(); ++line) {
     read_line(reader, line);
   }
-  dosfiles::sys::close(handle);
+  dosfiles::close_file(handle);
   handle = -1;
   if (reader.error() != 0) {
     return defaults_instead(std::move(result), std::strerror(reader.error()));

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;
 constexpr int kExitNoTerminal = 2;
 
 // Under a file-size limit a write past it fails like one on a full disk and
@@ -28,15 +27,8 @@ void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (skimcfg::asks_for_help(argc, argv) || skimcfg::asks_for_version(argc, argv)) {
-    std::string why;
-    const bool written = skimcfg::asks_for_help(argc, argv) ? skimcfg::write_help(stdout, why)
-                                                            : skimcfg::write_version(stdout, why);
-    if (!written) {
-      std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
-      return kExitFailed;
-    }
-    return kExitDone;
+  if (const std::optional<int> answered = skimcfg::answer_help_or_version(argc, argv)) {
+    return *answered;
   }
   std::string why;
   std::unique_ptr<textwin::platform::Terminal> terminal = textwin::platform::Terminal::open(why);
@@ -58,7 +50,7 @@ int main(int argc, char** argv) {
   }
   if (save && !save->saved()) {
     std::fprintf(stderr, "%s\n", save->message().c_str());
-    return kExitFailed;
+    return skimcfg::kExitFailed;
   }
   return kExitDone;
 }

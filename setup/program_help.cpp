@@ -176,4 +176,17 @@ bool write_version(std::FILE* out, std::string& why) {
   return write_whole(out, version_line(), "version", why);
 }
 
+std::optional<int> answer_help_or_version(int argc, const char* const* argv) {
+  if (!asks_for_help(argc, argv) && !asks_for_version(argc, argv)) {
+    return std::nullopt;
+  }
+  std::string why;
+  const bool written = asks_for_help(argc, argv) ? write_help(stdout, why) : write_version(stdout, why);
+  if (!written) {
+    std::fprintf(stderr, "SKIMCFG: %s\n", why.c_str());
+    return kExitFailed;
+  }
+  return 0;
+}
+
 }  // namespace skimcfg

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,5 +48,11 @@ std::string version_line();
 // failed (a full disk, a closed output), with the reason in `why`.
 bool write_help(std::FILE* out, std::string& why);
 bool write_version(std::FILE* out, std::string& why);
+
+// Where the first argument asks for the help or the version: writes it on
+// standard output (or, failing that, one line on standard error) and gives
+// the exit status, 0 or 1 (kExitFailed). None where it asks for neither.
+inline constexpr int kExitFailed = 1;
+std::optional<int> answer_help_or_version(int argc, const char* const* argv);
 
 }  // namespace skimcfg

@@ -40,6 +40,7 @@ std::string_view why_in_short(SaveFailure failure) {
     case SaveFailure::open_in_place: return "cannot rewrite it";
     case SaveFailure::attributes: return "cannot keep its mode";
     case SaveFailure::locked: return "its directory is busy";
+    case SaveFailure::in_use: return "another program has it open";
   }
   return "";
 }

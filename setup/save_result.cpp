@@ -28,6 +28,7 @@ std::string SaveResult::message() const {
     case SaveFailure::open_in_place: why = "cannot write it in place"; break;
     case SaveFailure::attributes: why = "cannot give the new file the old one's permissions"; break;
     case SaveFailure::locked: why = "another program kept its directory locked"; break;
+    case SaveFailure::in_use: why = "another program holds it open"; break;
   }
   if (error != 0) {
     why += ": ";

@@ -1,13 +1,12 @@
 // The flow of the setup program around its screen. The save runs with the
-// signals that end the program held back, so that Ctrl-C, a hangup or
-// SIGTERM during it finds the file replaced whole, or not begun, and no new
-// file left beside it; they take effect as soon as it is done, and end the
-// program by the signal with the file saved.
+// ways out that end the program held back (ending_hold.h), so that Ctrl-C, a
+// hangup or SIGTERM during it finds the file replaced whole, or not begun,
+// and no new file left beside it; they take effect as soon as it is done,
+// and end the program with the file saved.
 #include "setup/setup_flow.h"
 
-#include <signal.h>
-
 #include "setup/config_file.h"
+#include "setup/ending_hold.h"
 #include "setup/save_notice.h"
 #include "setup/setup_screen.h"
 #include "textwin/screen.h"
@@ -18,15 +17,9 @@ namespace skimcfg {
 namespace {
 
 SaveResult save_whole() {
-  sigset_t ending;
-  sigemptyset(&ending);
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    sigaddset(&ending, signal_number);
-  }
-  sigset_t before;
-  ::pthread_sigmask(SIG_BLOCK, &ending, &before);
+  hold_endings();
   SaveResult result = write_config();
-  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  release_endings();
   return result;
 }
 

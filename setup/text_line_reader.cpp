@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "dosfiles/system_calls.h"
+#include "dosfiles/file_io.h"
 
 namespace skimcfg {
 
@@ -44,14 +44,11 @@ int TextLineReader::peek_byte() {
 
 bool TextLineReader::fill() {
   while (!ended_) {
-    const ssize_t got = dosfiles::sys::read(fd_, buffer_, sizeof buffer_);
+    const std::int64_t got = dosfiles::read_some(fd_, buffer_, sizeof buffer_);
     if (got > 0) {
       pos_ = 0;
       len_ = static_cast<std::size_t>(got);
       return true;
-    }
-    if (got < 0 && errno == EINTR) {
-      continue;
     }
     if (got < 0) {
       error_ = errno;

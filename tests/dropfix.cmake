@@ -17,6 +17,6 @@ endforeach()
 list(JOIN launcher "," launcher)
 target_link_libraries(dropfix_e2e_tests PRIVATE dropfix_core test_support test_main util)
 target_compile_definitions(dropfix_e2e_tests PRIVATE DROPFIX_BINARY="$<TARGET_FILE:Dropfix>"
-                                                     DROPFIX_LAUNCHER=${launcher})
+                                                     DROPFIX_LAUNCHER=${launcher} DROPFIX_FOR_WINDOWS=false)
 add_dependencies(dropfix_e2e_tests Dropfix)
 gtest_discover_tests(dropfix_e2e_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

@@ -96,8 +96,14 @@ class DropfixCase : public ::testing::Test {
   std::optional<std::string> Read(const std::string& name) const {
     return test_support::file_bytes(At(name));
   }
+  // The names a run leaves; the Windows program's lock file, which stays
+  // by design, left out.
   std::vector<std::string> Entries(const std::string& sub = "") const {
-    return test_support::entries(sub.empty() ? dir_.path() : At(sub));
+    std::vector<std::string> names = test_support::entries(sub.empty() ? dir_.path() : At(sub));
+    if (ForWindows()) {
+      std::erase(names, kWindowsLockFile);
+    }
+    return names;
   }
   RunResult Dropfix(std::vector<std::string> args, RunOptions options = {}) const {
     options.args = std::move(args);

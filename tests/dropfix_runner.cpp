@@ -45,8 +45,12 @@ constexpr unsigned kRunSeconds = 60;
   std::vector<std::string> words = options.prefix;
   // A program built for another machine runs under the build's emulator.
   const std::vector<std::string> launcher = {DROPFIX_LAUNCHER};
-  words.insert(words.end(), launcher.begin(), launcher.end());
-  words.push_back(DropfixBinary());
+  if (options.program.empty()) {
+    words.insert(words.end(), launcher.begin(), launcher.end());
+    words.push_back(DropfixBinary());
+  } else {
+    words.push_back(options.program);
+  }
   words.insert(words.end(), options.args.begin(), options.args.end());
   std::vector<char*> argv, envp;
   for (std::string& w : words) {
@@ -101,6 +105,8 @@ int PcColor(int ansi, bool bright) {
 
 std::string DropfixBinary() { return DROPFIX_BINARY; }
 
+bool ForWindows() { return DROPFIX_FOR_WINDOWS; }
+
 RunResult Run(const std::filesystem::path& dir, const RunOptions& options) {
   if (options.terminal) {
     int master = -1;
@@ -129,6 +135,12 @@ RunResult Run(const std::filesystem::path& dir, const RunOptions& options) {
   close(fds[1]);
   std::string out = ReadAll(fds[0]);
   close(fds[0]);
+  // A Windows program's lines end in CR LF; their text is what counts.
+  if (ForWindows()) {
+    for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at)) {
+      out.erase(at, 1);
+    }
+  }
   return Wait(pid, std::move(out));
 }
 

@@ -17,6 +17,7 @@ struct RunOptions {
   bool terminal = false;            // standard output a pseudo-terminal
   long file_size_limit = -1;        // bytes; SIGXFSZ at its default: the program ignores it
   std::vector<std::string> prefix;  // runs `prefix... Dropfix args...`
+  std::string program;              // another Dropfix than the one under test, run as it is
 };
 
 struct RunResult {
@@ -26,6 +27,10 @@ struct RunResult {
 };
 
 std::string DropfixBinary();
+// Whether the program is the Windows one, run under Wine: its plain text's
+// CR LF comes back as LF, and it leaves its lock file (kWindowsLockFile).
+bool ForWindows();
+inline constexpr const char* kWindowsLockFile = "Skimmer.lck";
 RunResult Run(const std::filesystem::path& dir, const RunOptions& options);
 
 // One line of terminal output with the PC colour it was shown in (-1 for

@@ -3,7 +3,8 @@
 # test program links instead of GoogleTest's), the runners and the pty
 # harness build on it, and ctest starts the shell tests and the benchmarks'
 # smoke runs through in_test_environment.
-add_library(test_environment STATIC ${CMAKE_CURRENT_LIST_DIR}/support/test_environment.cpp)
+add_library(test_environment STATIC ${CMAKE_CURRENT_LIST_DIR}/support/test_environment.cpp
+                                     ${CMAKE_CURRENT_LIST_DIR}/support/use_test_environment.cpp)
 target_include_directories(test_environment PUBLIC ${PROJECT_SOURCE_DIR})
 add_library(test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/support/test_main.cpp)
 target_link_libraries(test_main PUBLIC test_environment GTest::gtest)

@@ -40,7 +40,8 @@ class CurrentDirectory {
   CurrentDirectory& operator=(const CurrentDirectory&) = delete;
 
  private:
-  int previous_;
+  [[maybe_unused]] int previous_;        // a descriptor of it (Linux)
+  std::filesystem::path previous_path_;  // its name, where there is no descriptor (Windows)
 };
 
 }  // namespace test_support

@@ -34,13 +34,4 @@ std::vector<std::string> test_environment(std::span<const Setting> settings) {
   return env;
 }
 
-void use_test_environment() {
-  const std::vector<std::string> kept = test_environment();
-  ::clearenv();
-  for (const std::string& entry : kept) {
-    const std::size_t equals = entry.find('=');
-    ::setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-  }
-}
-
 }  // namespace test_support

@@ -254,6 +254,18 @@ std::optional<std::uint16_t> pc_code(const Stroke& stroke) {
   return code;
 }
 
+std::optional<char32_t> us_character_at(std::uint8_t scan) {
+  if (scan == 0x39) {
+    return U' ';
+  }
+  for (std::size_t row = 0; row < kUnshifted.size(); ++row) {
+    if (scan >= kRowScan[row] && scan < kRowScan[row] + kUnshifted[row].size()) {
+      return static_cast<char32_t>(kUnshifted[row][scan - kRowScan[row]]);
+    }
+  }
+  return std::nullopt;
+}
+
 std::string code_name(std::uint16_t code) {
   static const std::map<std::uint16_t, std::string> names = build_names();
   const auto it = names.find(code);

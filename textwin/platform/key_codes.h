@@ -91,6 +91,13 @@ inline Stroke text(char32_t ch, std::uint8_t mods = 0) { return {Named::none, ch
 // As on the PC, Alt wins over Ctrl and Ctrl over Shift.
 std::optional<std::uint16_t> pc_code(const Stroke& stroke);
 
+// The character that the key of the US layout with this scan code types
+// unshifted ('a' for 0x1E, ' ' for 0x39); none for a key that types none.
+// A console that reports the scan code of a Ctrl or Alt stroke, whose
+// character it gives as a control character or not at all, finds the
+// stroke's key by it.
+std::optional<char32_t> us_character_at(std::uint8_t scan);
+
 // The name of a PC code that some stroke produces; empty for any other code.
 std::string code_name(std::uint16_t code);
 

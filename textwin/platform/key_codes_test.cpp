@@ -71,5 +71,29 @@ TEST(KeyCodes, StrokesGiveTheCodesOfThePcKeyboard) {
   }
 }
 
+// Each character key found again by its scan code, as a console reports a
+// Ctrl or Alt stroke; a key that types nothing has none.
+TEST(KeyCodes, ScanCodesGiveTheUsKeysCharacter) {
+  const struct {
+    std::uint8_t scan;
+    std::optional<char32_t> ch;
+  } cases[] = {
+      {0x02, U'1'},         {0x0D, U'='},         {0x10, U'q'},         {0x1B, U']'},
+      {0x1E, U'a'},         {0x29, U'`'},         {0x2B, U'\\'},        {0x35, U'/'},
+      {0x39, U' '},         {0x01, std::nullopt}, {0x0E, std::nullopt}, {0x1C, std::nullopt},
+      {0x36, std::nullopt}, {0x44, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(us_character_at(c.scan), c.ch) << std::hex << int{c.scan};
+  }
+  for (char32_t ch = U'!'; ch < 0x7F; ++ch) {
+    const std::uint16_t code = *pc_code(text(ch));
+    const auto unshifted = us_character_at(static_cast<std::uint8_t>(code >> 8));
+    ASSERT_TRUE(unshifted) << std::hex << code;
+    EXPECT_TRUE(pc_code(text(*unshifted, kShift)) == code || pc_code(text(*unshifted)) == code)
+        << std::hex << code;
+  }
+}
+
 }  // namespace
 }  // namespace textwin::platform::keys

@@ -1,7 +1,7 @@
 // The console against a pipe: which bytes each call sends (fake terminal
 // codes stand for terminfo's), plain text without codes, UTF-8 or stand-ins,
 // the break key and a failed write; and when colours are used at all.
-#include "dropfix/console.h"
+#include "dropfix/terminal_console.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -49,7 +49,7 @@ TerminalCodes FakeCodes() {
 }
 
 TEST_F(ConsoleOutput, ColourAndClearGoOutWithTheNextLine) {
-  Console console(fds_[1], FakeCodes(), false);
+  TerminalConsole console(fds_[1], FakeCodes(), false);
   console.SetTextColor(kGreen);
   console.ClearScreen();
   EXPECT_FALSE(console.WriteLine(Step::HelpLine, "one"));
@@ -64,7 +64,7 @@ TEST_F(ConsoleOutput, ColourAndClearGoOutWithTheNextLine) {
 TEST_F(ConsoleOutput, OnEightColoursBoldComesAndGoesWithTheIntensity) {
   TerminalCodes codes = FakeCodes();
   codes.bold = "<bold>";
-  Console console(fds_[1], codes, false);
+  TerminalConsole console(fds_[1], codes, false);
   for (const int colour : {kGreen, kGreen, kLightGreen, kYellow, kRed, kLightCyan}) {
     console.SetTextColor(colour);
     EXPECT_FALSE(console.WriteLine(Step::HelpLine, "x"));
@@ -73,7 +73,7 @@ TEST_F(ConsoleOutput, OnEightColoursBoldComesAndGoesWithTheIntensity) {
 }
 
 TEST_F(ConsoleOutput, PlainTextHasNoColourAndNoClear) {
-  Console console(fds_[1], std::nullopt, false);
+  TerminalConsole console(fds_[1], std::nullopt, false);
   console.SetTextColor(kGreen);
   console.ClearScreen();
   EXPECT_FALSE(console.WriteLine(Step::HelpLine, "one"));
@@ -85,11 +85,11 @@ TEST_F(ConsoleOutput, PlainTextHasNoColourAndNoClear) {
 // raw 0xC4 would be dropped by a UTF-8 terminal, leaving a blank line.
 TEST_F(ConsoleOutput, CodePage437AsUtf8OrAsAsciiStandIns) {
   {
-    Console console(fds_[1], std::nullopt, true);
+    TerminalConsole console(fds_[1], std::nullopt, true);
     EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4-\xB0\x82 A"));
   }
   {
-    Console console(fds_[1], std::nullopt, false);
+    TerminalConsole console(fds_[1], std::nullopt, false);
     EXPECT_FALSE(console.WriteLine(Step::HelpLine, "\xC4-\xB0\x82 A"));
   }
   EXPECT_EQ(Drain(), "\u2500-\u2591\u00e9 A\n--#e A\n");
@@ -98,7 +98,7 @@ TEST_F(ConsoleOutput, CodePage437AsUtf8OrAsAsciiStandIns) {
 TEST_F(ConsoleOutput, BreakCompletesTheLineThenWritesCaret) {
   InstallBreakHandler();
   std::raise(SIGINT);
-  Console console(fds_[1], std::nullopt, false);
+  TerminalConsole console(fds_[1], std::nullopt, false);
   const Stop stop = console.WriteLine(Step::HelpLine, "line");
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->kind, EndKind::Break);
@@ -109,7 +109,7 @@ TEST_F(ConsoleOutput, BreakCompletesTheLineThenWritesCaret) {
 TEST(ConsoleOutputFailure, AFailedWriteHaltsWith101AtItsStep) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  Console console(fds[0], std::nullopt, false);  // the read end cannot be written
+  TerminalConsole console(fds[0], std::nullopt, false);  // the read end cannot be written
   const Stop stop = console.WriteLine(Step::ConvertDoneLine, "x");
   close(fds[0]);
   close(fds[1]);

@@ -1,8 +1,8 @@
-// The console's output: each line goes out in one write with the colour and
+// The terminal console's output: each line goes out in one write with the colour and
 // clear sequences that wait before it, code page 437 turned into UTF-8 or
 // ASCII stand-ins on the way; the choice of codes and UTF-8 from the
 // environment at start.
-#include "dropfix/console.h"
+#include "dropfix/terminal_console.h"
 
 #include <unistd.h>
 
@@ -36,12 +36,12 @@ void AppendText(std::string& line, std::string_view text, bool utf8) {
 
 }  // namespace
 
-Console::Console(int fd, std::optional<TerminalCodes> codes, bool utf8)
+TerminalConsole::TerminalConsole(int fd, std::optional<TerminalCodes> codes, bool utf8)
     : fd_(fd), codes_(std::move(codes)), utf8_(utf8) {}
 
 // On eight colours the intensity is bold, and only a reset takes bold away;
 // a reset takes the background too, so it is sent only when bold must go.
-void Console::SetTextColor(int color) {
+void TerminalConsole::SetTextColor(int color) {
   if (!codes_) {
     return;
   }
@@ -53,13 +53,13 @@ void Console::SetTextColor(int color) {
   pending_ += codes_->color[static_cast<std::size_t>(color & 15)];
 }
 
-void Console::ClearScreen() {
+void TerminalConsole::ClearScreen() {
   if (codes_) {
     pending_ += codes_->clear;
   }
 }
 
-bool Console::WriteAll(const std::string& bytes) {
+bool TerminalConsole::WriteAll(const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -74,7 +74,7 @@ bool Console::WriteAll(const std::string& bytes) {
   return true;
 }
 
-Stop Console::WriteLine(Step step, std::string_view text) {
+Stop TerminalConsole::WriteLine(Step step, std::string_view text) {
   std::string line = std::move(pending_);
   pending_.clear();
   AppendText(line, text, utf8_);
@@ -85,7 +85,7 @@ Stop Console::WriteLine(Step step, std::string_view text) {
   return PollBreak();
 }
 
-Stop Console::PollBreak() {
+Stop TerminalConsole::PollBreak() {
   if (!BreakPending()) {
     return std::nullopt;
   }
@@ -93,7 +93,7 @@ Stop Console::PollBreak() {
   return Ending::Break();
 }
 
-void Console::Finish() {
+void TerminalConsole::Finish() {
   if (codes_) {
     pending_ += codes_->reset;
   }
@@ -103,7 +103,7 @@ void Console::Finish() {
   }
 }
 
-std::string_view Console::Assumption() const {
+std::string_view TerminalConsole::Assumption() const {
   return codes_ ? std::string_view(codes_->assumption) : std::string_view();
 }
 
@@ -112,7 +112,7 @@ bool WantsColor(bool is_terminal, const char* term, const char* no_color) {
          std::strcmp(term, "dumb") != 0;
 }
 
-Console OpenStandardConsole() {
+std::unique_ptr<Console> OpenStandardConsole() {
   const bool utf8 =
       dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   const char* term = std::getenv("TERM");
@@ -120,7 +120,7 @@ Console OpenStandardConsole() {
   if (WantsColor(::isatty(STDOUT_FILENO) == 1, term, std::getenv("NO_COLOR"))) {
     codes = LoadTerminalCodes(STDOUT_FILENO, term);
   }
-  return Console(STDOUT_FILENO, std::move(codes), utf8);
+  return std::make_unique<TerminalConsole>(STDOUT_FILENO, std::move(codes), utf8);
 }
 
 }  // namespace dropfix
