@@ -1,11 +1,10 @@
-// terminfo's % codes (terminfo(5)): %% a percent sign; %'c' and %{nn}
-// constants (tiparm takes the digits after %{ whether a brace follows or
-// not); %p, %P and %g followed by the parameter or variable they
-// name; and printf's forms, %[[:]flags][width[.precision]][doxXs], of which
-// the s prints a string, and %l, a string's length. What tiparm takes for
-// printf's options before the letter is wider than that (an l after them,
-// bytes that are no option), so whatever comes between the % and the
-// first letter is passed over.
+// A string read as tiparm reads it (terminfo(5)): after each '%' come
+// printf's options in any order and number (digits, '.', '#', ' ', ':' and,
+// after a ':', '-'), then the code, whatever byte it is. %% is a percent
+// sign; %s prints a string and %l takes a string's length; %p, %P and %g
+// take the byte after them as the parameter's or the variable's name, %'
+// the character and its closing quote, and %{ its digits and the byte after
+// them (the closing brace).
 #include "dosfiles/terminfo_parameters.h"
 
 #include <cstddef>
@@ -14,40 +13,48 @@ namespace dosfiles {
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// From just after a '%' past printf's options: at the code.
+std::size_t at_code(std::string_view s, std::size_t at) {
+  bool minus_allowed = false;
+  for (; at < s.size(); ++at) {
+    const char c = s[at];
+    if (c == ':') {
+      minus_allowed = true;
+    } else if (!(is_digit(c) || c == '.' || c == '#' || c == ' ' || (c == '-' && minus_allowed))) {
+      break;
+    }
+  }
+  return at;
+}
 
 }  // namespace
 
 bool takes_numbers_only(std::string_view capability) {
   const std::string_view& s = capability;
   for (std::size_t at = 0; at < s.size(); ++at) {
-    if (s[at] != '%' || ++at >= s.size()) {
+    if (s[at] != '%') {
       continue;
     }
+    at = at_code(s, at + 1);
+    if (at >= s.size()) {
+      break;
+    }
     switch (s[at]) {
-      case '%': continue;
-      case '\'': at += 2; continue;  // the character and its closing quote
-      case '{':                      // its digits, and the closing brace where there is one
-        while (at + 1 < s.size() && s[at + 1] >= '0' && s[at + 1] <= '9') {
-          ++at;
-        }
-        if (at + 1 < s.size() && s[at + 1] == '}') {
-          ++at;
-        }
-        continue;
+      case 's':
+      case 'l': return false;
       case 'p':
       case 'P':
-      case 'g': ++at; continue;  // the parameter's or the variable's name
-      default:
-        while (at < s.size() && !is_letter(s[at]) && s[at] != '%') {
+      case 'g': ++at; break;
+      case '\'': at += 2; break;
+      case '{':
+        while (at + 1 < s.size() && is_digit(s[at + 1])) {
           ++at;
         }
-        if (at < s.size() && (s[at] == 's' || s[at] == 'l')) {
-          return false;
-        }
-        if (at < s.size() && s[at] == '%') {
-          --at;  // a code of its own
-        }
+        ++at;
+        break;
+      default: break;
     }
   }
   return true;

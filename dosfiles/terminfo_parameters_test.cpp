@@ -36,10 +36,9 @@ TEST(TerminfoParameters, StringParametersAreRefusedWhereverTheyHide) {
            Row{"%p1%.l%d", false},
            Row{"%p1%:-2l%d", false},
            Row{"%p1%5.:s", false},
-           Row{"%p1%:\xc6-3s", false},
            Row{"%?%p1%s%;", false},
-           Row{"%p1%{%s", false},
-           Row{"%p1%{12%s}", false},
+           Row{"%p1%1%%:-3s", false},  // a percent sign of width 1, then a string
+           Row{"%{12}%p1%s", false},
            Row{"%l%p1", false},
            Row{"%p1%d%%%p2%s", false},
        }) {

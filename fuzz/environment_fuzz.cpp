@@ -28,8 +28,8 @@
 
 #include "dosfiles/assumed_terminal.h"
 #include "dosfiles/environment.h"
-#include "dropfix/console.h"
 #include "dropfix/terminal_codes.h"
+#include "dropfix/terminal_console.h"
 #include "textwin/terminal/entry/built_in_entry.h"
 #include "textwin/terminal/entry/terminal_quirks.h"
 #include "textwin/terminal/entry/terminfo.h"
