@@ -13,8 +13,10 @@
 // no terminal for a printing or generic entry, or one without cup; each
 // string as it was where it has no parameters and no delays (terminfo's
 // delays never left in as text); the colours, keys, line drawing, cursor
-// shapes and input modes the entry gives; Dropfix's clear, reset, bold and
-// colours, and the same colours as the library's where both take them.
+// shapes and input modes the entry gives, none of the strings filled in
+// with numbers that asks for a string parameter; Dropfix's clear, reset,
+// bold and colours, and the same colours as the library's where both take
+// them. A crash of tiparm on such a string is a finding too.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,7 +30,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dropfix/terminal_codes.h"
 #include "fuzz/harness_files.h"
