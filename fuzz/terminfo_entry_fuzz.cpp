@@ -113,48 +113,69 @@ bool plain(const std::optional<std::string>& value) {
   return value && value->find('%') == std::string::npos && value->find('$') == std::string::npos;
 }
 
-// Whether a delay as terminfo writes it is in the bytes: "$<", a number
-// (with a decimal part or not), '*' or '/' or both, and '>'. (A "$<" that
-// does not go on so is text.)
+// The length of the delay as terminfo writes it at the start of the
+// bytes: "$<", a number (with a decimal part or not), '*' or '/' or both,
+// and '>'; 0 where none starts there.
+std::size_t delay_at(std::string_view bytes) {
+  if (!bytes.starts_with("$<")) {
+    return 0;
+  }
+  std::size_t i = 2;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
+      ++i;
+    }
+    return i > from;
+  };
+  if (!digits()) {
+    return 0;
+  }
+  if (i < bytes.size() && bytes[i] == '.') {
+    ++i;
+    digits();
+  }
+  while (i < bytes.size() && (bytes[i] == '*' || bytes[i] == '/')) {
+    ++i;
+  }
+  return i < bytes.size() && bytes[i] == '>' ? i + 1 : 0;
+}
+
 bool has_delay(std::string_view bytes) {
   for (std::size_t at = bytes.find("$<"); at != std::string_view::npos; at = bytes.find("$<", at + 1)) {
-    std::size_t i = at + 2;
-    const auto digits = [&] {
-      const std::size_t from = i;
-      while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
-        ++i;
-      }
-      return i > from;
-    };
-    if (!digits()) {
-      continue;
-    }
-    if (i < bytes.size() && bytes[i] == '.') {
-      ++i;
-      digits();
-    }
-    while (i < bytes.size() && (bytes[i] == '*' || bytes[i] == '/')) {
-      ++i;
-    }
-    if (i < bytes.size() && bytes[i] == '>') {
+    if (delay_at(bytes.substr(at)) > 0) {
       return true;
     }
   }
   return false;
 }
 
+// Whether every '$' of the string begins a delay. (tputs, through which
+// Dropfix sends its strings, sends a '$' that does not on with the byte
+// after it, so that "$$<2>" or "$<$<2>5>" leave a delay's text behind: no
+// real entry writes so.)
+bool only_whole_delays(std::string_view value) {
+  for (std::size_t at = value.find('$'); at != std::string_view::npos; at = value.find('$', at)) {
+    const std::size_t delay = delay_at(value.substr(at));
+    if (delay == 0) {
+      return false;
+    }
+    at += delay;
+  }
+  return true;
+}
+
 // What a reader gives for a capability: as it was where plain, else,
-// without parameters, no longer than the entry's and without a delay.
-// (Dropfix's go through tputs, which sends a '$' on with the byte after it:
-// "$$<2>" goes out as it stands, a delay that no real entry writes so.)
-void check_string(const std::string& read, const std::optional<std::string>& value) {
+// without parameters, no longer than the entry's and without a delay (where
+// it goes through tputs, of an entry whose delays are all whole).
+void check_string(const std::string& read, const std::optional<std::string>& value, bool tputs = false) {
   if (!value) {
     check(read.empty());
   } else if (plain(value)) {
     check(read == *value);
   } else if (value->find('%') == std::string::npos) {
     check(read.size() <= value->size());
-    check(!has_delay(read) || value->find("$$") != std::string::npos);
+    check(!has_delay(read) || (tputs && !only_whole_delays(*value)));
   }
 }
 
@@ -272,12 +293,12 @@ void check_dropfix(const Entry& entry, const std::optional<dropfix::TerminalCode
     return;
   }
   check(codes->assumption.empty());
-  check_string(codes->clear, clear);
+  check_string(codes->clear, clear, true);
   if (!colours || may_ask_for_a_string(setaf)) {
     return;
   }
-  check_string(codes->reset, entry.get("sgr0"));
-  check_string(codes->bold, entry.colours < 16 ? entry.get("bold") : std::nullopt);
+  check_string(codes->reset, entry.get("sgr0"), true);
+  check_string(codes->bold, entry.colours < 16 ? entry.get("bold") : std::nullopt, true);
   const bool agree = info && info->output.colours >= 8 && setaf->find('$') == std::string::npos;
   for (std::size_t pc = 0; pc < 16; ++pc) {
     const bool bright = entry.colours >= 16 && pc >= 8;
