@@ -7,10 +7,9 @@
 #include <curses.h>
 #include <term.h>
 
-#include <cstdlib>
-
 #include "dosfiles/assumed_terminal.h"
 #include "dosfiles/pc_colours.h"
+#include "dosfiles/terminfo_parameters.h"
 
 namespace dropfix {
 namespace {
@@ -44,8 +43,11 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// tiparm takes as many parameters as the string names, whatever was passed:
+// an entry's setaf that names a second one (%p2) would read one that is not
+// there. So all nine are passed, the others 0.
 std::string Parameterised(const std::string& capability, int value) {
-  return Padded(tiparm(capability.c_str(), value));
+  return Padded(tiparm(capability.c_str(), value, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 }  // namespace
@@ -69,9 +71,8 @@ namespace {
 
 // TERM unknown to terminfo (status 0), or no terminfo at all (-1), but of a
 // family its name says.
-std::optional<TerminalCodes> Assumed(int status) {
-  const char* term = std::getenv("TERM");
-  if (status == 1 || term == nullptr) {
+std::optional<TerminalCodes> Assumed(int status, const char* term) {
+  if (status == 1) {
     return std::nullopt;
   }
   const std::optional<dosfiles::AssumedTerminal> assumed = dosfiles::assume_terminal(term);
@@ -85,16 +86,25 @@ std::optional<TerminalCodes> Assumed(int status) {
 
 }  // namespace
 
-std::optional<TerminalCodes> LoadTerminalCodes(int fd) {
+std::optional<TerminalCodes> LoadTerminalCodes(int fd, const char* term) {
+  // Unset, TERM names no terminal (null would have terminfo read it itself).
+  if (term == nullptr) {
+    return std::nullopt;
+  }
   int status = 0;
-  if (setupterm(nullptr, fd, &status) != OK) {
+  if (setupterm(term, fd, &status) != OK) {
     // A refused entry (a printing terminal) may still have been made current.
     if (cur_term != nullptr) {
       del_curterm(cur_term);
     }
-    return Assumed(status);
+    return Assumed(status, term);
   }
-  const std::string setaf = Capability("setaf");
+  // No colours from a setaf that asks for a string parameter, which tiparm
+  // would read the colour's number as (dosfiles/terminfo_parameters.h).
+  std::string setaf = Capability("setaf");
+  if (!dosfiles::takes_numbers_only(setaf)) {
+    setaf.clear();
+  }
   const int colors = tigetnum("colors");
   std::optional<TerminalCodes> codes;
   // A terminal without colours still clears its screen for the help.

@@ -22,9 +22,10 @@ struct TerminalCodes {
   std::string assumption;
 };
 
-// Empty when the terminal on `fd` is unknown (and of no family its name
-// says), or can neither clear its screen nor show colours.
-std::optional<TerminalCodes> LoadTerminalCodes(int fd);
+// The codes of the terminal on `fd` that `term` (TERM's value, null when
+// unset) names. Empty when terminfo does not know it (and its name says no
+// family), or it can neither clear its screen nor show colours.
+std::optional<TerminalCodes> LoadTerminalCodes(int fd, const char* term);
 
 // The codes of a terminal of the family, from what every one of them
 // certainly has: SGR's colours (16 as 90 to 97 where it has them, else 8

@@ -115,9 +115,10 @@ bool WantsColor(bool is_terminal, const char* term, const char* no_color) {
 std::unique_ptr<Console> OpenStandardConsole() {
   const bool utf8 =
       dosfiles::locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  const char* term = std::getenv("TERM");
   std::optional<TerminalCodes> codes;
-  if (WantsColor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"))) {
-    codes = LoadTerminalCodes(STDOUT_FILENO);
+  if (WantsColor(::isatty(STDOUT_FILENO) == 1, term, std::getenv("NO_COLOR"))) {
+    codes = LoadTerminalCodes(STDOUT_FILENO, term);
   }
   return std::make_unique<TerminalConsole>(STDOUT_FILENO, std::move(codes), utf8);
 }

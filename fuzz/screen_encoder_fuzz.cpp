@@ -3,17 +3,20 @@
 // Read back: with an ECMA-48 terminal's strings (no colours, 8, 16 or 256,
 // UTF-8; with or without each of rep, ech, el, ed and bce) or with those of
 // a real terminfo entry the encoder's tests cover, on a terminal of any size
-// at least the view's smallest, the view makes frames of changed cells and
-// runs of cells, cursors and active areas (and, now and then, a cleared
-// terminal or a resize between them), which must show exactly the screen's
-// cells under them apart from the marks of a cut edge, and a visible
-// cursor. They are encoded one after the other and fed to the pty harness's
-// terminal emulator, which must then show every cell of the frame (glyph,
-// colours, bold, blink, reverse, underline) and the cursor exactly; this is
-// all the emulator is given, so only what the encoder can send is fuzzed
-// through it. After the first frame in a place only the cells that the
-// frame changes or that the emulator touched are read again: the others
-// were found right before and have not changed since.
+// down to 1 x 1, the view makes frames of changed cells and runs of cells,
+// cursors and active areas (and, now and then, a cleared terminal or a
+// resize between them, taken as the back end takes it), which must show
+// exactly the screen's cells under them apart from the marks of a cut edge,
+// and a visible cursor. On a terminal smaller than the view's smallest no
+// frame is drawn: it must show the notice alone, one line at the top left
+// that fits, asks for the smallest size and says the size it has where
+// that fits, the rest blank in the terminal's own colours and the cursor
+// hidden; once it grows again, every cell of the next frame. They are encoded one after the other and fed to
+// the pty harness's terminal emulator, which must then show every cell of the frame (glyph, colours, bold,
+// blink, reverse, underline) and the cursor exactly; this is all the emulator is given, so only what the
+// encoder can send is fuzzed through it. After the first frame in a place only the cells that the frame
+// changes or that the emulator touched are read again: the others were found right before and have not
+// changed since.
 //
 // Any strings: terminal strings as a terminfo entry might hold them (any
 // bytes; the moves, repeat and erase as strings followed by their numbers,
@@ -37,6 +40,7 @@
 #include "textwin/platform/canvas_view.h"
 #include "textwin/terminal/entry/terminfo.h"
 #include "textwin/terminal/output/screen_encoder.h"
+#include "textwin/terminal/session/terminal_size.h"
 
 using namespace textwin::platform;
 
@@ -157,14 +161,14 @@ constexpr const char* kTerms[] = {"xterm-256color", "xterm",        "tmux-256col
                                   "linux",          "rxvt-unicode", "vt100"};
 constexpr int kTerminfoEntries = static_cast<int>(std::size(kTerms));
 
-const std::optional<OutputCaps>& terminfo_entry(std::size_t which, bool utf8) {
+const std::optional<TermInfo>& terminfo_entry(std::size_t which, bool utf8) {
   static const auto entries = [] {
-    std::array<std::vector<std::optional<OutputCaps>>, 2> read;
+    std::array<std::vector<std::optional<TermInfo>>, 2> read;
     for (const bool with_utf8 : {false, true}) {
       for (const char* term : kTerms) {
         TermInfo info;
         std::string why;
-        read[with_utf8].push_back(load_terminfo(term, with_utf8, info, why) ? std::optional(info.output)
+        read[with_utf8].push_back(load_terminfo(term, with_utf8, info, why) ? std::optional(info)
                                                                             : std::nullopt);
       }
     }
@@ -176,21 +180,75 @@ const std::optional<OutputCaps>& terminfo_entry(std::size_t which, bool utf8) {
 
 // A terminal's strings and the colours its cells are read back in.
 struct Terminal {
-  OutputCaps caps;
+  TermInfo info;
   int colours = 0;
   bool shapes = true;  // it has strings for the cursor's shape
 };
+
+// An ECMA-48 terminal's entry: its strings and the clear of the screen.
+TermInfo ecma48_entry(const OutputCaps& caps) {
+  TermInfo info;
+  info.output = caps;
+  info.clear = "\x1b[H\x1b[2J";
+  return info;
+}
 
 Terminal next_terminal(Input& in) {
   static constexpr int kColours[] = {0, 8, 16, 256};
   const int kind = in.byte() % (4 + kTerminfoEntries);
   if (kind < 4) {
-    return {some_of_ecma48(in, kColours[kind]), kColours[kind]};
+    return {ecma48_entry(some_of_ecma48(in, kColours[kind])), kColours[kind]};
   }
   if (const auto& entry = terminfo_entry(static_cast<std::size_t>(kind - 4), true)) {
-    return {*entry, std::min(entry->colours, 16), !entry->shape_block.empty()};
+    return {*entry, std::min(entry->output.colours, 16), !entry->output.shape_block.empty()};
   }
-  return {ecma48_caps(16, true), 16};
+  return {ecma48_entry(ecma48_caps(16, true)), 16};
+}
+
+// A terminal's size in one direction: mostly from the view's smallest up,
+// now and then (an eighth of the values) below it, down to 1.
+int next_size(Input& in, int smallest, int span) {
+  const std::uint8_t b = in.byte();
+  return b >= 0xE0 ? 1 + (b - 0xE0) % (smallest - 1) : smallest + b % span;
+}
+
+// What a terminal too small for the view must show: one line at the top
+// left, asking for the view's smallest size (on the narrowest terminals as
+// much of "Enlarge to 20x5" as fits) and saying the size it has wherever
+// the shortest wording that says it fits; the rest blank, all in the
+// terminal's own colours, and no cursor where it can hide it.
+std::string notice_difference(const pty::Emulator& emulator, int rows, int cols, bool hides) {
+  std::string line;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const pty::CellLook look = emulator.look(r, c);
+      const char32_t glyph = look.glyph == 0 ? U' ' : look.glyph;
+      const std::string at = std::to_string(r) + "," + std::to_string(c);
+      pty::CellLook plain;
+      plain.glyph = look.glyph;
+      if (look != plain || glyph > 0x7E || (r > 0 && glyph != U' ')) {
+        return "notice cell " + at + " is not the notice's";
+      }
+      if (r == 0) {
+        line += static_cast<char>(glyph);
+      }
+    }
+  }
+  const std::string text = line.substr(0, line.find_last_not_of(' ') + 1);
+  const std::string now = "(now " + std::to_string(cols) + " x " + std::to_string(rows) + ")";
+  const bool asks = text.find("20 x 5") != std::string::npos || text.find("20x5") != std::string::npos ||
+                    (!text.empty() && std::string_view("Enlarge to 20x5").starts_with(text));
+  if (!asks || text.starts_with(' ')) {
+    return "the notice \"" + text + "\" does not ask for 20 x 5";
+  }
+  if (std::string("Enlarge to 20 x 5 " + now).size() <= static_cast<std::size_t>(cols) &&
+      text.find(now) == std::string::npos) {
+    return "the notice \"" + text + "\" does not say the size";
+  }
+  if (hides && emulator.cursor().visible) {
+    return "the cursor shows on the notice";
+  }
+  return {};
 }
 
 // The first frame in a place is read back whole; then, while the frame
@@ -203,44 +261,66 @@ std::string shown_difference(const pty::Emulator& emulator, const Frame& frame,
   return test_support::frame_difference(emulator, frame, terminal.colours, terminal.shapes);
 }
 
+// The terminal at a new size, as the back end takes it (a start is one):
+// the notice at once where it is too small, else a clear that goes out
+// before the next frame.
+void take_size(const Terminal& terminal, CanvasView& view, ScreenEncoder& encoder, pty::Emulator& emulator,
+               std::string& held, int rows, int cols) {
+  emulator.resize(rows, cols);
+  const SizeChange change = fit_to_size(terminal.info, view, encoder, rows, cols);
+  emulator.feed(held + change.now);
+  held = change.before_frame;
+}
+
 void read_back(Input& in) {
   const Terminal terminal = next_terminal(in);
-  ScreenEncoder encoder(terminal.caps);
+  const OutputCaps& caps = terminal.info.output;
+  ScreenEncoder encoder(caps);
   CanvasView view;
-  int rows = CanvasView::kMinRows + in.byte() % 30;
-  int cols = CanvasView::kMinCols + in.byte() % 90;
-  view.resize(rows, cols);
+  int rows = next_size(in, CanvasView::kMinRows, 30);
+  int cols = next_size(in, CanvasView::kMinCols, 90);
   pty::Emulator emulator(rows, cols, false);
+  std::string held;
+  take_size(terminal, view, encoder, emulator, held, rows, cols);
   test_support::Cells cells;
   cells.fill(in.word());
   Cursor cursor{};
   std::optional<Frame> checked;
   for (int frame = 0; frame < 8 && (frame == 0 || !in.empty()); ++frame) {
     const std::uint8_t what = in.byte();
-    if ((what & 0xE0) == 0xE0) {  // now and then the terminal is cleared
-      if (what & 0x10) {          // resized: the back end clears the terminal
-        rows = CanvasView::kMinRows + in.byte() % 30;
-        cols = CanvasView::kMinCols + in.byte() % 90;
-        view.resize(rows, cols);
-        emulator.resize(rows, cols);
-      }
-      if (what & 0x08) {  // by the back end, or behind the encoder's back
+    if ((what & 0xF0) == 0xF0) {  // now and then resized
+      rows = next_size(in, CanvasView::kMinRows, 30);
+      cols = next_size(in, CanvasView::kMinCols, 90);
+      take_size(terminal, view, encoder, emulator, held, rows, cols);
+    } else if ((what & 0xE0) == 0xE0) {  // or cleared, by the back end or behind the encoder's back
+      emulator.feed("\x1b[m\x1b[H\x1b[2J");
+      if (view.too_small()) {  // the notice put back by a repaint (Ctrl-L)
+        take_size(terminal, view, encoder, emulator, held, rows, cols);
+      } else if (what & 0x08) {
         encoder.cleared();
       } else {
         encoder.invalidate();
       }
-      emulator.feed("\x1b[m\x1b[H\x1b[2J");
     }
     if ((what & 0x07) == 0x07) {
       view.set_active_area(next_area(in));
     }
     change_cells(in, cells);
-    cursor = next_cursor(in, cursor, !terminal.caps.civis.empty());
+    cursor = next_cursor(in, cursor, !caps.civis.empty());
+    if (view.too_small()) {  // the back end draws nothing, whatever the program shows
+      if (const std::string why = notice_difference(emulator, rows, cols, !caps.civis.empty());
+          !why.empty()) {
+        fail(frame, std::to_string(cols) + " x " + std::to_string(rows) + ": " + why);
+      }
+      checked.reset();
+      continue;
+    }
     const Frame shown = view.frame(cells, cursor);
     if (const std::string why = view_difference(view, shown, cells, cursor); !why.empty()) {
       fail(frame, why);
     }
-    std::string out;
+    std::string out = held;
+    held.clear();
     encoder.encode(shown, out);
     emulator.feed(out);
     if (const std::string why = shown_difference(emulator, shown, checked, terminal); !why.empty()) {
@@ -313,8 +393,8 @@ Frame any_frame(Input& in) {
 
 void any_strings(Input& in) {
   const std::uint8_t strings = in.byte();
-  const std::optional<OutputCaps>& entry = terminfo_entry(strings / 8u, (strings & 4) != 0);
-  ScreenEncoder encoder(strings % 4 == 0 && entry ? *entry : any_caps(in));
+  const std::optional<TermInfo>& entry = terminfo_entry(strings / 8u, (strings & 4) != 0);
+  ScreenEncoder encoder(strings % 4 == 0 && entry ? entry->output : any_caps(in));
   if (in.byte() % 2 == 0) {
     encoder.cleared();
   }

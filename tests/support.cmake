@@ -29,6 +29,11 @@ target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC test_environment)
 set(NEEDS_PSEUDO_TERMINAL ${CMAKE_CURRENT_LIST_DIR}/support/needs_pseudo_terminal.cpp)
 
+# Terminfo entries that no machine has, in the form ncurses reads.
+add_library(compiled_terminfo STATIC ${CMAKE_CURRENT_LIST_DIR}/support/compiled_terminfo.cpp)
+target_include_directories(compiled_terminfo PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(compiled_terminfo PRIVATE Curses::tinfo)
+
 # The screen encoder's output read back through the pty harness's emulator.
 add_library(screen_readback STATIC ${CMAKE_CURRENT_LIST_DIR}/support/screen_readback.cpp)
 target_link_libraries(screen_readback PUBLIC pty_harness textwin_terminal)

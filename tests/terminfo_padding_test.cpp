@@ -74,8 +74,7 @@ TEST(TerminfoPadding, NoDelayReachesTheTerminalFromEitherProgram) {
     }
     ++placing;
     EXPECT_FALSE(padded(back_end_bytes(info)));
-    ::setenv("TERM", name.c_str(), 1);
-    if (const auto codes = dropfix::LoadTerminalCodes(null_fd)) {
+    if (const auto codes = dropfix::LoadTerminalCodes(null_fd, name.c_str())) {
       std::string all = codes->clear + codes->reset;
       for (const auto& colour : codes->color) {
         all += colour;

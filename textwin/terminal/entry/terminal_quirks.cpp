@@ -42,6 +42,17 @@ void distrust_repeat_and_bce(TermInfo& info) {
   info.output.bce = false;
 }
 
+void fit_to_surroundings(TermInfo& info, std::string_view term, const char* tmux, const char* sty) {
+  const bool inside_tmux = tmux != nullptr && *tmux != '\0';
+  const bool inside_screen = sty != nullptr && *sty != '\0';
+  if (info.output.shape_block.empty() && honours_decscusr(term, inside_tmux)) {
+    use_decscusr(info);
+  }
+  if (entry_of_another_terminal(term, inside_tmux, inside_screen)) {
+    distrust_repeat_and_bce(info);
+  }
+}
+
 bool takes_modify_other_keys(std::string_view term) {
   return !names_terminal(term, "st") && !names_terminal(term, "stterm");
 }

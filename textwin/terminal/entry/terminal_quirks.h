@@ -31,6 +31,13 @@ bool entry_of_another_terminal(std::string_view term, bool inside_tmux, bool ins
 // terminal's own colours only, and no repeat.
 void distrust_repeat_and_bce(TermInfo& info);
 
+// The entry as the back end uses it in the surroundings that the
+// environment's values say (each null when unset; TMUX and STY count when
+// set and not empty): the DECSCUSR shapes where the entry has none and the
+// terminal takes them, and no repeat or background colour erase under
+// another terminal's entry inside tmux or GNU screen.
+void fit_to_surroundings(TermInfo& info, std::string_view term, const char* tmux, const char* sty);
+
 // Whether xterm's modifyOtherKeys request may be sent: st takes it for an
 // error and says so on its own standard error, at every start and exit.
 // (kitty does too, but the back end knows kitty by its keyboard protocol's

@@ -5,6 +5,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include "dosfiles/terminfo_parameters.h"
 #include "textwin/terminal/entry/terminfo_padding.h"
 #include "textwin/terminal/input/key_decoder.h"
 
@@ -20,6 +21,14 @@ std::string str(const char* name) {
     return {};
   }
   return without_padding(value);
+}
+
+// A string whose parameters are filled in: absent where it asks for a
+// string parameter (dosfiles/terminfo_parameters.h), which tiparm would
+// read our numbers as.
+std::string with_numbers(const char* name) {
+  std::string value = str(name);
+  return dosfiles::takes_numbers_only(value) ? value : std::string();
 }
 
 // tiparm fills a string's parameters in from no terminal's entry: the moves
@@ -44,9 +53,9 @@ ParameterizedString filled(const std::string& cap) {
 }
 
 void load_moves(OutputCaps& caps) {
-  caps.cup = filled(str("cup"));
-  caps.hpa = filled(str("hpa"));
-  const std::string cuf = str("cuf");
+  caps.cup = filled(with_numbers("cup"));
+  caps.hpa = filled(with_numbers("hpa"));
+  const std::string cuf = with_numbers("cuf");
   const std::string cuf1 = str("cuf1");
   if (!cuf.empty() || !cuf1.empty()) {
     caps.cuf = ParameterizedString([cuf, cuf1](int count, int) {
@@ -76,14 +85,14 @@ bool repeats_last_glyph(const std::string& rep) {
 }
 
 void load_erases(OutputCaps& caps) {
-  const std::string rep = str("rep");
+  const std::string rep = with_numbers("rep");
   if (!rep.empty() && repeats_last_glyph(rep)) {
     caps.rep = ParameterizedString([rep](int count, int) {
       const std::string glyph_and_repeat = expand(rep, 'A', count + 1);
       return glyph_and_repeat.size() > 1 ? glyph_and_repeat.substr(1) : std::string();
     });
   }
-  caps.ech = filled(str("ech"));
+  caps.ech = filled(with_numbers("ech"));
   caps.el = str("el");
   caps.ed = str("ed");
   caps.bce = tigetflag("bce") > 0;
@@ -93,8 +102,8 @@ void load_erases(OutputCaps& caps) {
 // every one of them as it is made.
 void load_attributes(OutputCaps& caps) {
   caps.colours = tigetnum("colors");
-  const std::string setaf = str("setaf");
-  const std::string setab = str("setab");
+  const std::string setaf = with_numbers("setaf");
+  const std::string setab = with_numbers("setab");
   if (setaf.empty() || setab.empty()) {
     caps.colours = 0;
   }
@@ -129,7 +138,7 @@ void load_cursor(OutputCaps& caps, TermInfo& info) {
   caps.civis = str("civis");
   caps.cnorm = str("cnorm");
   caps.cvvis = str("cvvis");
-  const std::string ss = str("Ss");
+  const std::string ss = with_numbers("Ss");
   caps.shape_underline = expand(ss, 3);
   caps.shape_block = expand(ss, 1);
   const bool decscusr = ss.find(" q") != std::string::npos && ss.starts_with("\x1b[");

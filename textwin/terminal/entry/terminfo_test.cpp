@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/support/compiled_terminfo.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_directory.h"
 
 namespace textwin::platform {
 namespace {
@@ -60,6 +68,51 @@ TEST(Terminfo, RefusesUnknownAndUnaddressableTerminals) {
   EXPECT_FALSE(load_terminfo("dumb", true, info, why));
   EXPECT_FALSE(why.empty());
   EXPECT_EQ(why.find('\n'), std::string::npos);
+}
+
+// Entries that no machine has, compiled into a directory that TERMINFO
+// names for the test.
+class MadeEntry : public ::testing::Test {
+ protected:
+  void SetUp() override { ::setenv("TERMINFO", dir_.path().c_str(), 1); }
+  void TearDown() override { ::unsetenv("TERMINFO"); }
+  bool load(const std::map<std::string, std::string>& strings, TermInfo& info) {
+    const test_support::TerminfoEntry entry{"made-entry", {}, {{"colors", 8}}, strings};
+    std::filesystem::create_directories(dir_.path() / "m");
+    test_support::put_file(dir_ / test_support::terminfo_file(entry.name),
+                           test_support::compiled_terminfo(entry));
+    std::string why;
+    return load_terminfo(entry.name, true, info, why);
+  }
+
+ private:
+  test_support::TempDirectory dir_{"terminfo-made"};
+};
+
+// A string filled in with numbers that asks for a string parameter (%s,
+// %l) is taken as absent: tiparm would read the number as a pointer.
+TEST_F(MadeEntry, StringsThatAskForStringParametersAreAbsent) {
+  const std::map<std::string, std::string> good = {{"cup", "\x1b[%i%p1%d;%p2%dH"},
+                                                   {"setaf", "\x1b[3%p1%dm"},
+                                                   {"setab", "\x1b[4%p1%dm"},
+                                                   {"Ss", "\x1b[%p1%d q"}};
+  TermInfo info;
+  ASSERT_TRUE(load(good, info));
+  EXPECT_EQ(info.output.cup(5, 7), "\x1b[6;8H");
+  EXPECT_EQ(info.output.colours, 8);
+  EXPECT_EQ(info.output.shape_block, "\x1b[1 q");
+
+  auto broken = good;
+  broken["cup"] = "\x1b[%p1%s;%p2%sH";
+  EXPECT_FALSE(load(broken, info));  // it cannot place the cursor
+
+  broken = good;
+  broken["setaf"] = "\x1b[3%l%p1%dm";
+  broken["Ss"] = "\x1b[%p1%:-2s q";
+  ASSERT_TRUE(load(broken, info));
+  EXPECT_EQ(info.output.colours, 0);
+  EXPECT_EQ(info.output.setaf[1], "");
+  EXPECT_EQ(info.output.shape_block, "");
 }
 
 }  // namespace

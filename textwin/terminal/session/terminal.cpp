@@ -32,6 +32,7 @@
 #include "textwin/terminal/session/key_decoder_setup.h"
 #include "textwin/terminal/session/terminal_modes.h"
 #include "textwin/terminal/session/terminal_restore.h"
+#include "textwin/terminal/session/terminal_size.h"
 #include "textwin/terminal/session/terminal_wake.h"
 
 namespace textwin::platform {
@@ -178,7 +179,6 @@ struct Terminal::State {
   bool on_wake();
   void resized();
   void repaint();
-  void show_notice(int rows, int cols);
   bool passes_notice(std::uint16_t key) const;
   void draw(const Platform& screen);
   void send(std::string_view bytes);
@@ -240,10 +240,6 @@ bool Terminal::State::on_wake() {
   return reasons != 0;
 }
 
-void Terminal::State::show_notice(int rows, int cols) {
-  send(info.output.sgr0 + info.clear + info.output.civis + size_notice(rows, cols));
-}
-
 // On the notice the screen cannot be seen, so that a key typed there would
 // change what nobody sees: only the keys that end the program's screen
 // (Esc, and F10, which saves what was seen) get through. Ctrl-C is the
@@ -267,13 +263,10 @@ void Terminal::State::resized() {
     rows = size.ws_row;
     cols = size.ws_col;
   }
-  view.resize(rows, cols);
-  if (view.too_small()) {
-    encoder.invalidate();
-    show_notice(rows, cols);
-  } else {
-    held += info.output.sgr0 + info.clear;
-    encoder.cleared();
+  const SizeChange change = fit_to_size(info, view, encoder, rows, cols);
+  held += change.before_frame;
+  if (!change.now.empty()) {
+    send(change.now);
   }
 }
 
@@ -436,15 +429,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string& why) {
     return nullptr;
   }
   info.output.colours = colours_to_use(info.output.colours, std::getenv("NO_COLOR"));
-  const char* tmux = std::getenv("TMUX");
-  if (info.output.shape_block.empty() && honours_decscusr(term, tmux != nullptr && *tmux != '\0')) {
-    use_decscusr(info);
-  }
-  const char* screen = std::getenv("STY");
-  if (entry_of_another_terminal(term, tmux != nullptr && *tmux != '\0',
-                                screen != nullptr && *screen != '\0')) {
-    distrust_repeat_and_bce(info);
-  }
+  fit_to_surroundings(info, term, std::getenv("TMUX"), std::getenv("STY"));
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
     why = "the terminal's settings cannot be read";
