@@ -20,6 +20,7 @@ namespace {
 
 constexpr mode_t kPermissionBits = 07777;
 constexpr std::size_t kFirstValueSize = 256;
+constexpr std::string_view kAccessAcl = "system.posix_acl_access";
 
 using ListCall = std::function<ssize_t(char*, std::size_t)>;
 using GetCall = std::function<ssize_t(const char*, void*, std::size_t)>;
@@ -133,6 +134,24 @@ void give_owner(int fd, const FileAttributes& attributes) {
   }
 }
 
+// A file created in a directory with a default ACL carries that ACL from
+// the start. Where the file it stands for had none, neither may the new one:
+// the save would let in whom the old file kept out.
+int drop_inherited_acl(int fd, const FileAttributes& attributes) {
+  for (const auto& carried : attributes.extended) {
+    if (carried.first == kAccessAcl) {
+      return 0;
+    }
+  }
+  if (sys::fremovexattr(fd, kAccessAcl.data()) != 0) {
+    const int error = errno;
+    if (error != ENODATA && !cannot_hold(fd, error)) {
+      return error;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int read_attributes(const std::string& path, const struct stat& info, FileAttributes& attributes) {
@@ -159,6 +178,9 @@ int read_attributes(int fd, FileAttributes& attributes) {
 int give_attributes(int fd, const FileAttributes& attributes) {
   if (attributes.has_owner) {
     give_owner(fd, attributes);
+    if (const int error = drop_inherited_acl(fd, attributes); error != 0) {
+      return error;
+    }
   }
   for (const auto& [name, value] : attributes.extended) {
     if (sys::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) {

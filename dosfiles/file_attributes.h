@@ -41,7 +41,11 @@ int read_attributes(int fd, FileAttributes& attributes);
 
 // Gives them to `fd`, a file this process has created: the owner, then the
 // extended attributes, then the mode (which a change of owner may have
-// cleared of set-user-ID bits). 0, or the errno of the refusal.
+// cleared of set-user-ID bits). Where they were read from a file without an
+// ACL, the ACL that `fd` took from its directory's default ACL is taken
+// away, so that it lets in no one the file kept out; a file made from no
+// model keeps it, as any new file there would. 0, or the errno of the
+// refusal.
 int give_attributes(int fd, const FileAttributes& attributes);
 
 }  // namespace dosfiles

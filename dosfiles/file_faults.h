@@ -36,7 +36,7 @@ enum class FileCall : std::uint8_t {
   lock,             // a directory's advisory lock taken or let go (flock)
   list_attributes,  // the names of a file's extended attributes (llistxattr, flistxattr)
   get_attribute,    // the value of one (lgetxattr, fgetxattr)
-  set_attribute,    // one given to a file (fsetxattr)
+  set_attribute,    // one given to a file, or taken from it (fsetxattr, fremovexattr)
   set_owner,        // a file's owner and group (fchown)
   set_mode,         // a file's permission bits (fchmod)
   file_system,      // what kind of file system holds a file (fstatfs)

@@ -403,6 +403,33 @@ TEST_F(FileReplace, AReplacedFileKeepsItsAclAndExtendedAttributes) {
   }
 }
 
+// A directory with a default ACL gives it to every file created there. A
+// file that had no ACL of its own keeps none through a save, replaced or
+// copied (the door's other users may not read it after the save if they
+// could not before); a file saved where there was none takes the
+// directory's, as any new file there does.
+TEST_F(FileReplace, ADirectorysDefaultAclReachesOnlyANewFile) {
+  fs::create_directory("node");
+  put_file("node/data", "old");
+  ASSERT_EQ(::chmod("node/data", 0640), 0);
+  if (!test_support::set_acl("node", "d:u:daemon:rwx")) {
+    GTEST_SKIP() << "setfacl, or ACLs on this file system, missing";
+  }
+  const test_support::FileLook before = test_support::look_of("node/data");
+  ASSERT_EQ(before.attributes.count("system.posix_acl_access"), 0u);
+  ASSERT_TRUE(replace_file("node/data", bytes_of("new")).done());
+  EXPECT_EQ(test_support::look_of("node/data"), before);
+  const int like = ::open("node/data", O_RDONLY);
+  ASSERT_GE(like, 0);
+  FileReplacement copy;
+  ASSERT_TRUE(copy.begin("node/copy", like).done());
+  ::close(like);
+  ASSERT_TRUE(copy.commit().done());
+  EXPECT_EQ(test_support::look_of("node/copy"), before);
+  ASSERT_TRUE(replace_file("node/fresh", bytes_of("new")).done());
+  EXPECT_EQ(test_support::look_of("node/fresh").attributes.count("system.posix_acl_access"), 1u);
+}
+
 // A new file made to look like another (Exit.BBS as a copy of ExitInfo.BBS):
 // that file's bits, owner, group and attributes, not those of whoever runs.
 TEST_F(FileReplace, ANewFileMadeLikeAnotherTakesItsAttributes) {

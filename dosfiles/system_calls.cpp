@@ -109,6 +109,10 @@ int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int
   return fails(FileCall::set_attribute) ? -1 : ::fsetxattr(fd, name, value, size, flags);
 }
 
+int fremovexattr(int fd, const char* name) {
+  return fails(FileCall::set_attribute) ? -1 : ::fremovexattr(fd, name);
+}
+
 int fchown(int fd, uid_t owner, gid_t group) {
   return fails(FileCall::set_owner) ? -1 : ::fchown(fd, owner, group);
 }

@@ -47,6 +47,7 @@ ssize_t flistxattr(int fd, char* names, std::size_t size);
 ssize_t lgetxattr(const char* path, const char* name, void* value, std::size_t size);
 ssize_t fgetxattr(int fd, const char* name, void* value, std::size_t size);
 int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags);
+int fremovexattr(int fd, const char* name);
 int fchown(int fd, uid_t owner, gid_t group);
 int fchmod(int fd, mode_t mode);
 int fstatfs(int fd, struct statfs* info);
