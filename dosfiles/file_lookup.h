@@ -24,7 +24,9 @@ struct Lookup {
 // The name under which `wanted` exists in the current directory, as an
 // entry of any kind (a directory or a link included): `wanted` itself, else
 // the matching entry lowest in byte order, so that the choice does not
-// depend on the order of the directory.
+// depend on the order of the directory. On a file system that ignores case,
+// where `wanted` reaches a file spelt otherwise, the name is spelt as the
+// directory spells it, so that a rewrite keeps that spelling.
 Lookup look_up(std::string_view wanted);
 
 // The same name; none when there is no such entry or the directory cannot
